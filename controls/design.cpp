@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: MIT
+#include "controls/design.h"
+
+#include "controls/widgets.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace controls {
+
+namespace {
+    QWidget* make(QWidget* parent, const Control& row)
+    {
+        const QString text = QString::fromUtf8(row.text);
+        switch (row.kind) {
+        case Kind::Label:
+            return new Label(parent, text, row.style, row.background);
+        case Kind::Edit:
+        case Kind::Result: {
+            auto* edit = new Edit(parent, row.kind == Kind::Result);
+            edit->setAccessibleName(text);
+            return edit;
+        }
+        case Kind::Picker: {
+            auto* picker = new Picker(parent);
+            picker->setAccessibleName(text);
+            return picker;
+        }
+        case Kind::Option: {
+            auto* option = new OptionButton(parent);
+            option->setAccessibleName(text);
+            return option;
+        }
+        case Kind::Button:
+            return new PictureButton(parent, text, row.style);
+        case Kind::Picture:
+        case Kind::PictureFit:
+            return new Image(parent, text, row.kind == Kind::Picture ? Fit::Stretch : Fit::Proportional);
+        case Kind::Panel:
+            return new Panel(parent, row.style.colour);
+        }
+        return nullptr;
+    }
+} // namespace
+
+void build(Form& form, std::span<const Control> controls)
+{
+    for (const Control& row : controls) {
+        QWidget* parent = form.client();
+        if (row.panel)
+            parent = form.client()->findChild<QWidget*>(QLatin1String(row.panel));
+        Q_ASSERT(parent);
+        QWidget* widget = make(parent, row);
+        widget->setObjectName(QLatin1String(row.name));
+        widget->setGeometry(row.left, row.top, row.width, row.height);
+        if (row.description)
+            widget->setAccessibleDescription(QString::fromUtf8(row.description));
+    }
+}
+
+void setTabOrder(Form& form, std::initializer_list<const char*> names)
+{
+    QWidget* previous = nullptr;
+    for (const char* name : names) {
+        QWidget* widget = form.client()->findChild<QWidget*>(QLatin1String(name));
+        Q_ASSERT(widget);
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
+QMenuBar* buildMenu(Form& form, std::span<const MenuRow> rows)
+{
+    auto* bar = new QMenuBar;
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    bar->setNativeMenuBar(false);
+    QMenu* menu = nullptr;
+    for (const MenuRow& row : rows) {
+        const QString caption = QString::fromUtf8(row.caption);
+        QAction* action = nullptr;
+        if (row.topLevel) {
+            menu = bar->addMenu(caption);
+            menu->setObjectName(QLatin1String(row.name));
+            action = menu->menuAction();
+        } else {
+            Q_ASSERT(menu);
+            action = menu->addAction(caption);
+        }
+        action->setObjectName(QLatin1String(row.name));
+    }
+    form.setMenuBar(bar);
+    return bar;
+}
+
+} // namespace controls

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: MIT
+// A window of the program: its frame, client size, first placement, background, and the
+// open and close operations every window shares.
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QSize>
+#include <QWidget>
+
+#include <optional>
+
+class QMenuBar;
+class QScrollArea;
+
+namespace controls {
+
+enum class Frame {
+    Tool, // small title bar, close button only, fixed client size
+    Main, // like Tool, but an ordinary top-level window that keeps a task-bar button
+    Sizeable, // ordinary frame with minimise, maximise and close; scrolls its content
+};
+
+struct FormDesign {
+    const char* name; // objectName, e.g. "Form4"
+    const char* caption;
+    Frame frame;
+    QSize size; // client size; for a sizeable window its initial outer size
+    std::optional<QPoint> place; // fixed first placement; none: centred on the desktop
+    QRgb background;
+    QSize contents = {}; // sizeable windows: the extent of their controls
+};
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(const FormDesign& design);
+
+    // Shows the window and brings it to the front; a visible window is only brought
+    // to the front. The first showing places the window.
+    void open();
+
+    // The widget the controls are placed on, in client coordinates.
+    QWidget* client() const { return client_; }
+    // Attaches the main menu above the client area (the client keeps its size).
+    void setMenuBar(QMenuBar* menu);
+
+    bool placed() const { return placed_; }
+    // Where a window is first put: centred on the whole desktop, or its fixed place.
+    static QPoint centredOn(const QRect& desktop, const QSize& outer);
+
+signals:
+    // The main window was closed: the program ends.
+    void mainClosed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void placeFirstTime();
+
+    FormDesign design_;
+    QWidget* client_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
+    QMenuBar* menu_ = nullptr;
+    bool placed_ = false;
+};
+
+} // namespace controls

@@ -1,0 +1,238 @@
+// SPDX-License-Identifier: MIT
+#include "controls/widgets.h"
+
+#include "controls/jpeg.h"
+
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QPainter>
+#include <QStyleOption>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace controls {
+
+namespace {
+    void setColours(QWidget* widget, QRgb text, std::optional<QRgb> background)
+    {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::WindowText, QColor(text));
+        if (background)
+            palette.setColor(QPalette::Window, QColor(*background));
+        widget->setPalette(palette);
+    }
+
+    // Draws a bevel: light on the top and left, dark on the bottom and right for a raised
+    // one, the other way round for a lowered one.
+    void drawBevel(QPainter& painter, QRect rect, bool raised)
+    {
+        const QColor light = raised ? QColor(255, 255, 255) : QColor(128, 128, 128);
+        const QColor dark = raised ? QColor(128, 128, 128) : QColor(255, 255, 255);
+        painter.setPen(light);
+        painter.drawLine(rect.topLeft(), rect.topRight());
+        painter.drawLine(rect.topLeft(), rect.bottomLeft());
+        painter.setPen(dark);
+        painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+        painter.drawLine(rect.topRight(), rect.bottomRight());
+    }
+} // namespace
+
+Label::Label(QWidget* parent, const QString& text, const TextStyle& style,
+    std::optional<QRgb> background)
+    : QLabel(text, parent)
+    , style_(style)
+{
+    setFont(fontFor(style));
+    setColours(this, style.colour, background);
+    setAutoFillBackground(true);
+    setWordWrap(style.flags & Wrap);
+    setAlignment(Qt::AlignTop | ((style.flags & Centre) ? Qt::AlignHCenter : Qt::AlignLeft));
+    setTextFormat(Qt::PlainText);
+}
+
+int Label::lineHeight() const
+{
+    const int designed = (style_.px * 6 + 4) / 5; // ceil(1.2 × px)
+    return (style_.flags & Wrap) ? std::max(designed, fontMetrics().height()) : fontMetrics().height();
+}
+
+QList<Label::Line> Label::lines() const
+{
+    QList<Line> result;
+    const QString shown = text();
+    QTextLayout layout(shown, font());
+    QTextOption option;
+    option.setWrapMode((style_.flags & Wrap) ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const int step = lineHeight();
+    // Extra spacing goes above the characters, as in the font the windows were drawn for.
+    const qreal leading = step - fontMetrics().height();
+    for (int row = 0;; ++row) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width());
+        const QString words = shown.mid(line.textStart(), line.textLength());
+        // A wrapped line's trailing spaces take no room when it is centred.
+        qsizetype kept = words.size();
+        while ((style_.flags & Wrap) && kept > 0 && words.at(kept - 1) == QLatin1Char(' '))
+            --kept;
+        const qreal natural = fontMetrics().horizontalAdvance(words.left(kept));
+        const qreal left = (style_.flags & Centre) ? (width() - natural) / 2.0 : 0.0;
+        result.append({ words, QRectF(left, row * step + leading, natural, fontMetrics().height()) });
+    }
+    layout.endLayout();
+    return result;
+}
+
+int Label::textHeight() const
+{
+    const QList<Line> all = lines();
+    return all.isEmpty() ? 0 : static_cast<int>(std::ceil(all.last().box.bottom()));
+}
+
+void Label::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QFontMetricsF metrics(font());
+    for (const Line& line : lines())
+        painter.drawText(QPointF(line.box.left(), line.box.top() + metrics.ascent()), line.text);
+}
+
+Edit::Edit(QWidget* parent, bool readOnly)
+    : QLineEdit(parent)
+{
+    setReadOnly(readOnly);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+Picker::Picker(QWidget* parent)
+    : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setMaxVisibleItems(8);
+    completer()->setCompletionMode(QCompleter::InlineCompletion);
+    completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int row) {
+        if (row >= 0)
+            emit selectedRowChanged(row);
+    });
+    connect(lineEdit(), &QLineEdit::textEdited, this, &Picker::onTextEdited);
+    // Inline completion changes the text without textEdited; follow every change.
+    connect(lineEdit(), &QLineEdit::textChanged, this, &Picker::onTextEdited);
+}
+
+void Picker::onTextEdited(const QString& text)
+{
+    const int row = findText(text, Qt::MatchFixedString); // whole text, any case
+    if (row < 0 || row == currentIndex())
+        return;
+    // Selecting the row would rewrite the text and lose the completion's selection; keep
+    // what the pupil sees exactly as it is.
+    QLineEdit* edit = lineEdit();
+    const QString shown = edit->text();
+    const int cursor = edit->cursorPosition();
+    const int selectionStart = edit->selectionStart();
+    const int selectionLength = edit->selectionLength();
+    {
+        const QSignalBlocker blockEdit(edit);
+        setCurrentIndex(row);
+        edit->setText(shown);
+        if (selectionStart >= 0)
+            edit->setSelection(selectionStart, selectionLength);
+        else
+            edit->setCursorPosition(cursor);
+    }
+}
+
+OptionButton::OptionButton(QWidget* parent)
+    : QRadioButton(parent)
+{
+    setFocusPolicy(Qt::ClickFocus);
+    connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
+        setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+        if (checked)
+            emit chosen();
+    });
+}
+
+PictureButton::PictureButton(QWidget* parent, const QString& word, const TextStyle& style)
+    : QAbstractButton(parent)
+    , style_(style)
+{
+    setText(word);
+    setFocusPolicy(Qt::NoFocus);
+    setFont(fontFor(style));
+    setAccessibleName(word);
+}
+
+void PictureButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const QRect plate = rect();
+    painter.fillRect(plate, QColor(colour::Plate));
+    const bool down = isDown();
+    // Two-pixel bevel, sunken while pressed.
+    drawBevel(painter, plate, !down);
+    drawBevel(painter, plate.adjusted(1, 1, -1, -1), !down);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setPen(QColor(style_.colour));
+    // The word keeps its style's size where it fits the plate, and is made smaller where not.
+    QFont word = font();
+    while (word.pixelSize() > 8 && QFontMetrics(word).horizontalAdvance(text()) > width() - 8)
+        word.setPixelSize(word.pixelSize() - 1);
+    painter.setFont(word);
+    painter.drawText(plate.translated(down ? 1 : 0, down ? 1 : 0), Qt::AlignCenter, text());
+}
+
+Image::Image(QWidget* parent, const QString& picture, Fit fit)
+    : QWidget(parent)
+    , picture_(picture)
+    , fit_(fit)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, fit == Fit::Stretch);
+}
+
+void Image::paintEvent(QPaintEvent*)
+{
+    // On a high-density screen the twice-as-large drawing is used where there is one.
+    const bool dense = devicePixelRatioF() > 1.0;
+    QImage image = dense ? picture(QStringLiteral(":/pictures/%1@2x.jpg").arg(picture_)) : QImage();
+    if (image.isNull())
+        image = picture(QStringLiteral(":/pictures/%1.jpg").arg(picture_));
+    if (image.isNull())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    QRect target = rect();
+    if (fit_ == Fit::Proportional) {
+        QSize size = image.size();
+        size.scale(target.size(), Qt::KeepAspectRatio);
+        target.setSize(size);
+    }
+    painter.drawImage(target, image);
+}
+
+Panel::Panel(QWidget* parent, QRgb colour)
+    : QFrame(parent)
+{
+    setColours(this, colour::WindowText, colour);
+    setAutoFillBackground(true);
+}
+
+void Panel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect outer = rect().adjusted(0, 0, -1, -1);
+    drawBevel(painter, outer, false); // lowered outer bevel
+    drawBevel(painter, outer.adjusted(1, 1, -1, -1), true); // raised inner bevel
+}
+
+} // namespace controls

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: MIT
+// The controls the windows are built from, each a thin layer over a Qt widget.
+#pragma once
+
+#include "controls/style.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace controls {
+
+// An opaque label: fills its rectangle with its background before drawing its text, which
+// starts at the top left (or is centred line by line).
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    Label(QWidget* parent, const QString& text, const TextStyle& style,
+        std::optional<QRgb> background = std::nullopt);
+    const TextStyle& textStyle() const { return style_; }
+
+    // The text broken into the lines it is drawn in, each with its rectangle.
+    struct Line {
+        QString text;
+        QRectF box; // the line's advance box, in the label's coordinates
+    };
+    QList<Line> lines() const;
+    // The distance between the tops of two wrapped lines: 1.2 times the character height,
+    // rounded up, the spacing the windows were laid out with.
+    int lineHeight() const;
+    // The height the wrapped text takes in the label's width.
+    int textHeight() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    TextStyle style_;
+};
+
+// A single-line entry field, or a read-only result field.
+class Edit : public QLineEdit {
+    Q_OBJECT
+public:
+    Edit(QWidget* parent, bool readOnly);
+};
+
+// An editable drop-down list. It reports one event, selectedRowChanged, whenever its
+// selected row changes: chosen with the mouse, moved with the arrow keys, or found while
+// typing, when the text becomes a row's name. Text that names no row selects nothing new.
+class Picker : public QComboBox {
+    Q_OBJECT
+public:
+    explicit Picker(QWidget* parent);
+
+signals:
+    void selectedRowChanged(int row);
+
+private:
+    void onTextEdited(const QString& text);
+};
+
+// A round option button with no caption; options sharing a parent form one group. Only the
+// checked option of a group takes the focus with Tab.
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit OptionButton(QWidget* parent);
+
+signals:
+    // The option went from unchecked to checked.
+    void chosen();
+};
+
+// A button pressed with the mouse only, showing a word on a light blue bevelled plate.
+class PictureButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    PictureButton(QWidget* parent, const QString& word, const TextStyle& style);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    TextStyle style_;
+};
+
+enum class Fit {
+    Stretch, // the picture fills the box
+    Proportional, // reduced to fit with its proportions kept, at the box's top left
+};
+
+// A built-in picture, decoded when it is first painted.
+class Image : public QWidget {
+    Q_OBJECT
+public:
+    Image(QWidget* parent, const QString& picture, Fit fit);
+    const QString& pictureName() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString picture_;
+    Fit fit_;
+};
+
+// A panel with a raised inner and a lowered outer bevel, holding further controls.
+class Panel : public QFrame {
+    Q_OBJECT
+public:
+    Panel(QWidget* parent, QRgb colour);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+} // namespace controls

@@ -1,0 +1,277 @@
+// SPDX-License-Identifier: MIT
+// libFuzzer target for the numbers core. Checks properties of the results, not only that nothing
+// crashes: any broken property stops the run with __builtin_trap().
+
+#include "physics/physics.h"
+
+#include <algorithm>
+#include <array>
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <string_view>
+
+namespace {
+
+void check(bool ok)
+{
+    if (!ok)
+        __builtin_trap();
+}
+
+bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+std::string_view trimSpaces(std::string_view s)
+{
+    while (!s.empty() && s.front() == ' ')
+        s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ')
+        s.remove_suffix(1);
+    return s;
+}
+
+// The C library's reading of the same text (the fuzzer runs in the "C" locale), with a comma
+// taken as the decimal point. `whole` tells whether it used up the text.
+double referenceRead(std::string_view text, bool& whole)
+{
+    std::string copy(trimSpaces(text));
+    std::replace(copy.begin(), copy.end(), ',', '.');
+    char* end = nullptr;
+    const double value = std::strtod(copy.c_str(), &end);
+    whole = !copy.empty() && end == copy.c_str() + copy.size();
+    return value;
+}
+
+void checkRead(std::string_view text)
+{
+    bool strtodWhole = false;
+    const double reference = referenceRead(text, strtodWhole);
+    const bool plainCharacters = text.find_first_not_of("0123456789+-.,eE ") == std::string_view::npos;
+    try {
+        const double value = physics::ReadNumber(text);
+        check(std::isfinite(value));
+        // Correct rounding, the same as the C library's (texts without digits give +0).
+        check(sameBits(value, reference));
+    } catch (const physics::EntryError& error) {
+        check(error.text() == text);
+        // Whatever the C library reads completely from digits, signs, separators and exponents
+        // is a number for us too.
+        check(!(plainCharacters && strtodWhole));
+    } catch (const physics::CalculationError& error) {
+        check(error.kind() == physics::CalculationErrorKind::Overflow);
+        check(std::isinf(reference));
+    } catch (...) {
+        check(false);
+    }
+}
+
+double powerOfTen(int n) { return std::pow(10.0, n); }
+
+bool allDigits(std::string_view s)
+{
+    return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+double parseDigits(std::string_view s)
+{
+    double v = 0;
+    std::from_chars(s.data(), s.data() + s.size(), v);
+    return v;
+}
+
+// A shown value read back is within one unit of its last shown digit of the value.
+void checkReadBack(const std::string& text, double value, double unit, bool mayOverflow)
+{
+    try {
+        const double back = physics::ReadNumber(text);
+        const double slack = 4 * DBL_EPSILON * std::max(std::fabs(back), std::fabs(value));
+        check(std::fabs(back - value) <= unit * (1 + 1e-9) + slack);
+    } catch (const physics::CalculationError& error) {
+        check(mayOverflow && error.kind() == physics::CalculationErrorKind::Overflow);
+    } catch (...) {
+        check(false);
+    }
+}
+
+void checkFormat(double value, int width, int decimals)
+{
+    const std::string text = physics::FormatResult(value, width, decimals);
+    const bool negative = std::signbit(value);
+    const double m = std::fabs(value);
+    const double fixedLimit = std::ldexp(1.0, 120);
+    const auto w = static_cast<std::size_t>(width);
+
+    if (text.find('E') != std::string::npos) {
+        // Exponent notation: [spaces] sign-or-space d "." places "E" sign dddd
+        const int places = std::clamp(width - 9, 1, 17);
+        const std::size_t length = static_cast<std::size_t>(places) + 9;
+        check(text.size() == std::max(w, length));
+        const std::string_view body = std::string_view(text).substr(text.size() - length);
+        check(std::all_of(text.begin(), text.end() - static_cast<std::ptrdiff_t>(length),
+            [](char c) { return c == ' '; }));
+        check(body[0] == (negative ? '-' : ' '));
+        check(allDigits(body.substr(1, 1)) && body[2] == '.');
+        check(allDigits(body.substr(3, static_cast<std::size_t>(places))));
+        const std::string_view tail = body.substr(3 + static_cast<std::size_t>(places));
+        check(tail[0] == 'E' && (tail[1] == '+' || tail[1] == '-') && allDigits(tail.substr(2)));
+        // Only for huge values, or when the integer digits and the sign do not fit the width.
+        const int room = width - (negative ? 1 : 0);
+        check(m >= fixedLimit || m >= powerOfTen(room) * (1 - 1e-12) - 1);
+        const int exponent = (tail[1] == '-' ? -1 : 1) * static_cast<int>(parseDigits(tail.substr(2)));
+        checkReadBack(text, value, powerOfTen(exponent - places),
+            exponent == 308);
+        return;
+    }
+
+    // Fixed notation: exactly the width, the sign, integer digits, maybe a point and decimals.
+    check(m < fixedLimit);
+    check(text.size() == w);
+    std::string_view body = text;
+    while (!body.empty() && body.front() == ' ')
+        body.remove_prefix(1);
+    check(!body.empty());
+    if (negative) {
+        check(body.front() == '-');
+        body.remove_prefix(1);
+    }
+    const auto point = body.find('.');
+    const std::string_view integer = body.substr(0, point);
+    const std::string_view fraction
+        = point == std::string_view::npos ? std::string_view() : body.substr(point + 1);
+    check(!integer.empty() && allDigits(integer) && allDigits(fraction));
+    check(fraction.size() <= static_cast<std::size_t>(decimals));
+    check(decimals > 0 || point == std::string_view::npos);
+    if (fraction.size() < static_cast<std::size_t>(decimals) || point == std::string_view::npos)
+        check(decimals == 0 || text.front() != ' '); // shortened only when the field is full
+
+    // The integer digits are those of the value rounded to `decimals` places.
+    const double shownInteger = parseDigits(integer);
+    const double whole = std::trunc(m);
+    if (m < 9007199254740992.0) {
+        const bool carried = shownInteger == whole + 1
+            && m - whole >= 1 - 0.5 * powerOfTen(-decimals) - 1e-9;
+        check(shownInteger == whole || carried);
+    } else {
+        check(shownInteger == m);
+    }
+    checkReadBack(text, value, powerOfTen(-static_cast<int>(fraction.size())), false);
+}
+
+void checkGuess(double c)
+{
+    const auto row = physics::GuessSubstance(c);
+    if (!std::isfinite(c) || std::fabs(c) > 4e9) {
+        check(!row);
+        return;
+    }
+    const auto r = static_cast<std::int64_t>(std::nearbyint(c));
+    const auto distance = [r](std::size_t i) {
+        return std::abs(r - std::int64_t { physics::SubstanceTable[i].C });
+    };
+    if (!row) {
+        for (std::size_t i = 0; i < physics::SubstanceTable.size(); ++i)
+            check(distance(i) >= 10000 || r > INT32_MAX || r < INT32_MIN);
+        return;
+    }
+    check(*row < physics::SubstanceTable.size() && distance(*row) < 10000);
+    for (std::size_t i = 0; i < physics::SubstanceTable.size(); ++i)
+        check(i < *row ? distance(i) > distance(*row) : distance(i) >= distance(*row));
+}
+
+enum class Op { Add, Subtract, Multiply, Divide };
+
+void checkArithmetic(Op op, double a, double b)
+{
+    double native = 0;
+    switch (op) {
+    case Op::Add:
+        native = a + b;
+        break;
+    case Op::Subtract:
+        native = a - b;
+        break;
+    case Op::Multiply:
+        native = a * b;
+        break;
+    case Op::Divide:
+        native = b == 0 ? std::numeric_limits<double>::quiet_NaN() : a / b;
+        break;
+    }
+    const bool finiteOperands = std::isfinite(a) && std::isfinite(b);
+    try {
+        double result = 0;
+        switch (op) {
+        case Op::Add:
+            result = physics::Add(a, b);
+            break;
+        case Op::Subtract:
+            result = physics::Subtract(a, b);
+            break;
+        case Op::Multiply:
+            result = physics::Multiply(a, b);
+            break;
+        case Op::Divide:
+            result = physics::Divide(a, b);
+            break;
+        }
+        check(!std::isnan(result) && sameBits(result, native));
+        check(std::isfinite(result) || !finiteOperands);
+    } catch (const physics::CalculationError& error) {
+        switch (error.kind()) {
+        case physics::CalculationErrorKind::DivisionByZero:
+            check(op == Op::Divide && b == 0 && a != 0 && !std::isnan(a));
+            break;
+        case physics::CalculationErrorKind::InvalidOperation:
+            check(std::isnan(native) && !(op == Op::Divide && b == 0 && a != 0 && !std::isnan(a)));
+            break;
+        case physics::CalculationErrorKind::Overflow:
+            check(finiteOperands && std::isinf(native));
+            break;
+        }
+    } catch (...) {
+        check(false);
+    }
+}
+
+constexpr std::array<std::array<int, 2>, 3> Fields { { { 17, 6 }, { 17, 2 }, { 9, 2 } } };
+
+void checkValue(double value)
+{
+    checkGuess(value);
+    for (const auto& field : Fields) {
+        if (std::isfinite(value))
+            checkFormat(value, field[0], field[1]);
+        else
+            check(!physics::FormatResult(value, field[0], field[1]).empty());
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    checkRead(text);
+    try {
+        checkValue(physics::ReadNumber(text));
+    } catch (const physics::Error&) {
+    }
+
+    if (size >= 8) {
+        double a = 0;
+        std::memcpy(&a, data, sizeof a);
+        checkValue(a);
+        double b = 0;
+        if (size >= 16)
+            std::memcpy(&b, data + 8, sizeof b);
+        for (Op op : { Op::Add, Op::Subtract, Op::Multiply, Op::Divide })
+            checkArithmetic(op, a, b);
+    }
+    return 0;
+}

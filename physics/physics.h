@@ -1,0 +1,9 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Everything of the numbers core in one include.
+
+#include "physics/errors.h"
+#include "physics/guess.h"
+#include "physics/numbers.h"
+#include "physics/substances.h"

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Renders the program's pictures from their SVG sources in this folder.
+#   each picture: NAME.jpg at its pixel size and NAME@2x.jpg at twice that size
+#   icon: icon.png (32x32, at most 16 colours), icon-64/128/256.png
+# Needs rsvg-convert (librsvg2-bin), ImageMagick convert and cjpeg (libjpeg-turbo-progs).
+# Output is deterministic: no timestamps or other metadata are written.
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+cd "$here"
+export LC_ALL=C TZ=UTC
+
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+
+# name width height
+pictures=(
+  "scientist 142 163"
+  "framestrip 142 55"
+  "baby 256 318"
+  "triangle 589 349"
+  "joule 460 581"
+)
+
+# svg -> png (rsvg) -> ppm on white (convert) -> baseline JPEG (cjpeg)
+render_jpeg() {
+  local svg="$1" w="$2" h="$3" out="$4"
+  rsvg-convert --width="$w" --height="$h" --background-color=white "$svg" -o "$tmp/r.png"
+  convert "$tmp/r.png" -background white -alpha remove -alpha off -depth 8 -strip "ppm:$tmp/r.ppm"
+  cjpeg -quality 90 -sample 2x2 -dct int -optimize -outfile "$out" "$tmp/r.ppm"
+}
+
+# png written without time stamps or text chunks
+clean_png() {
+  convert "$1" -strip -define png:exclude-chunk=date,time,tEXt,zTXt,iTXt "${@:2}"
+}
+
+for entry in "${pictures[@]}"; do
+  read -r name w h <<<"$entry"
+  render_jpeg "$name.svg" "$w" "$h" "$name.jpg"
+  render_jpeg "$name.svg" $((w * 2)) $((h * 2)) "$name@2x.jpg"
+  echo "rendered $name.jpg (${w}x${h}) and $name@2x.jpg"
+done
+
+rsvg-convert --width=32 --height=32 icon.svg -o "$tmp/icon32.png"
+clean_png "$tmp/icon32.png" -background white -alpha remove -alpha off +dither -colors 16 PNG8:icon.png
+for size in 64 128 256; do
+  rsvg-convert --width="$size" --height="$size" icon.svg -o "$tmp/icon$size.png"
+  clean_png "$tmp/icon$size.png" -background white -alpha remove -alpha off "PNG24:icon-$size.png"
+done
+echo "rendered icon.png (32x32, 16 colours) and icon-64/128/256.png"

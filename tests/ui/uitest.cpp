@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+#include "uitest.h"
+
+#include <QApplication>
+
+namespace uitest {
+
+controls::Form* form(const QString& name)
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == name)
+            return qobject_cast<controls::Form*>(window);
+    }
+    return nullptr;
+}
+
+void type(QWidget* widget, const QString& text)
+{
+    for (const QChar character : text) {
+        const QString one(character);
+        const ushort code = character.toUpper().unicode();
+        const Qt::Key key = code < 128 ? Qt::Key(code) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Press, widget, key, one, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, widget, key, one, Qt::NoModifier);
+    }
+}
+
+void click(QAbstractButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+}
+
+BoxWatch::BoxWatch()
+{
+    timer_.setInterval(10);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        Box seen { box->windowTitle(), box->text(), box->icon(), {} };
+        for (QAbstractButton* button : box->buttons())
+            seen.buttons.append(box->standardButton(button));
+        boxes_.append(seen);
+        box->done(QMessageBox::Ok);
+    });
+    timer_.start();
+}
+
+BoxWatch::~BoxWatch() { timer_.stop(); }
+
+} // namespace uitest

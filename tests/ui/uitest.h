@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: MIT
+// What the window tests share: the program brought up as main() does, finding windows and
+// controls by name, typing any text, and catching the error box instead of hanging on it.
+#pragma once
+
+#include "app/application.h"
+#include "app/startup.h"
+#include "controls/form.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPointer>
+#include <QString>
+#include <QTest>
+#include <QTimer>
+
+#include <optional>
+
+namespace uitest {
+
+// The window with the given name ("Form4").
+controls::Form* form(const QString& name);
+
+// A control of a window by name; fails the test where there is none.
+template <class T> T* control(const QString& formName, const QString& name)
+{
+    controls::Form* window = form(formName);
+    T* found = window ? window->findChild<T*>(name) : nullptr;
+    if (!found)
+        QTest::qFail(qPrintable(QStringLiteral("no %1 in %2").arg(name, formName)), __FILE__, __LINE__);
+    return found;
+}
+
+// Types text into a widget one character at a time, as the keyboard would; unlike
+// QTest::keyClicks it takes any letter, Cyrillic included.
+void type(QWidget* widget, const QString& text);
+
+// Clicks a button in its middle.
+void click(QAbstractButton* button);
+
+// What an error box showed.
+struct Box {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QList<QMessageBox::StandardButton> buttons;
+};
+
+// Watches for message boxes while it lives: each one that comes up is recorded and
+// answered at once, so a test never hangs on a modal box.
+class BoxWatch {
+public:
+    BoxWatch();
+    ~BoxWatch();
+    const QList<Box>& boxes() const { return boxes_; }
+
+private:
+    QTimer timer_;
+    QList<Box> boxes_;
+};
+
+} // namespace uitest
+
+// Brings the program up as main() does (same application class, same window set), then
+// runs the test object's slots.
+#define TALMERA_UI_TEST_MAIN(TestObject)                                                        \
+    int main(int argc, char** argv)                                                            \
+    {                                                                                          \
+        qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
+        Application application(argc, argv);                                                   \
+        createWindowSet();                                                                     \
+        TestObject test;                                                                       \
+        QTEST_SET_MAIN_SOURCE_PATH                                                             \
+        return QTest::qExec(&test, argc, argv);                                                \
+    }

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+// Renders every window of the program to OUTDIR/FormN.png, headless:
+//   QT_QPA_PLATFORM=offscreen snapshot OUTDIR [SCALE]
+// SCALE (for example 2) renders the windows as a high-density screen would show them.
+#include "app/application.h"
+#include "app/startup.h"
+#include "controls/form.h"
+
+#include <QDir>
+#include <QPixmap>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fputs("usage: snapshot OUTDIR [SCALE]\n", stderr);
+        return 2;
+    }
+    const QByteArray scale = argc > 2 ? QByteArray(argv[2]) : QByteArray("1");
+    qputenv("QT_SCALE_FACTOR", scale);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Application application(argc, argv);
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    out.mkpath(QStringLiteral("."));
+    int failures = 0;
+    for (controls::Form* form : createWindowSet()) {
+        form->open();
+        QCoreApplication::processEvents();
+        const QString file = out.filePath(form->objectName() + QStringLiteral(".png"));
+        if (!form->grab().save(file)) {
+            std::fprintf(stderr, "could not write %s\n", qPrintable(file));
+            ++failures;
+        }
+        form->hide();
+    }
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "controls/form.h"
+
+class TForm3 : public controls::Form {
+    Q_OBJECT
+public:
+    TForm3();
+};
