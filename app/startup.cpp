@@ -30,6 +30,8 @@
 #include <cstdlib>
 
 namespace {
+QList<controls::Form*> created;
+
 template <class T> T* create(T*& instance, QList<controls::Form*>& all)
 {
     instance = new T;
@@ -64,8 +66,11 @@ QList<controls::Form*> createWindowSet()
     create(Form19, all);
     create(Form20, all);
     create(Form21, all);
+    created = all;
     return all;
 }
+
+const QList<controls::Form*>& windowSet() { return created; }
 
 int run()
 {

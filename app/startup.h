@@ -12,6 +12,9 @@ class Form;
 // the order they were created.
 QList<controls::Form*> createWindowSet();
 
+// The windows createWindowSet() made, in the order it made them.
+const QList<controls::Form*>& windowSet();
+
 // Shows the main window and runs the event loop until the main window is closed.
 int run();
 

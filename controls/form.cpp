@@ -96,15 +96,18 @@ void Form::placeFirstTime()
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    // The frame's extent is known only once the window has been mapped; before that the
-    // outer rectangle is the client's.
+    // The frame's extent is known once the window exists on the screen.
     move(centredOn(screen->virtualGeometry(), frameGeometry().size()));
 }
 
 void Form::open()
 {
-    if (!placed_)
+    if (!placed_) {
+        // Created off screen first, so that the frame is known where the window is placed.
+        setAttribute(Qt::WA_DontShowOnScreen, false);
+        winId();
         placeFirstTime();
+    }
     show();
     raise();
     activateWindow();

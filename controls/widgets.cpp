@@ -81,7 +81,9 @@ QList<Label::Line> Label::lines() const
         while ((style_.flags & Wrap) && kept > 0 && words.at(kept - 1) == QLatin1Char(' '))
             --kept;
         const qreal natural = fontMetrics().horizontalAdvance(words.left(kept));
-        const qreal left = (style_.flags & Centre) ? (width() - natural) / 2.0 : 0.0;
+        qreal left = (style_.flags & Centre) ? (width() - natural) / 2.0 : 0.0;
+        // A slanted first letter may reach left of its origin; keep it inside the box.
+        left = std::max(left, -fontMetrics().tightBoundingRect(words.left(1)).left() * 1.0);
         result.append({ words, QRectF(left, row * step + leading, natural, fontMetrics().height()) });
     }
     layout.endLayout();

@@ -40,13 +40,15 @@ constexpr const char* statement
       "від температури         до температури         . Кількість теплоти, що виділяється "
       "під час нагрівання дорівнює      .";
 
+// The symbols' boxes are as wide as their letters in our font ("m" and "t" are wider than in
+// the font the window was first drawn with); they still sit inside the statement's gaps.
 const Control table[] = {
     { K::Label, "Label1", 200, 0, 157, 54, "Задача ", title },
     { K::Label, "Label2", 25, 56, 485, 174, statement, style::statement },
-    { K::Label, "Label3", 177, 50, 29, 37, "m", style::formulaLetter },
+    { K::Label, "Label3", 177, 50, 32, 37, "m", style::formulaLetter },
     { K::Label, "Label4", 452, 78, 18, 37, "с", style::formulaLetter },
-    { K::Label, "Label5", 417, 110, 9, 37, "t", style::formulaLetterRegular },
-    { K::Label, "Label6", 209, 142, 9, 37, "t", style::formulaLetterRegular },
+    { K::Label, "Label5", 417, 110, 13, 37, "t", style::formulaLetterRegular },
+    { K::Label, "Label6", 209, 142, 13, 37, "t", style::formulaLetterRegular },
     { K::Label, "Label7", 221, 154, 10, 24, "2", style::subscript },
     { K::Label, "Label8", 429, 122, 10, 24, "1", style::subscript },
     { K::Label, "Label9", 148, 198, 27, 37, "Q", style::formulaLetter },

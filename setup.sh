@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Sets up Тальмера on Debian 12: installs what is missing, builds, then
+#   ./setup.sh run    starts the program
+#   ./setup.sh test   runs every test headless
+#   ./setup.sh        only installs and builds
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-base-dev-tools libgl-dev libjpeg62-turbo-dev
+  fonts-dejavu-extra fonts-liberation fonts-urw-base35
+  xvfb xauth
+  clang libclang-rt-14-dev clang-format strace
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
+    || missing+=("$package")
+done
+if ((${#missing[@]})); then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$(nproc)"
+
+case "${1:-}" in
+  run) exec ./build/talmera ;;
+  test) exec ctest --test-dir build --output-on-failure ;;
+  "") ;;
+  *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+esac

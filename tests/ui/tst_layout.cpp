@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: MIT
+// The windows are laid out for particular fonts: they must be the ones we get, and every
+// label's text must fit the box the window gives it.
+#include "uitest.h"
+
+#include "controls/style.h"
+#include "controls/widgets.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+
+using controls::Family;
+using controls::Label;
+
+class LayoutTest : public QObject {
+    Q_OBJECT
+private slots:
+    void fontsResolve_data();
+    void fontsResolve();
+    void labelsFitTheirBoxes();
+};
+
+void LayoutTest::fontsResolve_data()
+{
+    QTest::addColumn<Family>("family");
+    QTest::addColumn<unsigned>("flags");
+    QTest::newRow("sans") << Family::Sans << unsigned(controls::Plain);
+    QTest::newRow("sans bold italic") << Family::Sans << unsigned(controls::Bold | controls::Italic);
+    QTest::newRow("serif bold italic") << Family::Serif
+                                       << unsigned(controls::Bold | controls::Italic);
+    QTest::newRow("script") << Family::Script << unsigned(controls::Plain);
+}
+
+void LayoutTest::fontsResolve()
+{
+    QFETCH(Family, family);
+    QFETCH(unsigned, flags);
+    const QFont font = controls::fontFor({ family, 24, flags, controls::colour::Black });
+    const QFontInfo info(font);
+    // A missing family would silently fall back to another and garble every window.
+    // (fontconfig may add the foundry: "Z003 [urw]")
+    QCOMPARE(info.family().section(QStringLiteral(" ["), 0, 0), controls::familyName(family));
+    QCOMPARE(info.bold(), bool(flags & controls::Bold));
+    QCOMPARE(info.italic(), bool(flags & controls::Italic));
+    QCOMPARE(info.pixelSize(), 24);
+}
+
+void LayoutTest::labelsFitTheirBoxes()
+{
+    // What is drawn outside a label's box is cut off: the glyphs' ink must lie inside it,
+    // give or take half a pixel of antialiased edge.
+    constexpr qreal slack = 0.5;
+    QStringList misfits;
+    for (controls::Form* form : windowSet()) {
+        for (const Label* label : form->findChildren<Label*>()) {
+            const QFontMetricsF metrics(label->font());
+            const QString where = form->objectName() + QLatin1Char('.') + label->objectName();
+            for (const Label::Line& line : label->lines()) {
+                if (line.text.trimmed().isEmpty())
+                    continue;
+                const QRectF ink = metrics.tightBoundingRect(line.text.trimmed())
+                                       .translated(line.box.left(), line.box.top() + metrics.ascent());
+                if (ink.left() < -slack || ink.right() > label->width() + slack)
+                    misfits << QStringLiteral("%1 \"%2\": ink from %3 to %4 px in %5")
+                                   .arg(where, line.text)
+                                   .arg(ink.left(), 0, 'f', 1)
+                                   .arg(ink.right(), 0, 'f', 1)
+                                   .arg(label->width());
+                if (ink.top() < -slack || ink.bottom() > label->height() + slack)
+                    misfits << QStringLiteral("%1 \"%2\": ink from %3 to %4 px in %5")
+                                   .arg(where, line.text)
+                                   .arg(ink.top(), 0, 'f', 1)
+                                   .arg(ink.bottom(), 0, 'f', 1)
+                                   .arg(label->height());
+            }
+        }
+    }
+    if (!misfits.isEmpty())
+        QFAIL(qPrintable(QStringLiteral("labels whose text does not fit:\n") + misfits.join('\n')));
+}
+
+TALMERA_UI_TEST_MAIN(LayoutTest)
+#include "tst_layout.moc"
