@@ -52,10 +52,11 @@ void checkRead(std::string_view text)
 {
     bool strtodWhole = false;
     const double reference = referenceRead(text, strtodWhole);
-    const bool plainCharacters = text.find_first_not_of("0123456789+-.,eE ") == std::string_view::npos;
+    const bool plainCharacters
+        = text.find_first_not_of("0123456789+-.,eE ") == std::string_view::npos;
     try {
         const double value = physics::ReadNumber(text);
-        check(std::isfinite(value));
+        check(std::isfinite(value) && plainCharacters);
         // Correct rounding, the same as the C library's (texts without digits give +0).
         check(sameBits(value, reference));
     } catch (const physics::EntryError& error) {
@@ -85,13 +86,15 @@ double parseDigits(std::string_view s)
     return v;
 }
 
-// A shown value read back is within one unit of its last shown digit of the value.
-void checkReadBack(const std::string& text, double value, double unit, bool mayOverflow)
+// A shown value read back lies within `allowed` of the value: one unit of the last shown digit
+// when digits were cut off, half a unit when the text was rounded. The slack covers the 17-place
+// or 18-digit step before rounding and the reading back into a double.
+void checkReadBack(const std::string& text, double value, double allowed, bool mayOverflow)
 {
     try {
         const double back = physics::ReadNumber(text);
-        const double slack = 4 * DBL_EPSILON * std::max(std::fabs(back), std::fabs(value));
-        check(std::fabs(back - value) <= unit * (1 + 1e-9) + slack);
+        const double slack = 1e-17 + 8 * DBL_EPSILON * std::max(std::fabs(back), std::fabs(value));
+        check(std::fabs(back - value) <= allowed * (1 + 1e-9) + slack);
     } catch (const physics::CalculationError& error) {
         check(mayOverflow && error.kind() == physics::CalculationErrorKind::Overflow);
     } catch (...) {
@@ -123,9 +126,9 @@ void checkFormat(double value, int width, int decimals)
         // Only for huge values, or when the integer digits and the sign do not fit the width.
         const int room = width - (negative ? 1 : 0);
         check(m >= fixedLimit || m >= powerOfTen(room) * (1 - 1e-12) - 1);
-        const int exponent = (tail[1] == '-' ? -1 : 1) * static_cast<int>(parseDigits(tail.substr(2)));
-        checkReadBack(text, value, powerOfTen(exponent - places),
-            exponent == 308);
+        const int exponent
+            = (tail[1] == '-' ? -1 : 1) * static_cast<int>(parseDigits(tail.substr(2)));
+        checkReadBack(text, value, 0.5 * powerOfTen(exponent - places), exponent == 308);
         return;
     }
 
@@ -154,13 +157,15 @@ void checkFormat(double value, int width, int decimals)
     const double shownInteger = parseDigits(integer);
     const double whole = std::trunc(m);
     if (m < 9007199254740992.0) {
-        const bool carried = shownInteger == whole + 1
-            && m - whole >= 1 - 0.5 * powerOfTen(-decimals) - 1e-9;
+        const bool carried
+            = shownInteger == whole + 1 && m - whole >= 1 - 0.5 * powerOfTen(-decimals) - 1e-9;
         check(shownInteger == whole || carried);
     } else {
         check(shownInteger == m);
     }
-    checkReadBack(text, value, powerOfTen(-static_cast<int>(fraction.size())), false);
+    const bool cut = fraction.size() < static_cast<std::size_t>(decimals);
+    const double unit = powerOfTen(-static_cast<int>(fraction.size()));
+    checkReadBack(text, value, cut ? unit : 0.5 * unit, false);
 }
 
 void checkGuess(double c)

@@ -11,7 +11,8 @@ build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
 CC=clang CXX=clang++ cmake -S "$root/fuzz" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" --target fuzz_numbers
 
-# New inputs go to the build directory; the seeds in fuzz/corpus are only read.
-mkdir -p "$build/corpus"
+# New inputs and any crashing input go to the build directory; the seeds in fuzz/corpus are
+# only read.
+mkdir -p "$build/corpus" "$build/artifacts"
 exec "$build/fuzz_numbers" -max_total_time="$seconds" -print_final_stats=1 \
-    "$build/corpus" "$root/fuzz/corpus"
+    -artifact_prefix="$build/artifacts/" "$build/corpus" "$root/fuzz/corpus"

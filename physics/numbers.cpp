@@ -122,8 +122,8 @@ double ReadNumber(std::string_view text)
     normal.append(std::to_string(magnitude));
 
     double value = 0.0;
-    const auto [end, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), value,
-        std::chars_format::scientific);
+    const auto [end, ec] = std::from_chars(
+        normal.data(), normal.data() + normal.size(), value, std::chars_format::scientific);
     if (ec == std::errc::result_out_of_range) {
         if (magnitude > 0)
             raise(CalculationErrorKind::Overflow);

@@ -93,23 +93,36 @@ void TestArithmetic::errors_data()
     const QString overflow = "Floating point overflow";
     const double nan = std::numeric_limits<double>::quiet_NaN();
 
-    QTest::newRow("non-zero by zero") << Op::Divide << 5.0 << 0.0 << CalculationErrorKind::DivisionByZero << byZero;
+    QTest::newRow("non-zero by zero")
+        << Op::Divide << 5.0 << 0.0 << CalculationErrorKind::DivisionByZero << byZero;
     QTest::newRow("negative by negative zero")
         << Op::Divide << -5.0 << -0.0 << CalculationErrorKind::DivisionByZero << byZero;
-    QTest::newRow("tiny by zero") << Op::Divide << Tiny << 0.0 << CalculationErrorKind::DivisionByZero << byZero;
-    QTest::newRow("zero by zero") << Op::Divide << 0.0 << 0.0 << CalculationErrorKind::InvalidOperation << invalid;
+    QTest::newRow("tiny by zero") << Op::Divide << Tiny << 0.0
+                                  << CalculationErrorKind::DivisionByZero << byZero;
+    QTest::newRow("zero by zero") << Op::Divide << 0.0 << 0.0
+                                  << CalculationErrorKind::InvalidOperation << invalid;
     QTest::newRow("negative zero by zero")
         << Op::Divide << -0.0 << 0.0 << CalculationErrorKind::InvalidOperation << invalid;
-    QTest::newRow("inf minus inf") << Op::Subtract << Inf << Inf << CalculationErrorKind::InvalidOperation << invalid;
-    QTest::newRow("inf plus -inf") << Op::Add << Inf << -Inf << CalculationErrorKind::InvalidOperation << invalid;
-    QTest::newRow("zero times inf") << Op::Multiply << 0.0 << Inf << CalculationErrorKind::InvalidOperation << invalid;
-    QTest::newRow("inf by inf") << Op::Divide << Inf << -Inf << CalculationErrorKind::InvalidOperation << invalid;
-    QTest::newRow("nan operand") << Op::Add << nan << 1.0 << CalculationErrorKind::InvalidOperation << invalid;
-    QTest::newRow("nan by zero") << Op::Divide << nan << 0.0 << CalculationErrorKind::InvalidOperation << invalid;
-    QTest::newRow("sum too big") << Op::Add << Max << Max << CalculationErrorKind::Overflow << overflow;
-    QTest::newRow("difference too big") << Op::Subtract << -Max << Max << CalculationErrorKind::Overflow << overflow;
-    QTest::newRow("product too big") << Op::Multiply << 1e200 << -1e200 << CalculationErrorKind::Overflow << overflow;
-    QTest::newRow("quotient too big") << Op::Divide << 1e300 << 1e-300 << CalculationErrorKind::Overflow << overflow;
+    QTest::newRow("inf minus inf")
+        << Op::Subtract << Inf << Inf << CalculationErrorKind::InvalidOperation << invalid;
+    QTest::newRow("inf plus -inf")
+        << Op::Add << Inf << -Inf << CalculationErrorKind::InvalidOperation << invalid;
+    QTest::newRow("zero times inf")
+        << Op::Multiply << 0.0 << Inf << CalculationErrorKind::InvalidOperation << invalid;
+    QTest::newRow("inf by inf") << Op::Divide << Inf << -Inf
+                                << CalculationErrorKind::InvalidOperation << invalid;
+    QTest::newRow("nan operand") << Op::Add << nan << 1.0 << CalculationErrorKind::InvalidOperation
+                                 << invalid;
+    QTest::newRow("nan by zero") << Op::Divide << nan << 0.0
+                                 << CalculationErrorKind::InvalidOperation << invalid;
+    QTest::newRow("sum too big") << Op::Add << Max << Max << CalculationErrorKind::Overflow
+                                 << overflow;
+    QTest::newRow("difference too big")
+        << Op::Subtract << -Max << Max << CalculationErrorKind::Overflow << overflow;
+    QTest::newRow("product too big")
+        << Op::Multiply << 1e200 << -1e200 << CalculationErrorKind::Overflow << overflow;
+    QTest::newRow("quotient too big")
+        << Op::Divide << 1e300 << 1e-300 << CalculationErrorKind::Overflow << overflow;
 }
 
 void TestArithmetic::errors()

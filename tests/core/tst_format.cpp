@@ -53,8 +53,8 @@ void TestFormat::result_data()
     QTest::newRow("carry into new digit") << 999.995 << 9 << 2 << "  1000.00";
     QTest::newRow("tiny rounds to zero") << 1e-300 << 17 << 6 << "         0.000000";
     QTest::newRow("tiny negative keeps sign") << -1e-300 << 17 << 6 << "        -0.000000";
-    QTest::newRow("beyond 18 digits are zeros") << 123456789012345678901.0 << 25 << 2
-                                                << " 123456789012345684000.00";
+    QTest::newRow("beyond 18 digits are zeros")
+        << 123456789012345678901.0 << 25 << 2 << " 123456789012345684000.00";
 
     // Too wide: the fraction is cut from the right, never the integer digits.
     QTest::newRow("cut fraction") << 123456789012.5 << 17 << 6 << "123456789012.5000";
@@ -62,7 +62,8 @@ void TestFormat::result_data()
     QTest::newRow("cut at the point") << 123456789.5 << 9 << 2 << "123456789";
     QTest::newRow("cut leaves the point") << 12345678.5 << 9 << 2 << "12345678.";
     QTest::newRow("negative cut") << -1234567.891 << 9 << 2 << "-1234567.";
-    QTest::newRow("integer fills the field") << 12345678901234568.0 << 17 << 6 << "12345678901234568";
+    QTest::newRow("integer fills the field")
+        << 12345678901234568.0 << 17 << 6 << "12345678901234568";
 
     // Integer digits that do not fit: exponent notation instead.
     QTest::newRow("1e17 in 17") << 1e17 << 17 << 6 << " 1.00000000E+0017";
@@ -79,12 +80,12 @@ void TestFormat::result_data()
     QTest::newRow("exponent rounds up") << 9.999999999e300 << 17 << 6 << " 1.00000000E+0301";
     // 2.95e37 lies just below 2.95 * 10^37, but its 18 digits are 2.95000000000000000.
     QTest::newRow("exponent half away") << 2.95e37 << 9 << 2 << " 3.0E+0037";
-    QTest::newRow("largest double") << std::numeric_limits<double>::max() << 17 << 2
-                                     << " 1.79769313E+0308";
+    QTest::newRow("largest double")
+        << std::numeric_limits<double>::max() << 17 << 2 << " 1.79769313E+0308";
     QTest::newRow("wider field, more places") << 1e40 << 20 << 2 << " 1.00000000000E+0040";
     // 1e40 is 10000000000000000303786028427003666890752 as a double.
-    QTest::newRow("17 places at most") << 1e40 << 40 << 2
-                                       << QString(14, u' ') + " 1.00000000000000003E+0040";
+    QTest::newRow("17 places at most")
+        << 1e40 << 40 << 2 << QString(14, u' ') + " 1.00000000000000003E+0040";
 
     // Never produced by the checked arithmetic, but must not break the window.
     QTest::newRow("infinity") << inf << 9 << 2 << "      INF";

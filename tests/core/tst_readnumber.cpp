@@ -17,7 +17,10 @@ bool sameDouble(double a, double b)
     return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
-QByteArray describe(double v) { return QByteArray::number(v, 'g', 17) + (std::signbit(v) ? " (sign set)" : ""); }
+QByteArray describe(double v)
+{
+    return QByteArray::number(v, 'g', 17) + (std::signbit(v) ? " (sign set)" : "");
+}
 
 } // namespace
 
@@ -83,10 +86,14 @@ void TestReadNumber::accepted_data()
         << "0.0000000000000000000000000000000000000001e40" << 1.0;
 
     // Correct rounding at the ends of the range.
-    QTest::newRow("largest double") << "1.7976931348623157e308" << std::numeric_limits<double>::max();
-    QTest::newRow("smallest normal") << "2.2250738585072014e-308" << std::numeric_limits<double>::min();
-    QTest::newRow("subnormal") << "4.9406564584124654e-324" << std::numeric_limits<double>::denorm_min();
-    QTest::newRow("halfway below smallest subnormal rounds to zero") << "2.4703282292062327e-324" << 0.0;
+    QTest::newRow("largest double")
+        << "1.7976931348623157e308" << std::numeric_limits<double>::max();
+    QTest::newRow("smallest normal")
+        << "2.2250738585072014e-308" << std::numeric_limits<double>::min();
+    QTest::newRow("subnormal") << "4.9406564584124654e-324"
+                               << std::numeric_limits<double>::denorm_min();
+    QTest::newRow("halfway below smallest subnormal rounds to zero")
+        << "2.4703282292062327e-324" << 0.0;
     QTest::newRow("underflow to zero") << "1e-400" << 0.0;
     QTest::newRow("negative underflow keeps sign") << "-1e-400" << -0.0;
     QTest::newRow("huge negative exponent") << "5e-99999999999" << 0.0;
