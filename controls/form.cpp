@@ -54,6 +54,8 @@ Form::Form(const FormDesign& design)
     if (design.frame == Frame::Sizeable) {
         scroll_ = new QScrollArea(this);
         scroll_->setFrameShape(QFrame::NoFrame);
+        // It takes the focus to scroll with the keys; a screen reader names it as the window.
+        scroll_->setAccessibleName(windowTitle());
         scroll_->setWidgetResizable(false);
         paintBackground(scroll_->viewport(), design.background);
         client_ = new QWidget;

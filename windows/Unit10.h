@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "controls/form.h"
+#include "windows/card.h"
 
-class TForm10 : public controls::Form {
+// The definition card "Нагрівання".
+class TForm10 : public CardForm {
     Q_OBJECT
 public:
     TForm10();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "windows/Unit14.h"
 
-#include "controls/design.h"
+#include "controls/style.h"
 #include "windows/forms.h"
 
 TForm14* Form14 = nullptr;
@@ -9,9 +9,12 @@ TForm14* Form14 = nullptr;
 namespace {
 const controls::FormDesign design { "Form14", "Пароутворення", controls::Frame::Tool, { 477, 137 },
     QPoint(192, 114), controls::colour::Desktop };
+
+const CardText card { 16, 16, 433, 97,
+    "Пароутворення - це процес перетворення рідини ( або твердого тіла) в пару" };
 } // namespace
 
 TForm14::TForm14()
-    : Form(design)
+    : CardForm(design, card)
 {
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "windows/Unit17.h"
 
-#include "controls/design.h"
+#include "controls/style.h"
 #include "windows/forms.h"
 
 TForm17* Form17 = nullptr;
@@ -9,9 +9,13 @@ TForm17* Form17 = nullptr;
 namespace {
 const controls::FormDesign design { "Form17", "Теплообмін", controls::Frame::Tool, { 495, 157 },
     std::nullopt, controls::colour::Desktop };
+
+const CardText card { 16, 16, 457, 121,
+    "Теплообмін (теплопередача) - це процес зміни внутрішньої енергії без виконанням роботи над "
+    "тілом або самим тілом" };
 } // namespace
 
 TForm17::TForm17()
-    : Form(design)
+    : CardForm(design, card)
 {
 }

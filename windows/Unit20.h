@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "controls/form.h"
+#include "windows/card.h"
 
-class TForm20 : public controls::Form {
+// The definition card "Променевий теплообмін".
+class TForm20 : public CardForm {
     Q_OBJECT
 public:
     TForm20();

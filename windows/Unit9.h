@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "controls/form.h"
+#include "windows/card.h"
 
-class TForm9 : public controls::Form {
+// The definition card "Кількість теплоти".
+class TForm9 : public CardForm {
     Q_OBJECT
 public:
     TForm9();
