@@ -1,0 +1,63 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""Start-up benchmark: the program against a bare Qt window, side by side.
+
+Runs the two binaries alternately, many times, and reports for each the median time from exec
+to the main window's first paint and the median peak memory (maximum resident set size), and
+the ratios program / bare.
+
+    bench/startup.py [--runs N] [--build DIR]                  # offscreen platform
+    xvfb-run -a bench/startup.py --platform xcb [--runs N]     # a real X server
+"""
+import argparse
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+
+def one_run(binary, env):
+    start = time.monotonic_ns()
+    process = subprocess.Popen([binary], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env)
+    output = process.stdout.read()
+    _, status, usage = os.wait4(process.pid, 0)
+    if status != 0 or not output.strip():
+        sys.exit(f"{binary} failed (status {status})")
+    painted = int(output.split()[0])
+    return (painted - start) / 1e6, usage.ru_maxrss / 1024.0  # ms, MiB
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--runs", type=int, default=40)
+    parser.add_argument("--build", default=os.path.join(os.path.dirname(__file__), "..", "build"))
+    parser.add_argument("--platform", default="offscreen")
+    args = parser.parse_args()
+
+    env = dict(os.environ, QT_QPA_PLATFORM=args.platform)
+    binaries = {
+        "program": os.path.join(args.build, "bench", "bench_program"),
+        "bare": os.path.join(args.build, "bench", "bench_bare"),
+    }
+    times = {name: [] for name in binaries}
+    memory = {name: [] for name in binaries}
+    for name, binary in binaries.items():  # warm the file cache
+        one_run(binary, env)
+    for _ in range(args.runs):
+        for name, binary in binaries.items():
+            ms, mib = one_run(binary, env)
+            times[name].append(ms)
+            memory[name].append(mib)
+
+    print(f"platform {args.platform}, {args.runs} runs each, alternating")
+    for name in binaries:
+        print(f"  {name:8} first paint {statistics.median(times[name]):7.1f} ms   "
+              f"peak memory {statistics.median(memory[name]):6.1f} MiB")
+    time_ratio = statistics.median(times["program"]) / statistics.median(times["bare"])
+    memory_ratio = statistics.median(memory["program"]) / statistics.median(memory["bare"])
+    print(f"  ratio    time {time_ratio:.2f}x (goal 1.25x)   memory {memory_ratio:.2f}x (goal 1.15x)")
+
+
+if __name__ == "__main__":
+    main()

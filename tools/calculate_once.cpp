@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+// Starts the program as main() does, makes one calculation through its windows (continue,
+// the Q option, water, m = 2, t1 = 20, t2 = 100, calculate), prints the result and ends.
+// CI runs it under strace to see what start-up and a calculation touch.
+#include "app/application.h"
+#include "app/startup.h"
+#include "controls/form.h"
+#include "windows/Unit1.h"
+#include "windows/forms.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+template <class T> T* find(const char* form, const char* name)
+{
+    for (controls::Form* window : windowSet()) {
+        if (window->objectName() == QLatin1String(form))
+            return window->findChild<T*>(QLatin1String(name));
+    }
+    return nullptr;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!displayAvailable())
+        return 1;
+    Application application(argc, argv);
+    createWindowSet();
+    int status = 1;
+    QTimer::singleShot(100, [&status] {
+        find<QAbstractButton>("Form1", "SpeedButton2")->click();
+        find<QAbstractButton>("Form2", "RadioButton2")->click();
+        find<QComboBox>("Form4", "ComboBox1")->setCurrentIndex(3); // water
+        find<QLineEdit>("Form4", "Edit1")->setText(QStringLiteral("2"));
+        find<QLineEdit>("Form4", "Edit4")->setText(QStringLiteral("20"));
+        find<QLineEdit>("Form4", "Edit5")->setText(QStringLiteral("100"));
+        find<QAbstractButton>("Form4", "SpeedButton1")->click();
+        const QString result = find<QLineEdit>("Form4", "Edit2")->text();
+        std::printf("Q = %s\n", qPrintable(result));
+        status = result == QLatin1String("    672000.000000") ? 0 : 1;
+        Form1->close();
+    });
+    run();
+    return status;
+}
