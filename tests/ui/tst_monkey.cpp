@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: MIT
+// A monkey at the keyboard and mouse: every window open, ten thousand random clicks, key
+// presses and typed text with a fixed seed, every error box answered. Nothing may crash and the
+// window set must come through intact.
+#include "uitest.h"
+
+#include "windows/Unit1.h"
+#include "windows/forms.h"
+
+#include <QApplication>
+#include <QMenu>
+
+#include <random>
+
+namespace {
+// Cyrillic, digits, separators, exponent letters and plain garbage.
+const QString alphabet = QStringLiteral("абвгґдеєжзиіїйклмнопрстуфхцчшщьюяМІВОД0123456789.,eE+- #$%\t");
+
+const Qt::Key keys[] = { Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Up, Qt::Key_Down, Qt::Key_Left,
+    Qt::Key_Right, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_Delete,
+    Qt::Key_Space, Qt::Key_Home, Qt::Key_End, Qt::Key_PageDown, Qt::Key_F4 };
+
+// The ways out of the program: the monkey may not take them, since ending the program is what
+// they are for.
+bool endsProgram(const QWidget* widget)
+{
+    return widget == Form1 || (widget && widget->window() == Form1 && widget->objectName() == QLatin1String("SpeedButton1"));
+}
+} // namespace
+
+class MonkeyTest : public QObject {
+    Q_OBJECT
+private slots:
+    void tenThousandRandomEvents();
+};
+
+void MonkeyTest::tenThousandRandomEvents()
+{
+    std::mt19937 random(20261215);
+    const auto pick = [&random](int count) {
+        return std::uniform_int_distribution<int>(0, count - 1)(random);
+    };
+    const QList<controls::Form*> forms = windowSet();
+    QAction* exitCommand = Form1->findChild<QAction*>(QStringLiteral("N6"));
+    exitCommand->setEnabled(false);
+
+    uitest::BoxWatch boxes;
+    for (controls::Form* form : forms)
+        form->open();
+
+    for (int step = 0; step < 10000; ++step) {
+        // Close any menu or list that an earlier step left open, now and then.
+        if (QWidget* popup = QApplication::activePopupWidget(); popup && pick(4) == 0)
+            popup->close();
+        if (step % 250 == 0) {
+            for (controls::Form* form : forms) {
+                if (!form->isVisible())
+                    form->open();
+            }
+        }
+        controls::Form* form = forms.at(pick(int(forms.size())));
+        if (!form->isVisible())
+            continue;
+        QWidget* popup = QApplication::activePopupWidget();
+        switch (pick(3)) {
+        case 0: { // a click somewhere in the window, or in an open popup
+            QWidget* surface = popup ? popup : form;
+            const QPoint point(pick(std::max(1, surface->width())), pick(std::max(1, surface->height())));
+            QWidget* target = surface->childAt(point);
+            if (!target)
+                target = surface;
+            if (endsProgram(target))
+                break;
+            QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(surface, point));
+            break;
+        }
+        case 1: { // a key
+            QWidget* target = popup ? popup : (form->focusWidget() ? form->focusWidget() : form);
+            QTest::keyClick(target, keys[pick(int(std::size(keys)))]);
+            break;
+        }
+        default: { // a few typed characters
+            QWidget* target = popup ? popup : (form->focusWidget() ? form->focusWidget() : form);
+            QString text;
+            for (int count = 1 + pick(4); count > 0; --count)
+                text += alphabet.at(pick(int(alphabet.size())));
+            uitest::type(target, text);
+            break;
+        }
+        }
+    }
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    exitCommand->setEnabled(true);
+
+    QCOMPARE(windowSet().size(), 21);
+    const QWidgetList all = QApplication::topLevelWidgets();
+    QCOMPARE(std::count_if(all.begin(), all.end(),
+                 [](QWidget* widget) { return qobject_cast<controls::Form*>(widget) != nullptr; }),
+        21);
+    QVERIFY(Form1->isVisible());
+    qInfo("%lld error boxes answered", static_cast<long long>(boxes.boxes().size()));
+}
+
+TALMERA_UI_TEST_MAIN(MonkeyTest)
+#include "tst_monkey.moc"
