@@ -2,16 +2,113 @@
 #include "windows/Unit2.h"
 
 #include "controls/design.h"
+#include "controls/widgets.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
+#include "windows/Unit5.h"
+#include "windows/Unit6.h"
+#include "windows/Unit7.h"
 #include "windows/forms.h"
 
 TForm2* Form2 = nullptr;
 
 namespace {
-const controls::FormDesign design { "Form2", "Питання", controls::Frame::Tool, { 545, 450 },
-    std::nullopt, controls::colour::SkyBlue };
+using namespace controls;
+using K = Kind;
+
+const FormDesign design { "Form2", "Питання", Frame::Tool, { 545, 450 }, std::nullopt,
+    colour::SkyBlue };
+
+constexpr TextStyle question { Family::Sans, 33, Plain, colour::Red };
+
+// Some boxes are a few pixels larger than designed, to hold the text in our fonts: Label1
+// (430 wide, not 382), Label9 (38 high, not 37), Label3 (33 wide, not 29), Label10 (109,
+// not 108), the letters t (13, not 9), their subscripts (11, not 10) and с (19, not 18).
+const Control table[] = {
+    { K::Label, "Label1", 96, 33, 430, 37, "Що вам необхідно знайти? ", question },
+    { K::Option, "RadioButton2", 35, 111, 17, 17, "Кількість теплоти" },
+    { K::Label, "Label9", 55, 102, 27, 38, "Q", style::formulaLetter },
+    { K::Label, "Label12", 100, 79, 260, 87, "Кількість теплоти, що виділяється під час нагрівання",
+        style::text24Wrap },
+    { K::Option, "RadioButton1", 32, 184, 17, 17, "Маса тіла" },
+    { K::Label, "Label3", 49, 170, 33, 37, "m", style::formulaLetter },
+    { K::Label, "Label10", 104, 176, 109, 29, "Масу тіла", style::text24 },
+    { K::Option, "RadioButton3", 35, 239, 17, 18, "Початкова температура тіла" },
+    { K::Label, "Label5", 59, 225, 13, 37, "t", style::formulaLetterRegular },
+    { K::Label, "Label8", 71, 237, 11, 24, "1", style::subscript },
+    { K::Label, "Label2", 92, 223, 280, 58, "Початкову температуру тіла", style::text24Wrap },
+    { K::Option, "RadioButton4", 35, 303, 17, 17, "Кінцева температура тіла" },
+    { K::Label, "Label6", 61, 284, 13, 37, "t", style::formulaLetterRegular },
+    { K::Label, "Label7", 73, 296, 11, 24, "2", style::subscript },
+    { K::Label, "Label11", 100, 287, 250, 58, "Кінцеву температуру тіла", style::text24Wrap },
+    { K::Option, "RadioButton5", 35, 360, 17, 16, "Питома теплоємність тіла" },
+    { K::Label, "Label4", 62, 343, 19, 37, "с", style::formulaLetter },
+    { K::Label, "Label13", 100, 351, 257, 58, "Питому теплоємність тіла", style::text24Wrap },
+    { K::Picture, "Image1", 376, 72, 161, 193, "baby" },
+    // An empty picture box.
+    { K::PictureFit, "Image2", 400, 312, 105, 105, "" },
+    { K::Picture, "Image3", -1, -7, 10, 457, "framestrip" },
+    { K::Picture, "Image4", 536, -23, 9, 473, "framestrip" },
+    { K::Picture, "Image5", -174, 433, 719, 17, "framestrip" },
+    { K::Picture, "Image6", -25, -4, 570, 21, "framestrip" },
+};
+
+template <class T> T* child(const Form& form, const char* name)
+{
+    T* widget = form.client()->findChild<T*>(QLatin1String(name));
+    Q_ASSERT(widget);
+    return widget;
+}
 } // namespace
 
 TForm2::TForm2()
     : Form(design)
 {
+    build(*this, table);
+    controls::setTabOrder(
+        *this, { "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5", "RadioButton1" });
+
+    RadioButton1 = child<OptionButton>(*this, "RadioButton1");
+    RadioButton2 = child<OptionButton>(*this, "RadioButton2");
+    RadioButton3 = child<OptionButton>(*this, "RadioButton3");
+    RadioButton4 = child<OptionButton>(*this, "RadioButton4");
+    RadioButton5 = child<OptionButton>(*this, "RadioButton5");
+
+    // Each runs only when its option becomes checked: choosing the checked one again does
+    // nothing.
+    connect(RadioButton2, &OptionButton::chosen, this, &TForm2::RadioButton2Click);
+    connect(RadioButton1, &OptionButton::chosen, this, &TForm2::RadioButton1Click);
+    connect(RadioButton3, &OptionButton::chosen, this, &TForm2::RadioButton3Click);
+    connect(RadioButton4, &OptionButton::chosen, this, &TForm2::RadioButton4Click);
+    connect(RadioButton5, &OptionButton::chosen, this, &TForm2::RadioButton5Click);
+}
+
+void TForm2::RadioButton2Click()
+{
+    Form4->open();
+    close();
+}
+
+void TForm2::RadioButton1Click()
+{
+    Form3->open();
+    close();
+}
+
+void TForm2::RadioButton3Click()
+{
+    Form5->open();
+    close();
+}
+
+void TForm2::RadioButton4Click()
+{
+    Form6->open();
+    close();
+}
+
+void TForm2::RadioButton5Click()
+{
+    Form7->open();
+    close();
 }

@@ -1,17 +1,99 @@
 // SPDX-License-Identifier: MIT
 #include "windows/Unit3.h"
 
-#include "controls/design.h"
+#include "physics/physics.h"
 #include "windows/forms.h"
 
 TForm3* Form3 = nullptr;
 
 namespace {
-const controls::FormDesign design { "Form3", "Визначення маси", controls::Frame::Tool, { 550, 450 },
-    std::nullopt, controls::colour::SkyBlue };
+using namespace controls;
+using K = Kind;
+using solver::Given;
+
+const FormDesign design { "Form3", "Визначення маси", Frame::Tool, { 550, 450 }, std::nullopt,
+    colour::SkyBlue };
+
+// A label's width or height of 0 is that of its text. Our fonts are wider than the ones
+// the windows were drawn for, and labels are opaque: so that no box covers its neighbour's
+// letters, the C of each °C stands 5 px further right with its 0 painted first, the unit's
+// dot 1 px further left, and a subscript after a t a pixel or three further right or
+// lower.
+const Control table[] = {
+    { K::Label, "Label2", 40, 16, 466, 58, "Маса нагрітого тіла визначається за формулою ",
+        style::heading },
+    // m = Q / (с(t2 − t1)): the underline of the label holding Q is the fraction bar.
+    { K::Label, "Label1", 182, 74, 0, 0, "m", style::formulaLetter },
+    { K::Label, "Label3", 221, 79, 0, 0, "=", style::formulaLetter },
+    { K::Label, "Label5", 253, 97, 0, 0, "с", style::formulaLetter },
+    { K::Label, "Label6", 277, 97, 0, 0, "(", style::formulaLetter },
+    { K::Label, "Label7", 290, 99, 0, 0, "t", style::formulaLetter },
+    { K::Label, "Label8", 305, 114, 0, 0, "2", style::subscript },
+    { K::Label, "Label9", 317, 97, 0, 0, "-", style::formulaLetter },
+    { K::Label, "Label10", 330, 98, 0, 0, "t", style::formulaLetter },
+    { K::Label, "Label11", 345, 111, 0, 0, "1", style::subscript },
+    { K::Label, "Label12", 357, 97, 0, 0, ")", style::formulaLetter },
+    // The bar lies over the denominator; 38 px high, it ends just below its underline.
+    { K::Label, "Label4", 249, 62, 0, 38, "    Q     ", style::formulaBar },
+
+    { K::Label, "Label15", 208, 136, 0, 0, "Введіть дані", style::prompt20 },
+    { K::Label, "Label19", 31, 174, 0, 0, "Q =", style::rowLabel },
+    { K::Edit, "Edit2", 88, 184, 129, 21, "Кількість теплоти", {}, "Кількість теплоти, Дж" },
+    { K::Label, "Label18", 224, 176, 0, 0, "Дж", style::unit },
+    { K::Label, "Label26", 37, 230, 0, 0, "t  =", style::rowLabel },
+    { K::Label, "Label27", 55, 253, 0, 0, "1", style::rowSubscript },
+    { K::Edit, "Edit4", 88, 232, 129, 21, "Початкова температура", {},
+        "Початкова температура тіла, °C" },
+    { K::Label, "Label28", 231, 230, 0, 0, "0", style::degree },
+    { K::Label, "Label22", 237, 232, 0, 0, "C", style::unit },
+    { K::Label, "Label21", 37, 268, 0, 0, "t  =", style::rowLabel },
+    { K::Label, "Label25", 55, 286, 0, 0, "2", style::rowSubscript },
+    { K::Edit, "Edit5", 88, 272, 129, 21, "Кінцева температура", {},
+        "Кінцева температура тіла, °C" },
+    { K::Label, "Label23", 223, 262, 0, 0, "0", style::degree },
+    { K::Label, "Label24", 229, 264, 0, 0, "C", style::unit },
+    { K::Label, "Label35", 152, 352, 0, 0, "m =", style::rowLabel },
+    { K::Result, "Edit1", 216, 360, 129, 21, "Маса", {}, "Маса тіла, кг" },
+    { K::Label, "Label29", 352, 352, 0, 0, "кг", style::unit },
+
+    { K::Label, "Label20", 344, 176, 0, 0, "Назва речовини", style::caption13 },
+    { K::Picker, "ComboBox1", 328, 208, 145, 21, "Назва речовини", {},
+        "Речовина, з якої зроблене тіло" },
+    { K::Label, "Label16", 310, 246, 0, 0, "c =", style::rowLabel },
+    { K::Result, "Edit3", 362, 252, 87, 21, "Питома теплоємність", {},
+        "Питома теплоємність речовини, Дж/(кг·°C)" },
+    { K::Label, "Label33", 492, 244, 0, 0, ".", style::unitDot },
+    { K::Label, "Label34", 453, 236, 0, 0, "   Дж  ", style::unitBar },
+    { K::Label, "Label17", 453, 268, 0, 0, "кг", style::unit },
+    { K::Label, "Label30", 500, 266, 0, 0, "0", style::degree },
+    { K::Label, "Label31", 506, 268, 0, 0, "C", style::unit },
+
+    { K::Picture, "Image1", -1, -7, 10, 457, "framestrip" },
+    { K::Picture, "Image2", 541, -23, 9, 473, "framestrip" },
+    { K::Picture, "Image3", -169, 433, 719, 17, "framestrip" },
+    { K::Picture, "Image4", -20, -4, 570, 17, "framestrip" },
+    { K::Button, "SpeedButton1", 240, 312, 89, 33, "Обчислити", style::plateScriptBlack },
+    { K::Button, "SpeedButton2", 243, 397, 81, 33, "Спочатку", style::plateItalic },
+};
+
+const char* const tabOrder[] = { "Edit1", "Edit2", "Edit4", "Edit5", "Edit3", "ComboBox1" };
+
+const solver::Entry reads[] = {
+    { "Edit4", &Given::t1 },
+    { "Edit2", &Given::Q },
+    { "Edit5", &Given::t2 },
+};
+
+double mass(const Given& given, double c)
+{
+    const double d = physics::Multiply(physics::Subtract(given.t2, given.t1), c); // J/kg
+    return physics::Divide(given.Q, d); // kg
+}
+
+const solver::SolverDesign solverDesign { table, tabOrder, reads, mass, "Edit1", 6 };
 } // namespace
 
 TForm3::TForm3()
-    : Form(design)
+    : SolverForm(design, solverDesign)
 {
 }

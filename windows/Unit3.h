@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "controls/form.h"
+#include "windows/solver.h"
 
-class TForm3 : public controls::Form {
+// The mass solver: m = Q / (с(t2 − t1)).
+class TForm3 : public SolverForm {
     Q_OBJECT
 public:
     TForm3();

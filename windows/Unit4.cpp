@@ -1,17 +1,98 @@
 // SPDX-License-Identifier: MIT
 #include "windows/Unit4.h"
 
-#include "controls/design.h"
+#include "physics/physics.h"
 #include "windows/forms.h"
 
 TForm4* Form4 = nullptr;
 
 namespace {
-const controls::FormDesign design { "Form4", "Визначення кількості теплоти", controls::Frame::Tool, { 551, 452 },
-    std::nullopt, controls::colour::SkyBlue };
+using namespace controls;
+using K = Kind;
+using solver::Given;
+
+const FormDesign design { "Form4", "Визначення кількості теплоти", Frame::Tool, { 551, 452 },
+    std::nullopt, colour::SkyBlue };
+
+// A label's width or height of 0 is that of its text. Our fonts are wider than the ones
+// the windows were drawn for, and labels are opaque: so that no box covers its neighbour's
+// letters, the C of each °C stands 5 px further right with its 0 painted first, the unit's
+// dot 1 px further left, and a subscript after a t a pixel or three further right.
+const Control table[] = {
+    { K::Label, "Label2", 56, 16, 446, 58, "Кількість теплоти визначається за формулою ",
+        style::heading },
+    // Q = m·с(t2 − t1); the dot goes first, so that the m's box leaves it whole.
+    { K::Label, "Label1", 152, 112, 0, 0, "Q", style::formulaLetter },
+    { K::Label, "Label3", 185, 113, 0, 0, "=", style::formulaLetter },
+    { K::Label, "Label5", 244, 93, 0, 0, ".", style::formulaDot },
+    { K::Label, "Label4", 214, 108, 0, 0, "m", style::formulaLetter },
+    { K::Label, "Label6", 256, 109, 0, 0, "с", style::formulaLetter },
+    { K::Label, "Label7", 279, 108, 0, 0, "(", style::formulaLetter },
+    { K::Label, "Label8", 292, 110, 0, 0, "t", style::formulaLetter },
+    { K::Label, "Label9", 307, 125, 0, 0, "2", style::subscript },
+    { K::Label, "Label10", 319, 108, 0, 0, "-", style::formulaLetter },
+    { K::Label, "Label11", 332, 110, 0, 0, "t", style::formulaLetter },
+    { K::Label, "Label12", 347, 122, 0, 0, "1", style::subscript },
+    { K::Label, "Label13", 359, 108, 0, 0, ")", style::formulaLetter },
+
+    { K::Label, "Label15", 208, 160, 0, 0, "Введіть дані", style::prompt20 },
+    { K::Label, "Label35", 24, 208, 0, 0, "m =", style::rowLabel },
+    { K::Edit, "Edit1", 88, 216, 129, 21, "Маса", {}, "Маса тіла, кг" },
+    { K::Label, "Label29", 232, 208, 0, 0, "кг", style::unit },
+    { K::Label, "Label26", 29, 252, 0, 0, "t  =", style::rowLabel },
+    { K::Label, "Label27", 40, 270, 0, 0, "1", style::rowSubscriptBold },
+    { K::Edit, "Edit4", 88, 256, 129, 21, "Початкова температура", {},
+        "Початкова температура тіла, °C" },
+    { K::Label, "Label28", 223, 246, 0, 0, "0", style::degree },
+    { K::Label, "Label22", 229, 248, 0, 0, "C", style::unit },
+    { K::Label, "Label21", 37, 292, 0, 0, "t  =", style::rowLabel },
+    { K::Label, "Label25", 52, 312, 0, 0, "2", style::rowSubscriptBold },
+    { K::Edit, "Edit5", 88, 296, 129, 21, "Кінцева температура", {},
+        "Кінцева температура тіла, °C" },
+    { K::Label, "Label23", 223, 286, 0, 0, "0", style::degree },
+    { K::Label, "Label24", 229, 288, 0, 0, "C", style::unit },
+    { K::Label, "Label19", 151, 358, 0, 0, "Q =", style::rowLabel },
+    { K::Result, "Edit2", 208, 368, 129, 21, "Кількість теплоти", {}, "Кількість теплоти, Дж" },
+    { K::Label, "Label18", 344, 360, 0, 0, "Дж", style::unit },
+
+    { K::Label, "Label20", 344, 192, 0, 0, "Назва речовини", style::caption13 },
+    { K::Picker, "ComboBox1", 328, 224, 145, 21, "Назва речовини", {},
+        "Речовина, з якої зроблене тіло" },
+    { K::Label, "Label16", 310, 262, 0, 0, "c =", style::rowLabel },
+    { K::Result, "Edit3", 362, 268, 87, 21, "Питома теплоємність", {},
+        "Питома теплоємність речовини, Дж/(кг·°C)" },
+    { K::Label, "Label33", 492, 260, 0, 0, ".", style::unitDot },
+    { K::Label, "Label34", 453, 252, 0, 0, "   Дж  ", style::unitBar },
+    { K::Label, "Label17", 453, 284, 0, 0, "кг", style::unit },
+    { K::Label, "Label30", 500, 282, 0, 0, "0", style::degree },
+    { K::Label, "Label31", 506, 284, 0, 0, "C", style::unit },
+
+    { K::Picture, "Image1", -1, -5, 10, 457, "framestrip" },
+    { K::Picture, "Image2", 542, 0, 9, 452, "framestrip" },
+    { K::Picture, "Image3", -33, 435, 584, 17, "framestrip" },
+    { K::Picture, "Image4", -19, -4, 570, 17, "framestrip" },
+    { K::Button, "SpeedButton1", 243, 320, 81, 33, "Обчислити", style::plateScriptBlack },
+    { K::Button, "SpeedButton2", 243, 397, 81, 33, "Спочатку", style::plateItalic },
+};
+
+const char* const tabOrder[] = { "Edit1", "Edit2", "Edit4", "Edit5", "Edit3", "ComboBox1" };
+
+const solver::Entry reads[] = {
+    { "Edit1", &Given::m },
+    { "Edit4", &Given::t1 },
+    { "Edit5", &Given::t2 },
+};
+
+double heat(const Given& given, double c)
+{
+    const double d = physics::Subtract(given.t2, given.t1); // °C
+    return physics::Multiply(physics::Multiply(c, d), given.m); // J
+}
+
+const solver::SolverDesign solverDesign { table, tabOrder, reads, heat, "Edit2", 6 };
 } // namespace
 
 TForm4::TForm4()
-    : Form(design)
+    : SolverForm(design, solverDesign)
 {
 }

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "controls/form.h"
+#include "windows/solver.h"
 
-class TForm4 : public controls::Form {
+// The quantity-of-heat solver: Q = m·с(t2 − t1).
+class TForm4 : public SolverForm {
     Q_OBJECT
 public:
     TForm4();

@@ -1,17 +1,103 @@
 // SPDX-License-Identifier: MIT
 #include "windows/Unit5.h"
 
-#include "controls/design.h"
+#include "physics/physics.h"
 #include "windows/forms.h"
 
 TForm5* Form5 = nullptr;
 
 namespace {
-const controls::FormDesign design { "Form5", "Визначення початкової температури", controls::Frame::Tool, { 548, 451 },
-    std::nullopt, controls::colour::SkyBlue };
+using namespace controls;
+using K = Kind;
+using solver::Given;
+
+const FormDesign design { "Form5", "Визначення початкової температури", Frame::Tool, { 548, 451 },
+    std::nullopt, colour::SkyBlue };
+
+// The long minus of this formula.
+constexpr TextStyle minus { Family::Sans, 40, Bold, colour::Blue };
+
+// A label's width or height of 0 is that of its text. Our fonts are wider than the ones
+// the windows were drawn for, and labels are opaque: so that no box covers its neighbour's
+// letters, the C of each °C stands 5 px further right with its 0 painted first, the unit's
+// dot 1 px further left, and a subscript after a t a pixel or three further right or
+// lower.
+const Control table[] = {
+    { K::Label, "Label2", 32, 16, 478, 58, "Початкова температура визначається за формулою ",
+        style::heading },
+    // t1 = t2 − Q / (m·с): the underline of the label holding Q is the fraction bar.
+    { K::Label, "Label1", 178, 74, 0, 0, "t", style::formulaLetterRegular },
+    { K::Label, "Label3", 192, 89, 0, 0, "1", style::subscript },
+    { K::Label, "Label4", 208, 74, 0, 0, "=", style::formulaLetter },
+    { K::Label, "Label5", 242, 71, 0, 0, "t", style::formulaLetterRegular },
+    { K::Label, "Label6", 256, 88, 0, 0, "2", style::subscript },
+    { K::Label, "Label7", 271, 69, 0, 0, "-", minus },
+    // m·с is set wider than designed (m 3 px to the left, · and с 1 px to the right), so
+    // that the letters of our font leave room for the dot between them.
+    { K::Label, "Label10", 329, 84, 0, 0, ".", style::formulaDot },
+    { K::Label, "Label9", 299, 99, 0, 0, "m", style::formulaLetter },
+    { K::Label, "Label11", 337, 99, 0, 0, "с", style::formulaLetter },
+    // The bar lies over the denominator; 38 px high, it ends just below its underline.
+    { K::Label, "Label8", 299, 66, 0, 38, " Q ", style::formulaBar },
+
+    { K::Label, "Label15", 208, 160, 0, 0, "Введіть дані", style::prompt20 },
+    { K::Label, "Label19", 23, 190, 0, 0, "Q =", style::rowLabel },
+    { K::Edit, "Edit2", 80, 200, 129, 21, "Кількість теплоти", {}, "Кількість теплоти, Дж" },
+    { K::Label, "Label18", 216, 192, 0, 0, "Дж", style::unit },
+    { K::Label, "Label35", 16, 228, 0, 0, "m =", style::rowLabel },
+    { K::Edit, "Edit1", 80, 233, 129, 21, "Маса", {}, "Маса тіла, кг" },
+    { K::Label, "Label29", 224, 225, 0, 0, "кг", style::unit },
+    { K::Label, "Label21", 24, 268, 0, 0, "t  =", style::rowLabel },
+    { K::Label, "Label25", 42, 286, 0, 0, "2", style::rowSubscript },
+    { K::Edit, "Edit4", 83, 272, 129, 21, "Кінцева температура", {},
+        "Кінцева температура тіла, °C" },
+    { K::Label, "Label23", 218, 262, 0, 0, "0", style::degree },
+    { K::Label, "Label24", 224, 264, 0, 0, "C", style::unit },
+    { K::Label, "Label26", 173, 364, 0, 0, "t  =", style::rowLabel },
+    { K::Label, "Label27", 191, 382, 0, 0, "1", style::rowSubscript },
+    { K::Result, "Edit5", 224, 368, 129, 21, "Початкова температура", {},
+        "Початкова температура тіла, °C" },
+    { K::Label, "Label28", 359, 355, 0, 0, "0", style::degree },
+    { K::Label, "Label22", 365, 360, 0, 0, "C", style::unit },
+
+    { K::Label, "Label20", 344, 176, 0, 0, "Назва речовини", style::caption13 },
+    { K::Picker, "ComboBox1", 328, 208, 145, 21, "Назва речовини", {},
+        "Речовина, з якої зроблене тіло" },
+    { K::Label, "Label16", 310, 246, 0, 0, "c =", style::rowLabel },
+    { K::Result, "Edit3", 362, 252, 87, 21, "Питома теплоємність", {},
+        "Питома теплоємність речовини, Дж/(кг·°C)" },
+    { K::Label, "Label33", 492, 244, 0, 0, ".", style::unitDot },
+    { K::Label, "Label34", 453, 236, 0, 0, "   Дж  ", style::unitBar },
+    { K::Label, "Label17", 453, 268, 0, 0, "кг", style::unit },
+    { K::Label, "Label30", 500, 266, 0, 0, "0", style::degree },
+    { K::Label, "Label31", 506, 268, 0, 0, "C", style::unit },
+
+    { K::Picture, "Image1", -1, -6, 10, 457, "framestrip" },
+    { K::Picture, "Image2", 539, -1, 9, 452, "framestrip" },
+    { K::Picture, "Image3", -36, 434, 584, 17, "framestrip" },
+    { K::Picture, "Image4", -22, -4, 570, 17, "framestrip" },
+    { K::Button, "SpeedButton1", 243, 320, 81, 33, "Обчислити", style::plateScriptBlack },
+    { K::Button, "SpeedButton2", 243, 397, 81, 33, "Спочатку", style::plateItalic },
+};
+
+const char* const tabOrder[] = { "Edit2", "Edit1", "Edit4", "Edit5", "Edit3", "ComboBox1" };
+
+const solver::Entry reads[] = {
+    { "Edit1", &Given::m },
+    { "Edit2", &Given::Q },
+    { "Edit4", &Given::t2 },
+};
+
+double initialTemperature(const Given& given, double c)
+{
+    const double k = physics::Multiply(c, given.m); // J/°C
+    return physics::Subtract(given.t2, physics::Divide(given.Q, k)); // °C
+}
+
+const solver::SolverDesign solverDesign { table, tabOrder, reads, initialTemperature, "Edit5", 2 };
 } // namespace
 
 TForm5::TForm5()
-    : Form(design)
+    : SolverForm(design, solverDesign)
 {
 }

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "controls/form.h"
+#include "windows/solver.h"
 
-class TForm5 : public controls::Form {
+// The initial-temperature solver: t1 = t2 − Q / (m·с).
+class TForm5 : public SolverForm {
     Q_OBJECT
 public:
     TForm5();

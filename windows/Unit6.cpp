@@ -1,17 +1,102 @@
 // SPDX-License-Identifier: MIT
 #include "windows/Unit6.h"
 
-#include "controls/design.h"
+#include "physics/physics.h"
 #include "windows/forms.h"
 
 TForm6* Form6 = nullptr;
 
 namespace {
-const controls::FormDesign design { "Form6", "Визначення кінцевої температури", controls::Frame::Tool, { 550, 451 },
-    std::nullopt, controls::colour::SkyBlue };
+using namespace controls;
+using K = Kind;
+using solver::Given;
+
+const FormDesign design { "Form6", "Визначення кінцевої температури", Frame::Tool, { 550, 451 },
+    std::nullopt, colour::SkyBlue };
+
+constexpr TextStyle plus { Family::Sans, 24, Bold, colour::Blue };
+
+// A label's width or height of 0 is that of its text. Our fonts are wider than the ones
+// the windows were drawn for, and labels are opaque: so that no box covers its neighbour's
+// letters, the C of each °C stands 5 px further right with its 0 painted first, the unit's
+// dot 1 px further left, and a subscript after a t a pixel or three further right or
+// lower.
+const Control table[] = {
+    { K::Label, "Label2", 24, 16, 488, 58, "Кінцева температура визначається за формулою ",
+        style::heading },
+    // t2 = Q / (m·с) + t1: the underline of the label holding Q is the fraction bar.
+    { K::Label, "Label1", 170, 94, 0, 0, "t", style::formulaLetterRegular },
+    { K::Label, "Label3", 184, 109, 0, 0, "2", style::subscript },
+    { K::Label, "Label4", 200, 94, 0, 0, "=", style::formulaLetter },
+    // m·с is set wider than designed (m 3 px to the left, · and с 1 px to the right), so
+    // that the letters of our font leave room for the dot between them.
+    { K::Label, "Label7", 265, 96, 0, 0, ".", style::formulaDot },
+    { K::Label, "Label6", 235, 111, 0, 0, "m", style::formulaLetter },
+    { K::Label, "Label8", 273, 111, 0, 0, "с", style::formulaLetter },
+    { K::Label, "Label9", 297, 93, 0, 0, "+", plus },
+    { K::Label, "Label10", 314, 91, 0, 0, "t", style::formulaLetterRegular },
+    { K::Label, "Label11", 326, 100, 0, 0, "1", style::subscript },
+    // The bar lies over the denominator; 38 px high, it ends just below its underline.
+    { K::Label, "Label5", 235, 78, 0, 38, "  Q ", style::formulaBar },
+
+    { K::Label, "Label15", 208, 160, 0, 0, "Введіть дані", style::prompt20 },
+    { K::Label, "Label19", 23, 190, 0, 0, "Q =", style::rowLabel },
+    { K::Edit, "Edit2", 80, 200, 129, 21, "Кількість теплоти", {}, "Кількість теплоти, Дж" },
+    { K::Label, "Label18", 216, 192, 0, 0, "Дж", style::unit },
+    { K::Label, "Label35", 15, 227, 0, 0, "m =", style::rowLabel },
+    { K::Edit, "Edit1", 79, 235, 129, 21, "Маса", {}, "Маса тіла, кг" },
+    { K::Label, "Label29", 223, 227, 0, 0, "кг", style::unit },
+    { K::Label, "Label26", 24, 268, 0, 0, "t  =", style::rowLabel },
+    { K::Label, "Label27", 42, 286, 0, 0, "1", style::rowSubscript },
+    { K::Edit, "Edit4", 83, 272, 129, 21, "Початкова температура", {},
+        "Початкова температура тіла, °C" },
+    { K::Label, "Label28", 218, 262, 0, 0, "0", style::degree },
+    { K::Label, "Label22", 224, 264, 0, 0, "C", style::unit },
+    { K::Label, "Label21", 173, 364, 0, 0, "t  =", style::rowLabel },
+    { K::Label, "Label25", 191, 382, 0, 0, "2", style::rowSubscript },
+    { K::Result, "Edit5", 224, 368, 129, 21, "Кінцева температура", {},
+        "Кінцева температура тіла, °C" },
+    { K::Label, "Label23", 359, 355, 0, 0, "0", style::degree },
+    { K::Label, "Label24", 365, 360, 0, 0, "C", style::unit },
+
+    { K::Label, "Label20", 344, 192, 0, 0, "Назва речовини", style::caption13 },
+    { K::Picker, "ComboBox1", 328, 224, 145, 21, "Назва речовини", {},
+        "Речовина, з якої зроблене тіло" },
+    { K::Label, "Label16", 310, 262, 0, 0, "c =", style::rowLabel },
+    { K::Result, "Edit3", 362, 268, 87, 21, "Питома теплоємність", {},
+        "Питома теплоємність речовини, Дж/(кг·°C)" },
+    { K::Label, "Label33", 492, 260, 0, 0, ".", style::unitDot },
+    { K::Label, "Label34", 453, 252, 0, 0, "   Дж  ", style::unitBar },
+    { K::Label, "Label17", 453, 284, 0, 0, "кг", style::unit },
+    { K::Label, "Label30", 500, 282, 0, 0, "0", style::degree },
+    { K::Label, "Label31", 506, 284, 0, 0, "C", style::unit },
+
+    { K::Picture, "Image1", -1, -6, 10, 457, "framestrip" },
+    { K::Picture, "Image2", 541, -22, 9, 473, "framestrip" },
+    { K::Picture, "Image3", -169, 434, 719, 17, "framestrip" },
+    { K::Picture, "Image4", -177, -6, 719, 17, "framestrip" },
+    { K::Button, "SpeedButton1", 243, 320, 81, 33, "Обчислити", style::plateScriptBlack },
+    { K::Button, "SpeedButton2", 243, 397, 81, 33, "Спочатку", style::plateItalic },
+};
+
+const char* const tabOrder[] = { "Edit1", "Edit2", "Edit4", "Edit5", "Edit3", "ComboBox1" };
+
+const solver::Entry reads[] = {
+    { "Edit1", &Given::m },
+    { "Edit2", &Given::Q },
+    { "Edit4", &Given::t1 },
+};
+
+double finalTemperature(const Given& given, double c)
+{
+    const double k = physics::Multiply(c, given.m); // J/°C
+    return physics::Add(physics::Divide(given.Q, k), given.t1); // °C
+}
+
+const solver::SolverDesign solverDesign { table, tabOrder, reads, finalTemperature, "Edit5", 2 };
 } // namespace
 
 TForm6::TForm6()
-    : Form(design)
+    : SolverForm(design, solverDesign)
 {
 }

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "controls/form.h"
+#include "windows/solver.h"
 
-class TForm6 : public controls::Form {
+// The final-temperature solver: t2 = Q / (m·с) + t1.
+class TForm6 : public SolverForm {
     Q_OBJECT
 public:
     TForm6();

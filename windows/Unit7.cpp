@@ -2,16 +2,130 @@
 #include "windows/Unit7.h"
 
 #include "controls/design.h"
+#include "controls/widgets.h"
+#include "physics/physics.h"
 #include "windows/forms.h"
+#include "windows/solver.h"
 
 TForm7* Form7 = nullptr;
 
 namespace {
-const controls::FormDesign design { "Form7", "Визначення питомої теплоємності", controls::Frame::Tool, { 550, 450 },
-    std::nullopt, controls::colour::SkyBlue };
+using namespace controls;
+using K = Kind;
+
+const FormDesign design { "Form7", "Визначення питомої теплоємності", Frame::Tool, { 550, 450 },
+    std::nullopt, colour::SkyBlue };
+
+constexpr TextStyle perhaps { Family::Sans, 13, Bold, colour::Green };
+constexpr TextStyle found { Family::Sans, 16, Bold, colour::Red };
+
+// A label's width or height of 0 is that of its text. Our fonts are wider than the ones
+// the windows were drawn for, and labels are opaque: so that no box covers its neighbour's
+// letters, the C of each °C stands 5 px further right with its 0 painted first, the unit's
+// dot 1 px further left, a subscript after a t a pixel or three further right or lower,
+// and the m under the bar 2 px further left.
+const Control table[] = {
+    { K::Label, "Label2", 32, 8, 493, 58, "Питома теплоємність визначається за формулою ",
+        style::heading },
+    // с = Q / (m(t2 − t1)): the underline of the label holding Q is the fraction bar.
+    { K::Label, "Label1", 144, 85, 0, 0, "с", style::formulaLetter },
+    { K::Label, "Label3", 171, 88, 0, 0, "=", style::formulaLetter },
+    { K::Label, "Label5", 201, 104, 0, 0, "m", style::formulaLetter },
+    { K::Label, "Label6", 232, 101, 0, 0, "(", style::formulaLetter },
+    { K::Label, "Label7", 245, 103, 0, 0, "t", style::formulaLetterRegular },
+    { K::Label, "Label8", 259, 118, 0, 0, "2", style::subscript },
+    { K::Label, "Label10", 272, 101, 0, 0, "-", style::formulaLetter },
+    { K::Label, "Label11", 287, 102, 0, 0, "t", style::formulaLetterRegular },
+    { K::Label, "Label12", 299, 115, 0, 0, "1", style::subscript },
+    { K::Label, "Label13", 312, 101, 0, 0, ")", style::formulaLetter },
+    // The bar lies over the denominator; 38 px high, it ends just below its underline.
+    { K::Label, "Label4", 201, 68, 0, 38, "    Q      ", style::formulaBar },
+
+    // 119 wide rather than 113: the text is wider in our sans-serif.
+    { K::Label, "Label15", 192, 160, 119, 24, "Введіть дані", style::prompt20 },
+    { K::Label, "Label19", 23, 190, 57, 29, "Q =", style::rowLabel },
+    { K::Edit, "Edit2", 80, 200, 129, 21, "Кількість теплоти", {}, "Кількість теплоти, Дж" },
+    { K::Label, "Label18", 216, 192, 51, 29, "Дж", style::unit },
+    { K::Label, "Label20", 280, 192, 58, 29, "m =", style::rowLabel },
+    { K::Edit, "Edit3", 344, 200, 129, 21, "Маса", {}, "Маса тіла, кг" },
+    { K::Label, "Label29", 488, 192, 40, 29, "кг", style::unit },
+    { K::Label, "Label26", 29, 268, 0, 0, "t  =", style::rowLabel },
+    { K::Label, "Label27", 47, 286, 0, 0, "1", style::rowSubscript },
+    { K::Edit, "Edit4", 88, 272, 129, 21, "Початкова температура", {},
+        "Початкова температура тіла, °C" },
+    { K::Label, "Label28", 223, 262, 0, 0, "0", style::degree },
+    { K::Label, "Label22", 229, 264, 0, 0, "C", style::unit },
+    { K::Label, "Label21", 293, 260, 0, 0, "t  =", style::rowLabel },
+    { K::Label, "Label25", 311, 278, 0, 0, "2", style::rowSubscript },
+    { K::Edit, "Edit5", 344, 264, 129, 21, "Кінцева температура", {},
+        "Кінцева температура тіла, °C" },
+    { K::Label, "Label23", 479, 254, 0, 0, "0", style::degree },
+    { K::Label, "Label24", 485, 256, 0, 0, "C", style::unit },
+    { K::Label, "Label16", 185, 354, 50, 29, "c =", style::rowLabel },
+    { K::Result, "Edit1", 240, 360, 129, 21, "Питома теплоємність", {},
+        "Питома теплоємність речовини, Дж/(кг·°C)" },
+    { K::Label, "Label33", 415, 344, 0, 0, ".", style::unitDot },
+    { K::Label, "Label34", 376, 336, 0, 0, "   Дж  ", style::unitBar },
+    { K::Label, "Label17", 376, 368, 0, 0, "кг", style::unit },
+    { K::Label, "Label30", 423, 366, 0, 0, "0", style::degree },
+    { K::Label, "Label31", 429, 368, 0, 0, "C", style::unit },
+    { K::Label, "Label32", 16, 336, 165, 16, "Можливо ця речовина", perhaps },
+    { K::Label, "Label9", 40, 360, 0, 0, "", found },
+
+    { K::Picture, "Image1", -1, -7, 10, 457, "framestrip" },
+    { K::Picture, "Image2", 541, -23, 9, 473, "framestrip" },
+    { K::Picture, "Image3", -169, 433, 719, 17, "framestrip" },
+    { K::Picture, "Image4", -19, -4, 570, 13, "framestrip" },
+    { K::Button, "SpeedButton1", 240, 312, 89, 33, "Обчислити", style::plateScriptBlack },
+    { K::Button, "SpeedButton2", 243, 397, 81, 33, "Спочатку", style::plateItalic },
+};
+
+const char* const tabOrder[] = { "Edit1", "Edit2", "Edit4", "Edit5", "Edit3" };
+
+template <class T> T* child(const Form& form, const char* name)
+{
+    T* widget = form.client()->findChild<T*>(QLatin1String(name));
+    Q_ASSERT(widget);
+    return widget;
+}
 } // namespace
 
 TForm7::TForm7()
     : Form(design)
 {
+    build(*this, table);
+    solver::fitLabelsToText(*this);
+    solver::chainTabOrder(*this, tabOrder);
+
+    Label9 = child<Label>(*this, "Label9");
+    Edit1 = child<Edit>(*this, "Edit1");
+    Edit2 = child<Edit>(*this, "Edit2");
+    Edit3 = child<Edit>(*this, "Edit3");
+    Edit4 = child<Edit>(*this, "Edit4");
+    Edit5 = child<Edit>(*this, "Edit5");
+    SpeedButton1 = child<PictureButton>(*this, "SpeedButton1");
+    SpeedButton2 = child<PictureButton>(*this, "SpeedButton2");
+
+    connect(SpeedButton1, &QAbstractButton::clicked, this, &TForm7::SpeedButton1Click);
+    connect(SpeedButton2, &QAbstractButton::clicked, this, &TForm7::SpeedButton2Click);
 }
+
+void TForm7::SpeedButton1Click()
+{
+    // Everything is computed before anything is shown: a failure changes nothing.
+    const double Q = solver::readEntry(Edit2); // J
+    const double m = solver::readEntry(Edit3); // kg
+    const double t1 = solver::readEntry(Edit4); // °C
+    const double t2 = solver::readEntry(Edit5); // °C
+    const double d = physics::Multiply(physics::Subtract(t2, t1), m); // kg·°C
+    const double c = physics::Divide(Q, d); // J/(kg·°C)
+    const std::optional<std::size_t> row = physics::GuessSubstance(c);
+    // Far from every listed substance, no name is offered.
+    const std::string_view name = row ? physics::SubstanceTable[*row].Name : std::string_view();
+
+    Edit1->setText(QString::fromStdString(physics::FormatResult(c, 9, 2)));
+    Label9->setText(QString::fromUtf8(name.data(), qsizetype(name.size())));
+    solver::fitToText(Label9);
+}
+
+void TForm7::SpeedButton2Click() { close(); }

@@ -58,7 +58,7 @@ void LayoutTest::labelsFitTheirBoxes()
             for (const Label::Line& line : label->lines()) {
                 if (line.text.trimmed().isEmpty())
                     continue;
-                const QRectF ink = metrics.tightBoundingRect(line.text.trimmed())
+                const QRectF ink = metrics.tightBoundingRect(line.text)
                                        .translated(line.box.left(), line.box.top() + metrics.ascent());
                 if (ink.left() < -slack || ink.right() > label->width() + slack)
                     misfits << QStringLiteral("%1 \"%2\": ink from %3 to %4 px in %5")

@@ -26,6 +26,16 @@ bool endsProgram(const QWidget* widget)
 {
     return widget == Form1 || (widget && widget->window() == Form1 && widget->objectName() == QLatin1String("SpeedButton1"));
 }
+QList<QWidget*> interactive(const QWidget* form)
+{
+    QList<QWidget*> found;
+    for (QWidget* widget : form->findChildren<QWidget*>()) {
+        if (widget->inherits("QAbstractButton") || widget->inherits("QLineEdit")
+            || widget->inherits("QComboBox"))
+            found << widget;
+    }
+    return found;
+}
 } // namespace
 
 class MonkeyTest : public QObject {
@@ -45,6 +55,7 @@ void MonkeyTest::tenThousandRandomEvents()
     exitCommand->setEnabled(false);
 
     uitest::BoxWatch boxes;
+    int skipped = 0;
     for (controls::Form* form : forms)
         form->open();
 
@@ -59,10 +70,12 @@ void MonkeyTest::tenThousandRandomEvents()
             }
         }
         controls::Form* form = forms.at(pick(int(forms.size())));
-        if (!form->isVisible())
+        if (!form->isVisible()) {
+            ++skipped;
             continue;
+        }
         QWidget* popup = QApplication::activePopupWidget();
-        switch (pick(3)) {
+        switch (pick(4)) {
         case 0: { // a click somewhere in the window, or in an open popup
             QWidget* surface = popup ? popup : form;
             const QPoint point(pick(std::max(1, surface->width())), pick(std::max(1, surface->height())));
@@ -74,7 +87,15 @@ void MonkeyTest::tenThousandRandomEvents()
             QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(surface, point));
             break;
         }
-        case 1: { // a key
+        case 1: { // a click on one of the window's buttons, fields or options
+            const QList<QWidget*> targets = interactive(form);
+            QWidget* target = targets.isEmpty() ? nullptr : targets.at(pick(int(targets.size())));
+            if (!target || !target->isVisible() || endsProgram(target))
+                break;
+            QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
+            break;
+        }
+        case 2: { // a key
             QWidget* target = popup ? popup : (form->focusWidget() ? form->focusWidget() : form);
             QTest::keyClick(target, keys[pick(int(std::size(keys)))]);
             break;
@@ -99,7 +120,8 @@ void MonkeyTest::tenThousandRandomEvents()
                  [](QWidget* widget) { return qobject_cast<controls::Form*>(widget) != nullptr; }),
         21);
     QVERIFY(Form1->isVisible());
-    qInfo("%lld error boxes answered", static_cast<long long>(boxes.boxes().size()));
+    qInfo("%d events sent to hidden windows skipped, %lld error boxes answered", skipped,
+        static_cast<long long>(boxes.boxes().size()));
 }
 
 TALMERA_UI_TEST_MAIN(MonkeyTest)

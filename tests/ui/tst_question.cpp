@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: MIT
+// The question window: the way from the main window to each solver, and what a second visit
+// does with the option chosen last time.
+#include "uitest.h"
+
+#include "controls/widgets.h"
+
+#include <QApplication>
+
+using controls::OptionButton;
+
+namespace {
+
+OptionButton* option(const char* name)
+{
+    return uitest::control<OptionButton>(QStringLiteral("Form2"), QLatin1String(name));
+}
+
+// The main window's continue button, as the pupil presses it.
+void askTheQuestion()
+{
+    uitest::click(uitest::control<controls::PictureButton>(
+        QStringLiteral("Form1"), QStringLiteral("SpeedButton2")));
+}
+
+void hideAllButTheMainWindow()
+{
+    for (controls::Form* form : windowSet()) {
+        if (form->objectName() != QLatin1String("Form1"))
+            form->hide();
+    }
+}
+
+} // namespace
+
+class QuestionTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void startsHiddenWithNothingChosen();
+    void optionOpensItsSolver_data();
+    void optionOpensItsSolver();
+    void secondVisitKeepsTheLastChoice();
+    void questionComesUpOverAnOpenSolver();
+};
+
+void QuestionTest::initTestCase() { uitest::form(QStringLiteral("Form1"))->open(); }
+
+void QuestionTest::init() { hideAllButTheMainWindow(); }
+
+void QuestionTest::startsHiddenWithNothingChosen()
+{
+    QVERIFY(!uitest::form(QStringLiteral("Form2"))->isVisible());
+    for (const char* name :
+        { "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5" }) {
+        OptionButton* button = option(name);
+        QVERIFY(button);
+        QVERIFY2(!button->isChecked(), name);
+    }
+}
+
+void QuestionTest::optionOpensItsSolver_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("solver");
+    QTest::newRow("Q") << "RadioButton2"
+                       << "Form4";
+    QTest::newRow("m") << "RadioButton1"
+                       << "Form3";
+    QTest::newRow("t1") << "RadioButton3"
+                        << "Form5";
+    QTest::newRow("t2") << "RadioButton4"
+                        << "Form6";
+    QTest::newRow("c") << "RadioButton5"
+                       << "Form7";
+}
+
+void QuestionTest::optionOpensItsSolver()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, solver);
+    controls::Form* question = uitest::form(QStringLiteral("Form2"));
+    askTheQuestion();
+    QVERIFY(question->isVisible());
+
+    auto* button = uitest::control<OptionButton>(QStringLiteral("Form2"), option);
+    QVERIFY(button);
+    uitest::click(button);
+    QVERIFY(button->isChecked());
+    QVERIFY(uitest::form(solver)->isVisible());
+    QVERIFY(!question->isVisible());
+    // No other solver came up with it.
+    for (const char* other : { "Form3", "Form4", "Form5", "Form6", "Form7" }) {
+        if (solver != QLatin1String(other))
+            QVERIFY2(!uitest::form(QLatin1String(other))->isVisible(), other);
+    }
+}
+
+void QuestionTest::secondVisitKeepsTheLastChoice()
+{
+    controls::Form* question = uitest::form(QStringLiteral("Form2"));
+    askTheQuestion();
+    uitest::click(option("RadioButton1"));
+    QVERIFY(uitest::form(QStringLiteral("Form3"))->isVisible());
+    hideAllButTheMainWindow();
+
+    askTheQuestion();
+    QVERIFY(question->isVisible());
+    QVERIFY(option("RadioButton1")->isChecked());
+    // The option already checked does nothing.
+    uitest::click(option("RadioButton1"));
+    QVERIFY(question->isVisible());
+    QVERIFY(option("RadioButton1")->isChecked());
+    for (const char* solver : { "Form3", "Form4", "Form5", "Form6", "Form7" })
+        QVERIFY2(!uitest::form(QLatin1String(solver))->isVisible(), solver);
+    // Any other one works as on the first visit.
+    uitest::click(option("RadioButton2"));
+    QVERIFY(uitest::form(QStringLiteral("Form4"))->isVisible());
+    QVERIFY(!question->isVisible());
+    QVERIFY(!option("RadioButton1")->isChecked());
+}
+
+void QuestionTest::questionComesUpOverAnOpenSolver()
+{
+    askTheQuestion();
+    uitest::click(option("RadioButton4"));
+    controls::Form* solver = uitest::form(QStringLiteral("Form6"));
+    QVERIFY(solver->isVisible());
+    askTheQuestion();
+    QVERIFY(uitest::form(QStringLiteral("Form2"))->isVisible());
+    QVERIFY(solver->isVisible());
+}
+
+TALMERA_UI_TEST_MAIN(QuestionTest)
+#include "tst_question.moc"
