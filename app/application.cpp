@@ -10,7 +10,8 @@
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv)
 {
-    const QString file = argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName() : QString();
+    const QString file
+        = argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName() : QString();
     setApplicationName(titleFromFileName(file));
     setDesktopFileName(QStringLiteral("talmera"));
     setQuitOnLastWindowClosed(false);

@@ -36,7 +36,8 @@ namespace {
             return new PictureButton(parent, text, row.style);
         case Kind::Picture:
         case Kind::PictureFit:
-            return new Image(parent, text, row.kind == Kind::Picture ? Fit::Stretch : Fit::Proportional);
+            return new Image(
+                parent, text, row.kind == Kind::Picture ? Fit::Stretch : Fit::Proportional);
         case Kind::Panel:
             return new Panel(parent, row.style.colour);
         }

@@ -4,9 +4,9 @@
 #include "controls/style.h"
 
 #include <QCloseEvent>
-#include <QResizeEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 
@@ -34,8 +34,8 @@ Form::Form(const FormDesign& design)
     setFont(fontFor(style::normal));
     paintBackground(this, design.background);
 
-    Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint
-        | Qt::WindowCloseButtonHint;
+    Qt::WindowFlags flags
+        = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     switch (design.frame) {
     case Frame::Tool:
         // A utility window: small title bar, no task-bar button of its own.
@@ -46,8 +46,7 @@ Form::Form(const FormDesign& design)
         setWindowFlags(Qt::Window | flags);
         break;
     case Frame::Sizeable:
-        setWindowFlags(Qt::Window | flags | Qt::WindowSystemMenuHint
-            | Qt::WindowMinMaxButtonsHint);
+        setWindowFlags(Qt::Window | flags | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint);
         break;
     }
 

@@ -34,8 +34,8 @@ namespace {
             onError(info);
     }
 
-    bool decodeInto(jpeg_decompress_struct& info, ErrorManager& errors, const QByteArray& data,
-        QImage& image)
+    bool decodeInto(
+        jpeg_decompress_struct& info, ErrorManager& errors, const QByteArray& data, QImage& image)
     {
         // Nothing with a destructor lives in this frame: longjmp may leave it.
         if (setjmp(errors.jump))
@@ -71,7 +71,8 @@ QImage decodeJpeg(const QByteArray& data, QString* error)
     if (ok)
         return image;
     if (error)
-        *error = data.isEmpty() ? QStringLiteral("empty picture") : QString::fromLocal8Bit(errors.message);
+        *error = data.isEmpty() ? QStringLiteral("empty picture")
+                                : QString::fromLocal8Bit(errors.message);
     return {};
 }
 

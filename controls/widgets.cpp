@@ -39,8 +39,8 @@ namespace {
     }
 } // namespace
 
-Label::Label(QWidget* parent, const QString& text, const TextStyle& style,
-    std::optional<QRgb> background)
+Label::Label(
+    QWidget* parent, const QString& text, const TextStyle& style, std::optional<QRgb> background)
     : QLabel(text, parent)
     , style_(style)
 {
@@ -55,7 +55,8 @@ Label::Label(QWidget* parent, const QString& text, const TextStyle& style,
 int Label::lineHeight() const
 {
     const int designed = (style_.px * 6 + 4) / 5; // ceil(1.2 × px)
-    return (style_.flags & Wrap) ? std::max(designed, fontMetrics().height()) : fontMetrics().height();
+    return (style_.flags & Wrap) ? std::max(designed, fontMetrics().height())
+                                 : fontMetrics().height();
 }
 
 QList<Label::Line> Label::lines() const
@@ -84,7 +85,8 @@ QList<Label::Line> Label::lines() const
         qreal left = (style_.flags & Centre) ? (width() - natural) / 2.0 : 0.0;
         // A slanted first letter may reach left of its origin; keep it inside the box.
         left = std::max(left, -fontMetrics().tightBoundingRect(words.left(1)).left() * 1.0);
-        result.append({ words, QRectF(left, row * step + leading, natural, fontMetrics().height()) });
+        result.append(
+            { words, QRectF(left, row * step + leading, natural, fontMetrics().height()) });
     }
     layout.endLayout();
     return result;

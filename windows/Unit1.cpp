@@ -3,6 +3,13 @@
 
 #include "controls/design.h"
 #include "controls/widgets.h"
+#include "windows/Unit10.h"
+#include "windows/Unit11.h"
+#include "windows/Unit12.h"
+#include "windows/Unit13.h"
+#include "windows/Unit14.h"
+#include "windows/Unit15.h"
+#include "windows/Unit16.h"
 #include "windows/Unit17.h"
 #include "windows/Unit18.h"
 #include "windows/Unit19.h"
@@ -11,13 +18,6 @@
 #include "windows/Unit21.h"
 #include "windows/Unit8.h"
 #include "windows/Unit9.h"
-#include "windows/Unit10.h"
-#include "windows/Unit11.h"
-#include "windows/Unit12.h"
-#include "windows/Unit13.h"
-#include "windows/Unit14.h"
-#include "windows/Unit15.h"
-#include "windows/Unit16.h"
 #include "windows/forms.h"
 
 #include <QAction>

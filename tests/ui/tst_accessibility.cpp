@@ -72,7 +72,8 @@ void AccessibilityTest::fieldsAreDescribed()
         }
     }
     if (!undescribed.isEmpty())
-        QFAIL(qPrintable(QStringLiteral("fields without a description: ") + undescribed.join(QStringLiteral(", "))));
+        QFAIL(qPrintable(QStringLiteral("fields without a description: ")
+            + undescribed.join(QStringLiteral(", "))));
 }
 
 TALMERA_UI_TEST_MAIN(AccessibilityTest)

@@ -25,9 +25,10 @@ void LayoutTest::fontsResolve_data()
     QTest::addColumn<Family>("family");
     QTest::addColumn<unsigned>("flags");
     QTest::newRow("sans") << Family::Sans << unsigned(controls::Plain);
-    QTest::newRow("sans bold italic") << Family::Sans << unsigned(controls::Bold | controls::Italic);
-    QTest::newRow("serif bold italic") << Family::Serif
-                                       << unsigned(controls::Bold | controls::Italic);
+    QTest::newRow("sans bold italic")
+        << Family::Sans << unsigned(controls::Bold | controls::Italic);
+    QTest::newRow("serif bold italic")
+        << Family::Serif << unsigned(controls::Bold | controls::Italic);
     QTest::newRow("script") << Family::Script << unsigned(controls::Plain);
 }
 
@@ -58,8 +59,8 @@ void LayoutTest::labelsFitTheirBoxes()
             for (const Label::Line& line : label->lines()) {
                 if (line.text.trimmed().isEmpty())
                     continue;
-                const QRectF ink = metrics.tightBoundingRect(line.text)
-                                       .translated(line.box.left(), line.box.top() + metrics.ascent());
+                const QRectF ink = metrics.tightBoundingRect(line.text).translated(
+                    line.box.left(), line.box.top() + metrics.ascent());
                 if (ink.left() < -slack || ink.right() > label->width() + slack)
                     misfits << QStringLiteral("%1 \"%2\": ink from %3 to %4 px in %5")
                                    .arg(where, line.text)

@@ -14,17 +14,20 @@
 
 namespace {
 // Cyrillic, digits, separators, exponent letters and plain garbage.
-const QString alphabet = QStringLiteral("абвгґдеєжзиіїйклмнопрстуфхцчшщьюяМІВОД0123456789.,eE+- #$%\t");
+const QString alphabet
+    = QStringLiteral("абвгґдеєжзиіїйклмнопрстуфхцчшщьюяМІВОД0123456789.,eE+- #$%\t");
 
 const Qt::Key keys[] = { Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Up, Qt::Key_Down, Qt::Key_Left,
-    Qt::Key_Right, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_Delete,
-    Qt::Key_Space, Qt::Key_Home, Qt::Key_End, Qt::Key_PageDown, Qt::Key_F4 };
+    Qt::Key_Right, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Space,
+    Qt::Key_Home, Qt::Key_End, Qt::Key_PageDown, Qt::Key_F4 };
 
 // The ways out of the program: the monkey may not take them, since ending the program is what
 // they are for.
 bool endsProgram(const QWidget* widget)
 {
-    return widget == Form1 || (widget && widget->window() == Form1 && widget->objectName() == QLatin1String("SpeedButton1"));
+    return widget == Form1
+        || (widget && widget->window() == Form1
+            && widget->objectName() == QLatin1String("SpeedButton1"));
 }
 QList<QWidget*> interactive(const QWidget* form)
 {
@@ -47,9 +50,8 @@ private slots:
 void MonkeyTest::tenThousandRandomEvents()
 {
     std::mt19937 random(20261215);
-    const auto pick = [&random](int count) {
-        return std::uniform_int_distribution<int>(0, count - 1)(random);
-    };
+    const auto pick
+        = [&random](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
     const QList<controls::Form*> forms = windowSet();
     QAction* exitCommand = Form1->findChild<QAction*>(QStringLiteral("N6"));
     exitCommand->setEnabled(false);
@@ -78,13 +80,15 @@ void MonkeyTest::tenThousandRandomEvents()
         switch (pick(4)) {
         case 0: { // a click somewhere in the window, or in an open popup
             QWidget* surface = popup ? popup : form;
-            const QPoint point(pick(std::max(1, surface->width())), pick(std::max(1, surface->height())));
+            const QPoint point(
+                pick(std::max(1, surface->width())), pick(std::max(1, surface->height())));
             QWidget* target = surface->childAt(point);
             if (!target)
                 target = surface;
             if (endsProgram(target))
                 break;
-            QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(surface, point));
+            QTest::mouseClick(
+                target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(surface, point));
             break;
         }
         case 1: { // a click on one of the window's buttons, fields or options

@@ -188,7 +188,8 @@ void ShellTest::titleFromFileName_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("title");
-    QTest::newRow("plain") << "talmera" << "talmera";
+    QTest::newRow("plain") << "talmera"
+                           << "talmera";
     QTest::newRow("capitals and extension") << "TALMERA.EXE"
                                             << "Talmera";
     QTest::newRow("first dot ends it") << "Talmera.bin.old"
@@ -236,7 +237,8 @@ void ShellTest::centredOnlyAtFirstShowing()
     QVERIFY(!uitest::form("Form12")->placed());
     uitest::form("Form12")->open();
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-    QCOMPARE(uitest::form("Form12")->pos(), Form::centredOn(desktop, uitest::form("Form12")->frameGeometry().size()));
+    QCOMPARE(uitest::form("Form12")->pos(),
+        Form::centredOn(desktop, uitest::form("Form12")->frameGeometry().size()));
     uitest::form("Form12")->move(5, 6);
     uitest::form("Form12")->close();
     uitest::form("Form12")->open();
@@ -250,13 +252,14 @@ void ShellTest::centring_data()
     QTest::addColumn<QSize>("outer");
     QTest::addColumn<QPoint>("place");
     QTest::newRow("even") << QRect(0, 0, 800, 600) << QSize(200, 100) << QPoint(300, 250);
-    QTest::newRow("odd rounds down") << QRect(0, 0, 801, 601) << QSize(200, 100) << QPoint(300, 250);
-    QTest::newRow("wider than desktop") << QRect(0, 0, 400, 300) << QSize(500, 200)
-                                        << QPoint(0, 50);
-    QTest::newRow("taller than desktop") << QRect(0, 0, 400, 300) << QSize(100, 350)
-                                         << QPoint(150, 0);
-    QTest::newRow("desktop off origin") << QRect(-1280, 0, 2560, 1024) << QSize(560, 24)
-                                        << QPoint(-280, 500);
+    QTest::newRow("odd rounds down")
+        << QRect(0, 0, 801, 601) << QSize(200, 100) << QPoint(300, 250);
+    QTest::newRow("wider than desktop")
+        << QRect(0, 0, 400, 300) << QSize(500, 200) << QPoint(0, 50);
+    QTest::newRow("taller than desktop")
+        << QRect(0, 0, 400, 300) << QSize(100, 350) << QPoint(150, 0);
+    QTest::newRow("desktop off origin")
+        << QRect(-1280, 0, 2560, 1024) << QSize(560, 24) << QPoint(-280, 500);
 }
 
 void ShellTest::centring()

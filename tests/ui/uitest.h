@@ -27,7 +27,8 @@ template <class T> T* control(const QString& formName, const QString& name)
     controls::Form* window = form(formName);
     T* found = window ? window->findChild<T*>(name) : nullptr;
     if (!found)
-        QTest::qFail(qPrintable(QStringLiteral("no %1 in %2").arg(name, formName)), __FILE__, __LINE__);
+        QTest::qFail(
+            qPrintable(QStringLiteral("no %1 in %2").arg(name, formName)), __FILE__, __LINE__);
     return found;
 }
 
@@ -63,13 +64,13 @@ private:
 
 // Brings the program up as main() does (same application class, same window set), then
 // runs the test object's slots.
-#define TALMERA_UI_TEST_MAIN(TestObject)                                                        \
-    int main(int argc, char** argv)                                                            \
-    {                                                                                          \
-        qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
-        Application application(argc, argv);                                                   \
-        createWindowSet();                                                                     \
-        TestObject test;                                                                       \
-        QTEST_SET_MAIN_SOURCE_PATH                                                             \
-        return QTest::qExec(&test, argc, argv);                                                \
+#define TALMERA_UI_TEST_MAIN(TestObject)                                                           \
+    int main(int argc, char** argv)                                                                \
+    {                                                                                              \
+        qputenv("QT_QPA_PLATFORM", "offscreen");                                                   \
+        Application application(argc, argv);                                                       \
+        createWindowSet();                                                                         \
+        TestObject test;                                                                           \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&test, argc, argv);                                                    \
     }
