@@ -16,9 +16,10 @@ Application::Application(int& argc, char** argv)
     setDesktopFileName(QStringLiteral("talmera"));
     setQuitOnLastWindowClosed(false);
 
-    QIcon icon;
-    for (const char* size : { "", "-64", "-128", "-256" })
-        icon.addFile(QStringLiteral(":/pictures/icon%1.png").arg(QLatin1String(size)));
+    // The task bar takes the 32-pixel icon, or the 64-pixel one on a high-density screen; the
+    // larger ones are for the desktop's icon theme only.
+    QIcon icon(QStringLiteral(":/pictures/icon.png"));
+    icon.addFile(QStringLiteral(":/pictures/icon-64.png"));
     setWindowIcon(icon);
 }
 

@@ -14,8 +14,11 @@ namespace {
     {
         const QString text = QString::fromUtf8(row.text);
         switch (row.kind) {
-        case Kind::Label:
-            return new Label(parent, text, row.style, row.background);
+        case Kind::Label: {
+            auto* label = new Label(parent, text, row.style, row.background);
+            label->setSizedToText(row.width == 0, row.height == 0);
+            return label;
+        }
         case Kind::Edit:
         case Kind::Result: {
             auto* edit = new Edit(parent, row.kind == Kind::Result);

@@ -30,7 +30,7 @@ enum class Kind {
 struct Control {
     Kind kind;
     const char* name;
-    int left, top, width, height;
+    int left, top, width, height; // a label with no width or height is sized to its text
     // A label's text, a button's word, a picture's name, or a field's accessible name.
     const char* text = "";
     TextStyle style = style::normal;

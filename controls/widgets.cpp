@@ -59,36 +59,54 @@ int Label::lineHeight() const
                                  : fontMetrics().height();
 }
 
-QList<Label::Line> Label::lines() const
+const QTextLayout& Label::layout() const
 {
-    QList<Line> result;
+    // Laid out once for a text and width, then reused by every paint.
     const QString shown = text();
-    QTextLayout layout(shown, font());
+    if (layout_ && layoutWidth_ == width() && layout_->text() == shown)
+        return *layout_;
+    layout_ = std::make_unique<QTextLayout>(shown, font());
+    layoutWidth_ = width();
     QTextOption option;
-    option.setWrapMode((style_.flags & Wrap) ? QTextOption::WordWrap : QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
+    if (style_.flags & Wrap)
+        option.setWrapMode(QTextOption::WordWrap); // a wrapped line's trailing spaces take no room
+    else {
+        option.setWrapMode(QTextOption::NoWrap);
+        option.setFlags(QTextOption::IncludeTrailingSpaces);
+    }
+    layout_->setTextOption(option);
+    const QFontMetricsF metrics(font());
     const int step = lineHeight();
     // Extra spacing goes above the characters, as in the font the windows were drawn for.
-    const qreal leading = step - fontMetrics().height();
+    const int leading = step - fontMetrics().height();
+    // A slanted first letter may reach left of its origin; keep it inside the box.
+    const qreal overhang = (style_.flags & Italic) && !shown.isEmpty()
+        ? std::max(0.0, -metrics.tightBoundingRect(shown.left(1)).left())
+        : 0.0;
+    layout_->beginLayout();
     for (int row = 0;; ++row) {
-        QTextLine line = layout.createLine();
+        QTextLine line = layout_->createLine();
         if (!line.isValid())
             break;
         line.setLineWidth(width());
-        const QString words = shown.mid(line.textStart(), line.textLength());
-        // A wrapped line's trailing spaces take no room when it is centred.
-        qsizetype kept = words.size();
-        while ((style_.flags & Wrap) && kept > 0 && words.at(kept - 1) == QLatin1Char(' '))
-            --kept;
-        const qreal natural = fontMetrics().horizontalAdvance(words.left(kept));
-        qreal left = (style_.flags & Centre) ? (width() - natural) / 2.0 : 0.0;
-        // A slanted first letter may reach left of its origin; keep it inside the box.
-        left = std::max(left, -fontMetrics().tightBoundingRect(words.left(1)).left() * 1.0);
-        result.append(
-            { words, QRectF(left, row * step + leading, natural, fontMetrics().height()) });
+        const qreal natural = line.naturalTextWidth();
+        const qreal left = (style_.flags & Centre) ? (width() - natural) / 2.0 : 0.0;
+        line.setPosition(QPointF(std::max(left, row == 0 ? overhang : 0.0), row * step + leading));
     }
-    layout.endLayout();
+    layout_->endLayout();
+    return *layout_;
+}
+
+QList<Label::Line> Label::lines() const
+{
+    QList<Line> result;
+    const QTextLayout& laid = layout();
+    const qreal height = fontMetrics().height();
+    for (int index = 0; index < laid.lineCount(); ++index) {
+        const QTextLine line = laid.lineAt(index);
+        result.append({ laid.text().mid(line.textStart(), line.textLength()),
+            QRectF(line.position(), QSizeF(line.naturalTextWidth(), height)) });
+    }
     return result;
 }
 
@@ -98,14 +116,39 @@ int Label::textHeight() const
     return all.isEmpty() ? 0 : static_cast<int>(std::ceil(all.last().box.bottom()));
 }
 
+void Label::setSizedToText(bool width, bool height)
+{
+    sizeWidth_ = width;
+    sizeHeight_ = height;
+}
+
+void Label::sizeToText()
+{
+    const QFontMetricsF metrics(font());
+    qreal right = 0;
+    for (const Line& line : lines()) {
+        const qreal ink
+            = line.text.trimmed().isEmpty() ? 0 : metrics.tightBoundingRect(line.text).right();
+        right = std::max(right, line.box.left() + std::max(line.box.width(), ink));
+    }
+    const int lineOrLines = (style_.flags & Wrap) ? textHeight() : fontMetrics().height();
+    resize(sizeWidth_ ? int(std::ceil(right)) : width(), sizeHeight_ ? lineOrLines : height());
+}
+
+bool Label::event(QEvent* event)
+{
+    // Measuring needs the font loaded: it waits until the label is about to be shown, so that
+    // windows nobody opens cost nothing.
+    if (event->type() == QEvent::Polish && (sizeWidth_ || sizeHeight_))
+        sizeToText();
+    return QLabel::event(event);
+}
+
 void Label::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
-    const QFontMetricsF metrics(font());
-    for (const Line& line : lines())
-        painter.drawText(QPointF(line.box.left(), line.box.top() + metrics.ascent()), line.text);
+    layout().draw(&painter, QPointF(0, 0));
 }
 
 Edit::Edit(QWidget* parent, bool readOnly)
@@ -188,12 +231,15 @@ void PictureButton::paintEvent(QPaintEvent*)
     drawBevel(painter, plate.adjusted(1, 1, -1, -1), !down);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setPen(QColor(style_.colour));
-    // The word keeps its style's size where it fits the plate, and is made smaller where not.
-    QFont word = font();
-    while (word.pixelSize() > 8 && QFontMetrics(word).horizontalAdvance(text()) > width() - 8)
-        word.setPixelSize(word.pixelSize() - 1);
-    painter.setFont(word);
-    painter.drawText(plate.translated(down ? 1 : 0, down ? 1 : 0), Qt::AlignCenter, text());
+    painter.setFont(font());
+    // The word keeps its style's size where it fits the plate, and is drawn smaller where not.
+    const qreal room = width() - 8;
+    const qreal advance = QFontMetricsF(font()).horizontalAdvance(text());
+    painter.translate(QPointF(plate.center()) + QPointF(down ? 1.5 : 0.5, down ? 1.5 : 0.5));
+    if (advance > room)
+        painter.scale(room / advance, room / advance);
+    const QRectF word(-advance / 2, -height() / 2.0, advance, height());
+    painter.drawText(word, Qt::AlignCenter, text());
 }
 
 Image::Image(QWidget* parent, const QString& picture, Fit fit)

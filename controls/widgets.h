@@ -10,6 +10,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTextLayout>
+
+#include <memory>
 
 namespace controls {
 
@@ -34,11 +37,24 @@ public:
     // The height the wrapped text takes in the label's width.
     int textHeight() const;
 
+    // A label whose width or height is left open sizes itself to its text, once, when it is
+    // first shown (or now, with sizeToText()): as wide as its text, or wider where a slanted
+    // letter reaches past it, and as high as a line of its font, or as its wrapped lines.
+    void setSizedToText(bool width, bool height);
+    void sizeToText();
+
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    const QTextLayout& layout() const;
+
     TextStyle style_;
+    mutable std::unique_ptr<QTextLayout> layout_;
+    mutable int layoutWidth_ = -1;
+    bool sizeWidth_ = false;
+    bool sizeHeight_ = false;
 };
 
 // A single-line entry field, or a read-only result field.

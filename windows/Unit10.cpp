@@ -10,7 +10,7 @@ namespace {
 const controls::FormDesign design { "Form10", "Нагрівання", controls::Frame::Tool, { 324, 130 },
     std::nullopt, controls::colour::Desktop };
 
-const CardText card { 16, 16, 289, 97, "Нагрівання - процес збільшення температури тіла" };
+const CardText card { 16, 16, 289, "Нагрівання - процес збільшення температури тіла" };
 } // namespace
 
 TForm10::TForm10()

@@ -10,7 +10,7 @@ namespace {
 const controls::FormDesign design { "Form11", "Охолодження", controls::Frame::Tool, { 298, 132 },
     std::nullopt, controls::colour::Desktop };
 
-const CardText card { 16, 16, 265, 97, "Охолодження - процес зменшення температури тіла" };
+const CardText card { 16, 16, 265, "Охолодження - процес зменшення температури тіла" };
 } // namespace
 
 TForm11::TForm11()

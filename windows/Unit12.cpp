@@ -10,8 +10,7 @@ namespace {
 const controls::FormDesign design { "Form12", "Плавлення", controls::Frame::Tool, { 350, 119 },
     std::nullopt, controls::colour::Desktop };
 
-const CardText card { 19, 17, 309, 87,
-    "Плавлення - це процес перетворення твердого тіла в рідину" };
+const CardText card { 19, 17, 309, "Плавлення - це процес перетворення твердого тіла в рідину" };
 } // namespace
 
 TForm12::TForm12()

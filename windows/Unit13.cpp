@@ -10,7 +10,7 @@ namespace {
 const controls::FormDesign design { "Form13", "Тверднення", controls::Frame::Tool, { 419, 125 },
     std::nullopt, controls::colour::Desktop };
 
-const CardText card { 16, 16, 385, 89,
+const CardText card { 16, 16, 385,
     "Тверднення (кристалізація) - це процес перетворення рідини в тверде тіло" };
 } // namespace
 

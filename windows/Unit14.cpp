@@ -10,7 +10,7 @@ namespace {
 const controls::FormDesign design { "Form14", "Пароутворення", controls::Frame::Tool, { 477, 137 },
     QPoint(192, 114), controls::colour::Desktop };
 
-const CardText card { 16, 16, 433, 97,
+const CardText card { 16, 16, 433,
     "Пароутворення - це процес перетворення рідини ( або твердого тіла) в пару" };
 } // namespace
 

@@ -10,7 +10,7 @@ namespace {
 const controls::FormDesign design { "Form15", "Конденсація", controls::Frame::Tool, { 319, 123 },
     QPoint(232, 184), controls::colour::Desktop };
 
-const CardText card { 16, 16, 285, 87, "Конденсація - це процес перетворення пари в рідину" };
+const CardText card { 16, 16, 285, "Конденсація - це процес перетворення пари в рідину" };
 } // namespace
 
 TForm15::TForm15()

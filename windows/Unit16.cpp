@@ -10,7 +10,7 @@ namespace {
 const controls::FormDesign design { "Form16", "Горіння", controls::Frame::Tool, { 549, 137 },
     std::nullopt, controls::colour::Desktop };
 
-const CardText card { 16, 16, 513, 97,
+const CardText card { 16, 16, 513,
     "Горіння палива - це самоприскорюючий процес окислення все нових і нових атомів Карбону "
     "атомами Оксигену" };
 } // namespace

@@ -10,7 +10,7 @@ namespace {
 const controls::FormDesign design { "Form17", "Теплообмін", controls::Frame::Tool, { 495, 157 },
     std::nullopt, controls::colour::Desktop };
 
-const CardText card { 16, 16, 457, 121,
+const CardText card { 16, 16, 457,
     "Теплообмін (теплопередача) - це процес зміни внутрішньої енергії без виконанням роботи над "
     "тілом або самим тілом" };
 } // namespace

@@ -10,7 +10,7 @@ namespace {
 const controls::FormDesign design { "Form18", "Теплопровідність", controls::Frame::Tool,
     { 520, 165 }, std::nullopt, controls::colour::Desktop };
 
-const CardText card { 24, 16, 473, 129,
+const CardText card { 24, 16, 473,
     "Теплопровідність - це перенесення енергії від більш нагрітих частин тіла до менш нагрітих "
     "внаслідок теплового руху і взаємодії частинок" };
 } // namespace

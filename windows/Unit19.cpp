@@ -10,7 +10,7 @@ namespace {
 const controls::FormDesign design { "Form19", "Конвекція", controls::Frame::Tool, { 399, 168 },
     std::nullopt, controls::colour::Desktop };
 
-const CardText card { 24, 16, 353, 129,
+const CardText card { 24, 16, 353,
     "Конвекція - це теплообмін у рідинах та газах, який супроводжується перенесенням речовини" };
 } // namespace
 

@@ -10,7 +10,7 @@ namespace {
 const controls::FormDesign design { "Form20", "Променевий теплообмін", controls::Frame::Tool,
     { 505, 234 }, std::nullopt, controls::colour::Desktop };
 
-const CardText card { 24, 24, 457, 185,
+const CardText card { 24, 24, 457,
     "Променевий теплообмін (теплове випромінювання) - це процес перенесення внутрішньої енергії "
     "від одного тіла до іншого внаслідок випускання, поширення та поглинання випромінювання" };
 } // namespace

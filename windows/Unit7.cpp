@@ -94,7 +94,6 @@ TForm7::TForm7()
     : Form(design)
 {
     build(*this, table);
-    solver::fitLabelsToText(*this);
     solver::chainTabOrder(*this, tabOrder);
 
     Label9 = child<Label>(*this, "Label9");
@@ -125,7 +124,7 @@ void TForm7::SpeedButton1Click()
 
     Edit1->setText(QString::fromStdString(physics::FormatResult(c, 9, 2)));
     Label9->setText(QString::fromUtf8(name.data(), qsizetype(name.size())));
-    solver::fitToText(Label9);
+    Label9->sizeToText();
 }
 
 void TForm7::SpeedButton2Click() { close(); }

@@ -10,7 +10,7 @@ namespace {
 const controls::FormDesign design { "Form9", "Кількість теплоти", controls::Frame::Tool,
     { 371, 141 }, std::nullopt, controls::colour::Desktop };
 
-const CardText card { 8, 8, 353, 121,
+const CardText card { 8, 8, 353,
     "Кількість теплоти - це енергія, яку тіло дістає або втрачає під час теплообміну" };
 } // namespace
 

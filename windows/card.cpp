@@ -2,19 +2,16 @@
 #include "windows/card.h"
 
 #include "controls/design.h"
-#include "controls/widgets.h"
 
 CardForm::CardForm(const controls::FormDesign& design, const CardText& card)
     : Form(design)
 {
     using namespace controls;
+    // No height: the label's height follows its wrapped text (the card was first laid out
+    // with another font, whose lines ended elsewhere).
     const Control table[] = {
-        { Kind::Label, "Label10", card.left, card.top, card.width, card.height, card.text,
-            style::card, nullptr, colour::SkyBlue },
+        { Kind::Label, "Label10", card.left, card.top, card.width, 0, card.text, style::card,
+            nullptr, colour::SkyBlue },
     };
     build(*this, table);
-    // The label sizes itself to its text: the designed height is where the text ended in
-    // the font the cards were laid out with; here it ends where our font's lines end.
-    auto* label = client()->findChild<Label*>(QStringLiteral("Label10"));
-    label->resize(label->width(), label->textHeight());
 }

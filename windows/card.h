@@ -9,7 +9,7 @@
 // Where a card's label sits and what it says. The label keeps its width; its height
 // follows the wrapped text.
 struct CardText {
-    int left, top, width, height;
+    int left, top, width;
     const char* text;
 };
 

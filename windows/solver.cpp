@@ -4,8 +4,6 @@
 #include "controls/widgets.h"
 #include "physics/physics.h"
 
-#include <QFontMetrics>
-
 #include <algorithm>
 #include <cmath>
 
@@ -31,37 +29,6 @@ double readEntry(controls::Edit* field)
     }
 }
 
-namespace {
-    // The width a line of text takes: its advance, or more where a slanted letter reaches
-    // past it.
-    int textWidth(const controls::Label* label)
-    {
-        const QFontMetricsF metrics(label->font());
-        qreal right = 0;
-        for (const controls::Label::Line& line : label->lines()) {
-            const qreal ink
-                = line.text.trimmed().isEmpty() ? 0 : metrics.tightBoundingRect(line.text).right();
-            right = std::max(right, line.box.left() + std::max(line.box.width(), ink));
-        }
-        return int(std::ceil(right));
-    }
-} // namespace
-
-void fitToText(controls::Label* label)
-{
-    label->resize(textWidth(label), QFontMetrics(label->font()).height());
-}
-
-void fitLabelsToText(controls::Form& form)
-{
-    for (controls::Label* label : form.client()->findChildren<controls::Label*>()) {
-        if (label->width() == 0)
-            label->resize(textWidth(label), label->height());
-        if (label->height() == 0)
-            label->resize(label->width(), QFontMetrics(label->font()).height());
-    }
-}
-
 void chainTabOrder(controls::Form& form, std::span<const char* const> names)
 {
     QWidget* previous = nullptr;
@@ -82,7 +49,6 @@ SolverForm::SolverForm(const controls::FormDesign& form, const solver::SolverDes
     using controls::Edit;
     using solver::child;
     build(*this, design.controls);
-    solver::fitLabelsToText(*this);
     solver::chainTabOrder(*this, design.tabOrder);
 
     Label2 = child<controls::Label>(*this, "Label2");

@@ -48,12 +48,6 @@ struct SolverDesign {
 // all of its text selected before the error goes on to the error box.
 double readEntry(controls::Edit* field);
 
-// Gives each label of the window designed with a width or height of 0 that of its text: the
-// text's advance (or its ink, where a slanted letter reaches further), the font's height.
-void fitLabelsToText(controls::Form& form);
-// Sizes a label to its text.
-void fitToText(controls::Label* label);
-
 // The order in which Tab visits the named fields of a window.
 void chainTabOrder(controls::Form& form, std::span<const char* const> names);
 

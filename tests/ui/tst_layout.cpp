@@ -53,6 +53,7 @@ void LayoutTest::labelsFitTheirBoxes()
     constexpr qreal slack = 0.5;
     QStringList misfits;
     for (controls::Form* form : windowSet()) {
+        form->ensurePolished(); // labels sized to their text measure it now
         for (const Label* label : form->findChildren<Label*>()) {
             const QFontMetricsF metrics(label->font());
             const QString where = form->objectName() + QLatin1Char('.') + label->objectName();
