@@ -252,22 +252,26 @@ Image::Image(QWidget* parent, const QString& picture, Fit fit)
 
 void Image::paintEvent(QPaintEvent*)
 {
-    // On a high-density screen the twice-as-large drawing is used where there is one.
-    const bool dense = devicePixelRatioF() > 1.0;
-    QImage image = dense ? picture(QStringLiteral(":/pictures/%1@2x.jpg").arg(picture_)) : QImage();
-    if (image.isNull())
-        image = picture(QStringLiteral(":/pictures/%1.jpg").arg(picture_));
-    if (image.isNull())
-        return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    QRect target = rect();
-    if (fit_ == Fit::Proportional) {
-        QSize size = image.size();
-        size.scale(target.size(), Qt::KeepAspectRatio);
-        target.setSize(size);
+    // The picture is scaled once for the box and kept; repaints only copy it.
+    const qreal ratio = devicePixelRatioF();
+    if (scaled_.isNull() || scaledRatio_ != ratio || scaledFor_ != size()) {
+        // On a high-density screen the twice-as-large drawing is used where there is one.
+        QImage image = ratio > 1.0 ? picture(QStringLiteral(":/pictures/%1@2x.jpg").arg(picture_))
+                                   : QImage();
+        if (image.isNull())
+            image = picture(QStringLiteral(":/pictures/%1.jpg").arg(picture_));
+        if (image.isNull())
+            return;
+        QSize target = size();
+        if (fit_ == Fit::Proportional)
+            target = image.size().scaled(target, Qt::KeepAspectRatio);
+        scaled_ = image.scaled(target * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled_.setDevicePixelRatio(ratio);
+        scaledRatio_ = ratio;
+        scaledFor_ = size();
     }
-    painter.drawImage(target, image);
+    QPainter painter(this);
+    painter.drawImage(QPointF(0, 0), scaled_);
 }
 
 Panel::Panel(QWidget* parent, QRgb colour)

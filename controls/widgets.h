@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -122,6 +123,9 @@ protected:
 private:
     QString picture_;
     Fit fit_;
+    QImage scaled_;
+    qreal scaledRatio_ = 0;
+    QSize scaledFor_;
 };
 
 // A panel with a raised inner and a lowered outer bevel, holding further controls.
