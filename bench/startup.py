@@ -2,6 +2,9 @@
 # SPDX-License-Identifier: MIT
 """Start-up benchmark: the program against a bare Qt window, side by side.
 
+A third binary, the bare window with one line of text, shows what loading the font database and
+one font costs by itself.
+
 Runs the two binaries alternately, many times, and reports for each the median time from exec
 to the main window's first paint and the median peak memory (maximum resident set size), and
 the ratios program / bare.
@@ -39,6 +42,8 @@ def main():
     binaries = {
         "program": os.path.join(args.build, "bench", "bench_program"),
         "bare": os.path.join(args.build, "bench", "bench_bare"),
+        # the bare window with one line of text: what any text costs
+        "text": os.path.join(args.build, "bench", "bench_text"),
     }
     times = {name: [] for name in binaries}
     memory = {name: [] for name in binaries}
@@ -54,9 +59,10 @@ def main():
     for name in binaries:
         print(f"  {name:8} first paint {statistics.median(times[name]):7.1f} ms   "
               f"peak memory {statistics.median(memory[name]):6.1f} MiB")
-    time_ratio = statistics.median(times["program"]) / statistics.median(times["bare"])
-    memory_ratio = statistics.median(memory["program"]) / statistics.median(memory["bare"])
-    print(f"  ratio    time {time_ratio:.2f}x (goal 1.25x)   memory {memory_ratio:.2f}x (goal 1.15x)")
+    for name in ("program", "text"):
+        time_ratio = statistics.median(times[name]) / statistics.median(times["bare"])
+        memory_ratio = statistics.median(memory[name]) / statistics.median(memory["bare"])
+        print(f"  {name} / bare: time {time_ratio:.2f}x (goal 1.25x)   memory {memory_ratio:.2f}x (goal 1.15x)")
 
 
 if __name__ == "__main__":
