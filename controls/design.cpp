@@ -63,12 +63,11 @@ void build(Form& form, std::span<const Control> controls)
     }
 }
 
-void setTabOrder(Form& form, std::initializer_list<const char*> names)
+void setTabOrder(Form& form, std::span<const char* const> names)
 {
     QWidget* previous = nullptr;
     for (const char* name : names) {
-        QWidget* widget = form.client()->findChild<QWidget*>(QLatin1String(name));
-        Q_ASSERT(widget);
+        QWidget* widget = form.control<QWidget>(name);
         if (previous)
             QWidget::setTabOrder(previous, widget);
         previous = widget;

@@ -45,7 +45,11 @@ struct Control {
 void build(Form& form, std::span<const Control> controls);
 
 // The order in which Tab visits a window's fields.
-void setTabOrder(Form& form, std::initializer_list<const char*> names);
+void setTabOrder(Form& form, std::span<const char* const> names);
+inline void setTabOrder(Form& form, std::initializer_list<const char*> names)
+{
+    setTabOrder(form, std::span<const char* const>(names.begin(), names.size()));
+}
 
 // A row of the main menu: a top-level entry or one of its items.
 struct MenuRow {

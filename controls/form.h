@@ -42,6 +42,13 @@ public:
 
     // The widget the controls are placed on, in client coordinates.
     QWidget* client() const { return client_; }
+    // The window's control of that name (objectName).
+    template <class T> T* control(const char* name) const
+    {
+        T* found = client_->findChild<T*>(QLatin1String(name));
+        Q_ASSERT(found);
+        return found;
+    }
     // Attaches the main menu above the client area (the client keeps its size).
     void setMenuBar(QMenuBar* menu);
 

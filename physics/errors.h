@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Errors raised by the numbers core. Every message is UTF-8 text ready to be shown to the pupil
-// (the window code translates the English arithmetic messages where it wants to).
+// Errors raised by the numbers core. Every message is UTF-8 text, shown to the pupil as it is.
 
 #include <stdexcept>
 #include <string>

@@ -53,12 +53,6 @@ const Control table[] = {
     { K::Picture, "Image6", -25, -4, 570, 21, "framestrip" },
 };
 
-template <class T> T* child(const Form& form, const char* name)
-{
-    T* widget = form.client()->findChild<T*>(QLatin1String(name));
-    Q_ASSERT(widget);
-    return widget;
-}
 } // namespace
 
 TForm2::TForm2()
@@ -68,11 +62,11 @@ TForm2::TForm2()
     controls::setTabOrder(
         *this, { "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5", "RadioButton1" });
 
-    RadioButton1 = child<OptionButton>(*this, "RadioButton1");
-    RadioButton2 = child<OptionButton>(*this, "RadioButton2");
-    RadioButton3 = child<OptionButton>(*this, "RadioButton3");
-    RadioButton4 = child<OptionButton>(*this, "RadioButton4");
-    RadioButton5 = child<OptionButton>(*this, "RadioButton5");
+    RadioButton1 = control<OptionButton>("RadioButton1");
+    RadioButton2 = control<OptionButton>("RadioButton2");
+    RadioButton3 = control<OptionButton>("RadioButton3");
+    RadioButton4 = control<OptionButton>("RadioButton4");
+    RadioButton5 = control<OptionButton>("RadioButton5");
 
     // Each runs only when its option becomes checked: choosing the checked one again does
     // nothing.

@@ -56,18 +56,6 @@ const Control table[] = {
     { K::Result, "Edit1", 216, 360, 129, 21, "Маса", {}, "Маса тіла, кг" },
     { K::Label, "Label29", 352, 352, 0, 0, "кг", style::unit },
 
-    { K::Label, "Label20", 344, 176, 0, 0, "Назва речовини", style::caption13 },
-    { K::Picker, "ComboBox1", 328, 208, 145, 21, "Назва речовини", {},
-        "Речовина, з якої зроблене тіло" },
-    { K::Label, "Label16", 310, 246, 0, 0, "c =", style::rowLabel },
-    { K::Result, "Edit3", 362, 252, 87, 21, "Питома теплоємність", {},
-        "Питома теплоємність речовини, Дж/(кг·°C)" },
-    { K::Label, "Label33", 492, 244, 0, 0, ".", style::unitDot },
-    { K::Label, "Label34", 453, 236, 0, 0, "   Дж  ", style::unitBar },
-    { K::Label, "Label17", 453, 268, 0, 0, "кг", style::unit },
-    { K::Label, "Label30", 500, 266, 0, 0, "0", style::degree },
-    { K::Label, "Label31", 506, 268, 0, 0, "C", style::unit },
-
     { K::Picture, "Image1", -1, -7, 10, 457, "framestrip" },
     { K::Picture, "Image2", 541, -23, 9, 473, "framestrip" },
     { K::Picture, "Image3", -169, 433, 719, 17, "framestrip" },
@@ -90,7 +78,7 @@ double mass(const Given& given, double c)
     return physics::Divide(given.Q, d); // kg
 }
 
-const solver::SolverDesign solverDesign { table, tabOrder, reads, mass, "Edit1", 6 };
+const solver::SolverDesign solverDesign { table, tabOrder, reads, mass, "Edit1", 6, 176 };
 } // namespace
 
 TForm3::TForm3()

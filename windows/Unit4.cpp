@@ -55,18 +55,6 @@ const Control table[] = {
     { K::Result, "Edit2", 208, 368, 129, 21, "Кількість теплоти", {}, "Кількість теплоти, Дж" },
     { K::Label, "Label18", 344, 360, 0, 0, "Дж", style::unit },
 
-    { K::Label, "Label20", 344, 192, 0, 0, "Назва речовини", style::caption13 },
-    { K::Picker, "ComboBox1", 328, 224, 145, 21, "Назва речовини", {},
-        "Речовина, з якої зроблене тіло" },
-    { K::Label, "Label16", 310, 262, 0, 0, "c =", style::rowLabel },
-    { K::Result, "Edit3", 362, 268, 87, 21, "Питома теплоємність", {},
-        "Питома теплоємність речовини, Дж/(кг·°C)" },
-    { K::Label, "Label33", 492, 260, 0, 0, ".", style::unitDot },
-    { K::Label, "Label34", 453, 252, 0, 0, "   Дж  ", style::unitBar },
-    { K::Label, "Label17", 453, 284, 0, 0, "кг", style::unit },
-    { K::Label, "Label30", 500, 282, 0, 0, "0", style::degree },
-    { K::Label, "Label31", 506, 284, 0, 0, "C", style::unit },
-
     { K::Picture, "Image1", -1, -5, 10, 457, "framestrip" },
     { K::Picture, "Image2", 542, 0, 9, 452, "framestrip" },
     { K::Picture, "Image3", -33, 435, 584, 17, "framestrip" },
@@ -89,7 +77,7 @@ double heat(const Given& given, double c)
     return physics::Multiply(physics::Multiply(c, d), given.m); // J
 }
 
-const solver::SolverDesign solverDesign { table, tabOrder, reads, heat, "Edit2", 6 };
+const solver::SolverDesign solverDesign { table, tabOrder, reads, heat, "Edit2", 6, 192 };
 } // namespace
 
 TForm4::TForm4()

@@ -60,18 +60,6 @@ const Control table[] = {
     { K::Label, "Label28", 359, 355, 0, 0, "0", style::degree },
     { K::Label, "Label22", 365, 360, 0, 0, "C", style::unit },
 
-    { K::Label, "Label20", 344, 176, 0, 0, "Назва речовини", style::caption13 },
-    { K::Picker, "ComboBox1", 328, 208, 145, 21, "Назва речовини", {},
-        "Речовина, з якої зроблене тіло" },
-    { K::Label, "Label16", 310, 246, 0, 0, "c =", style::rowLabel },
-    { K::Result, "Edit3", 362, 252, 87, 21, "Питома теплоємність", {},
-        "Питома теплоємність речовини, Дж/(кг·°C)" },
-    { K::Label, "Label33", 492, 244, 0, 0, ".", style::unitDot },
-    { K::Label, "Label34", 453, 236, 0, 0, "   Дж  ", style::unitBar },
-    { K::Label, "Label17", 453, 268, 0, 0, "кг", style::unit },
-    { K::Label, "Label30", 500, 266, 0, 0, "0", style::degree },
-    { K::Label, "Label31", 506, 268, 0, 0, "C", style::unit },
-
     { K::Picture, "Image1", -1, -6, 10, 457, "framestrip" },
     { K::Picture, "Image2", 539, -1, 9, 452, "framestrip" },
     { K::Picture, "Image3", -36, 434, 584, 17, "framestrip" },
@@ -94,7 +82,8 @@ double initialTemperature(const Given& given, double c)
     return physics::Subtract(given.t2, physics::Divide(given.Q, k)); // °C
 }
 
-const solver::SolverDesign solverDesign { table, tabOrder, reads, initialTemperature, "Edit5", 2 };
+const solver::SolverDesign solverDesign { table, tabOrder, reads, initialTemperature, "Edit5", 2,
+    176 };
 } // namespace
 
 TForm5::TForm5()

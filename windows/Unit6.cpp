@@ -59,18 +59,6 @@ const Control table[] = {
     { K::Label, "Label23", 359, 355, 0, 0, "0", style::degree },
     { K::Label, "Label24", 365, 360, 0, 0, "C", style::unit },
 
-    { K::Label, "Label20", 344, 192, 0, 0, "Назва речовини", style::caption13 },
-    { K::Picker, "ComboBox1", 328, 224, 145, 21, "Назва речовини", {},
-        "Речовина, з якої зроблене тіло" },
-    { K::Label, "Label16", 310, 262, 0, 0, "c =", style::rowLabel },
-    { K::Result, "Edit3", 362, 268, 87, 21, "Питома теплоємність", {},
-        "Питома теплоємність речовини, Дж/(кг·°C)" },
-    { K::Label, "Label33", 492, 260, 0, 0, ".", style::unitDot },
-    { K::Label, "Label34", 453, 252, 0, 0, "   Дж  ", style::unitBar },
-    { K::Label, "Label17", 453, 284, 0, 0, "кг", style::unit },
-    { K::Label, "Label30", 500, 282, 0, 0, "0", style::degree },
-    { K::Label, "Label31", 506, 284, 0, 0, "C", style::unit },
-
     { K::Picture, "Image1", -1, -6, 10, 457, "framestrip" },
     { K::Picture, "Image2", 541, -22, 9, 473, "framestrip" },
     { K::Picture, "Image3", -169, 434, 719, 17, "framestrip" },
@@ -93,7 +81,8 @@ double finalTemperature(const Given& given, double c)
     return physics::Add(physics::Divide(given.Q, k), given.t1); // °C
 }
 
-const solver::SolverDesign solverDesign { table, tabOrder, reads, finalTemperature, "Edit5", 2 };
+const solver::SolverDesign solverDesign { table, tabOrder, reads, finalTemperature, "Edit5", 2,
+    192 };
 } // namespace
 
 TForm6::TForm6()

@@ -82,28 +82,22 @@ const Control table[] = {
 
 const char* const tabOrder[] = { "Edit1", "Edit2", "Edit4", "Edit5", "Edit3" };
 
-template <class T> T* child(const Form& form, const char* name)
-{
-    T* widget = form.client()->findChild<T*>(QLatin1String(name));
-    Q_ASSERT(widget);
-    return widget;
-}
 } // namespace
 
 TForm7::TForm7()
     : Form(design)
 {
     build(*this, table);
-    solver::chainTabOrder(*this, tabOrder);
+    controls::setTabOrder(*this, tabOrder);
 
-    Label9 = child<Label>(*this, "Label9");
-    Edit1 = child<Edit>(*this, "Edit1");
-    Edit2 = child<Edit>(*this, "Edit2");
-    Edit3 = child<Edit>(*this, "Edit3");
-    Edit4 = child<Edit>(*this, "Edit4");
-    Edit5 = child<Edit>(*this, "Edit5");
-    SpeedButton1 = child<PictureButton>(*this, "SpeedButton1");
-    SpeedButton2 = child<PictureButton>(*this, "SpeedButton2");
+    Label9 = control<Label>("Label9");
+    Edit1 = control<Edit>("Edit1");
+    Edit2 = control<Edit>("Edit2");
+    Edit3 = control<Edit>("Edit3");
+    Edit4 = control<Edit>("Edit4");
+    Edit5 = control<Edit>("Edit5");
+    SpeedButton1 = control<PictureButton>("SpeedButton1");
+    SpeedButton2 = control<PictureButton>("SpeedButton2");
 
     connect(SpeedButton1, &QAbstractButton::clicked, this, &TForm7::SpeedButton1Click);
     connect(SpeedButton2, &QAbstractButton::clicked, this, &TForm7::SpeedButton2Click);

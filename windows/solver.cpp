@@ -5,17 +5,33 @@
 #include "physics/physics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <iterator>
 
 namespace solver {
 
 namespace {
-    template <class T> T* child(const controls::Form& form, const char* name)
-    {
-        T* found = form.client()->findChild<T*>(QLatin1String(name));
-        Q_ASSERT(found);
-        return found;
-    }
+    using controls::Control;
+    using controls::Kind;
+    namespace style = controls::style;
+
+    // The substance group is the same in every solver: the picker, c and its unit, laid out
+    // here with "Назва речовини" at top 176; a window moves it down as a whole.
+    constexpr int groupTop = 176;
+    const Control substanceGroup[] = {
+        { Kind::Label, "Label20", 344, 176, 0, 0, "Назва речовини", style::caption13 },
+        { Kind::Picker, "ComboBox1", 328, 208, 145, 21, "Назва речовини", {},
+            "Речовина, з якої зроблене тіло" },
+        { Kind::Label, "Label16", 310, 246, 0, 0, "c =", style::rowLabel },
+        { Kind::Result, "Edit3", 362, 252, 87, 21, "Питома теплоємність", {},
+            "Питома теплоємність речовини, Дж/(кг·°C)" },
+        { Kind::Label, "Label33", 492, 244, 0, 0, ".", style::unitDot },
+        { Kind::Label, "Label34", 453, 236, 0, 0, "   Дж  ", style::unitBar },
+        { Kind::Label, "Label17", 453, 268, 0, 0, "кг", style::unit },
+        { Kind::Label, "Label30", 500, 266, 0, 0, "0", style::degree },
+        { Kind::Label, "Label31", 506, 268, 0, 0, "C", style::unit },
+    };
 } // namespace
 
 double readEntry(controls::Edit* field)
@@ -29,17 +45,6 @@ double readEntry(controls::Edit* field)
     }
 }
 
-void chainTabOrder(controls::Form& form, std::span<const char* const> names)
-{
-    QWidget* previous = nullptr;
-    for (const char* name : names) {
-        QWidget* widget = child<QWidget>(form, name);
-        if (previous)
-            QWidget::setTabOrder(previous, widget);
-        previous = widget;
-    }
-}
-
 } // namespace solver
 
 SolverForm::SolverForm(const controls::FormDesign& form, const solver::SolverDesign& design)
@@ -47,19 +52,23 @@ SolverForm::SolverForm(const controls::FormDesign& form, const solver::SolverDes
     , design_(design)
 {
     using controls::Edit;
-    using solver::child;
     build(*this, design.controls);
-    solver::chainTabOrder(*this, design.tabOrder);
+    std::array<controls::Control, std::size(solver::substanceGroup)> group;
+    std::copy(std::begin(solver::substanceGroup), std::end(solver::substanceGroup), group.begin());
+    for (controls::Control& row : group)
+        row.top += design.substanceTop - solver::groupTop;
+    build(*this, group);
+    controls::setTabOrder(*this, design.tabOrder);
 
-    Label2 = child<controls::Label>(*this, "Label2");
-    Edit1 = child<Edit>(*this, "Edit1");
-    Edit2 = child<Edit>(*this, "Edit2");
-    Edit3 = child<Edit>(*this, "Edit3");
-    Edit4 = child<Edit>(*this, "Edit4");
-    Edit5 = child<Edit>(*this, "Edit5");
-    ComboBox1 = child<controls::Picker>(*this, "ComboBox1");
-    SpeedButton1 = child<controls::PictureButton>(*this, "SpeedButton1");
-    SpeedButton2 = child<controls::PictureButton>(*this, "SpeedButton2");
+    Label2 = control<controls::Label>("Label2");
+    Edit1 = control<Edit>("Edit1");
+    Edit2 = control<Edit>("Edit2");
+    Edit3 = control<Edit>("Edit3");
+    Edit4 = control<Edit>("Edit4");
+    Edit5 = control<Edit>("Edit5");
+    ComboBox1 = control<controls::Picker>("ComboBox1");
+    SpeedButton1 = control<controls::PictureButton>("SpeedButton1");
+    SpeedButton2 = control<controls::PictureButton>("SpeedButton2");
 
     FormCreate();
     connect(ComboBox1, &controls::Picker::selectedRowChanged, this, &SolverForm::ComboBox1Select);
@@ -91,12 +100,10 @@ void SolverForm::SpeedButton1Click()
     // Everything is computed before anything is shown: a failure changes nothing.
     solver::Given given;
     for (const solver::Entry& entry : design_.reads)
-        given.*entry.quantity
-            = solver::readEntry(solver::child<controls::Edit>(*this, entry.field));
+        given.*entry.quantity = solver::readEntry(control<controls::Edit>(entry.field));
     const double result = design_.compute(given, double(SelectedCapacity));
     const std::string text = physics::FormatResult(result, 17, design_.decimals);
-    solver::child<controls::Edit>(*this, design_.resultField)
-        ->setText(QString::fromStdString(text));
+    control<controls::Edit>(design_.resultField)->setText(QString::fromStdString(text));
 }
 
 void SolverForm::SpeedButton2Click() { close(); }

@@ -42,14 +42,12 @@ struct SolverDesign {
     double (*compute)(const Given& given, double c);
     const char* resultField;
     int decimals; // of the result, written 17 characters wide
+    int substanceTop; // where the substance group's caption stands
 };
 
 // Reads an entry field as a number. Text that is no number leaves the field focused with
 // all of its text selected before the error goes on to the error box.
 double readEntry(controls::Edit* field);
-
-// The order in which Tab visits the named fields of a window.
-void chainTabOrder(controls::Form& form, std::span<const char* const> names);
 
 } // namespace solver
 
