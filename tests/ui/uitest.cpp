@@ -30,8 +30,29 @@ void click(QAbstractButton* button)
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
 }
 
+namespace {
+    int watching = 0; // BoxWatch objects alive
+}
+
+void guardAgainstBoxes()
+{
+    auto* guard = new QTimer(QCoreApplication::instance());
+    guard->setInterval(50);
+    QObject::connect(guard, &QTimer::timeout, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (watching > 0 || !box || !box->isVisible())
+            return;
+        const QString text = box->text();
+        box->done(QMessageBox::Ok);
+        QTest::qFail(qPrintable(QStringLiteral("unexpected message box: ") + text), __FILE__,
+            __LINE__);
+    });
+    guard->start();
+}
+
 BoxWatch::BoxWatch()
 {
+    ++watching;
     timer_.setInterval(10);
     QObject::connect(&timer_, &QTimer::timeout, [this] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -46,6 +67,10 @@ BoxWatch::BoxWatch()
     timer_.start();
 }
 
-BoxWatch::~BoxWatch() { timer_.stop(); }
+BoxWatch::~BoxWatch()
+{
+    timer_.stop();
+    --watching;
+}
 
 } // namespace uitest

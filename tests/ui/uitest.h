@@ -60,6 +60,10 @@ private:
     QList<Box> boxes_;
 };
 
+// Outside a BoxWatch, a message box is a fault: this guard, started for the whole run, fails
+// the test that raised one and answers it, so that nothing hangs.
+void guardAgainstBoxes();
+
 } // namespace uitest
 
 // Brings the program up as main() does (same application class, same window set), then
@@ -70,6 +74,7 @@ private:
         qputenv("QT_QPA_PLATFORM", "offscreen");                                                   \
         Application application(argc, argv);                                                       \
         createWindowSet();                                                                         \
+        uitest::guardAgainstBoxes();                                                               \
         TestObject test;                                                                           \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&test, argc, argv);                                                    \
