@@ -91,8 +91,7 @@ TForm1::TForm1()
     buildMenu(*this, menuRows);
 
     const auto onClick = [this](const char* name, void (TForm1::*handler)()) {
-        connect(client()->findChild<PictureButton*>(QLatin1String(name)), &QAbstractButton::clicked,
-            this, handler);
+        connect(control<PictureButton>(name), &QAbstractButton::clicked, this, handler);
     };
     onClick("SpeedButton2", &TForm1::SpeedButton2Click);
     onClick("SpeedButton1", &TForm1::SpeedButton1Click);

@@ -52,7 +52,7 @@ TForm8::TForm8()
     : Form(design)
 {
     build(*this, table);
-    auto* ok = client()->findChild<PictureButton*>(QStringLiteral("SpeedButton1"));
+    auto* ok = control<PictureButton>("SpeedButton1");
     ok->setAccessibleName(QStringLiteral("Гаразд"));
     connect(ok, &QAbstractButton::clicked, this, &TForm8::SpeedButton1Click);
 }
