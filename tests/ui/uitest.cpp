@@ -44,8 +44,8 @@ void guardAgainstBoxes()
             return;
         const QString text = box->text();
         box->done(QMessageBox::Ok);
-        QTest::qFail(qPrintable(QStringLiteral("unexpected message box: ") + text), __FILE__,
-            __LINE__);
+        QTest::qFail(
+            qPrintable(QStringLiteral("unexpected message box: ") + text), __FILE__, __LINE__);
     });
     guard->start();
 }
