@@ -138,9 +138,12 @@ void Label::sizeToText()
 bool Label::event(QEvent* event)
 {
     // Measuring needs the font loaded: it waits until the label is about to be shown, so that
-    // windows nobody opens cost nothing.
-    if (event->type() == QEvent::Polish && (sizeWidth_ || sizeHeight_))
+    // windows nobody opens cost nothing. (Polishing is too early: every widget is polished
+    // as soon as the event loop runs, shown or not.)
+    if (event->type() == QEvent::Show && (sizeWidth_ || sizeHeight_) && !sized_) {
+        sized_ = true;
         sizeToText();
+    }
     return QLabel::event(event);
 }
 

@@ -56,6 +56,7 @@ private:
     mutable int layoutWidth_ = -1;
     bool sizeWidth_ = false;
     bool sizeHeight_ = false;
+    bool sized_ = false;
 };
 
 // A single-line entry field, or a read-only result field.

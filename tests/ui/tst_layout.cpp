@@ -17,6 +17,7 @@ class LayoutTest : public QObject {
 private slots:
     void fontsResolve_data();
     void fontsResolve();
+    void labelsMeasureWhenFirstShown();
     void labelsFitTheirBoxes();
 };
 
@@ -46,6 +47,28 @@ void LayoutTest::fontsResolve()
     QCOMPARE(info.pixelSize(), 24);
 }
 
+void LayoutTest::labelsMeasureWhenFirstShown()
+{
+    // Every widget is polished as soon as events are processed, shown or not; a window nobody
+    // has opened must not have measured its text (which loads its fonts) by then.
+    QCoreApplication::processEvents();
+    controls::Form* card = uitest::form(QStringLiteral("Form20"));
+    QVERIFY(!card->isVisible());
+    QList<Label*> open;
+    for (Label* label : card->findChildren<Label*>())
+        if (!label->text().isEmpty() && (label->width() == 0 || label->height() == 0))
+            open << label;
+    QVERIFY(!open.isEmpty());
+
+    card->open();
+    QVERIFY(QTest::qWaitForWindowExposed(card));
+    for (const Label* label : open) {
+        QVERIFY2(label->width() > 0 && label->height() > 0, qPrintable(label->objectName()));
+        QCOMPARE(label->height(), label->textHeight()); // its wrapped lines, measured
+    }
+    card->close();
+}
+
 void LayoutTest::labelsFitTheirBoxes()
 {
     // What is drawn outside a label's box is cut off: the glyphs' ink must lie inside it,
@@ -53,7 +76,8 @@ void LayoutTest::labelsFitTheirBoxes()
     constexpr qreal slack = 0.5;
     QStringList misfits;
     for (controls::Form* form : windowSet()) {
-        form->ensurePolished(); // labels sized to their text measure it now
+        form->open(); // labels sized to their text measure it when first shown
+        QVERIFY(QTest::qWaitForWindowExposed(form));
         for (const Label* label : form->findChildren<Label*>()) {
             const QFontMetricsF metrics(label->font());
             const QString where = form->objectName() + QLatin1Char('.') + label->objectName();
