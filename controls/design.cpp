@@ -77,6 +77,9 @@ void setTabOrder(Form& form, std::span<const char* const> names)
 QMenuBar* buildMenu(Form& form, std::span<const MenuRow> rows)
 {
     auto* bar = new QMenuBar;
+    // The menu is lettered in the window's font, like the rest of the window; left to the
+    // desktop's menu font it would load one more font just for the menu bar.
+    bar->setFont(form.font());
     bar->setObjectName(QStringLiteral("MainMenu1"));
     bar->setNativeMenuBar(false);
     QMenu* menu = nullptr;
@@ -85,6 +88,7 @@ QMenuBar* buildMenu(Form& form, std::span<const MenuRow> rows)
         QAction* action = nullptr;
         if (row.topLevel) {
             menu = bar->addMenu(caption);
+            menu->setFont(form.font());
             menu->setObjectName(QLatin1String(row.name));
             action = menu->menuAction();
         } else {

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Renders the program's pictures from their SVG sources in this folder.
 #   each picture: NAME.jpg at its pixel size and NAME@2x.jpg at twice that size
-#   icon: icon.png (32x32, at most 16 colours), icon-64/128/256.png
-# Needs rsvg-convert (librsvg2-bin), ImageMagick convert and cjpeg (libjpeg-turbo-progs).
+#   icon: icon.png (32x32, at most 16 colours), icon-64/128/256.png for the icon theme, and
+#   icon.xpm, icon-64.xpm: the same 32 and 64 pixel icons as arrays built into the program
+# Needs rsvg-convert (librsvg2-bin), ImageMagick convert, cjpeg (libjpeg-turbo-progs), python3.
 # Output is deterministic: no timestamps or other metadata are written.
 set -euo pipefail
 
@@ -49,4 +50,6 @@ for size in 64 128 256; do
   rsvg-convert --width="$size" --height="$size" icon.svg -o "$tmp/icon$size.png"
   clean_png "$tmp/icon$size.png" -background white -alpha remove -alpha off "PNG24:icon-$size.png"
 done
-echo "rendered icon.png (32x32, 16 colours) and icon-64/128/256.png"
+convert icon.png -depth 8 ppm:- | ./xpm.py icon >icon.xpm
+convert icon-64.png -depth 8 ppm:- | ./xpm.py icon_64 >icon-64.xpm
+echo "rendered icon.png (32x32, 16 colours), icon-64/128/256.png, icon.xpm and icon-64.xpm"

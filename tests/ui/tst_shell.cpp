@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSet>
 
 #include <algorithm>
 #include <functional>
@@ -76,6 +77,8 @@ class ShellTest : public QObject {
     Q_OBJECT
 private slots:
     void startUp();
+    void icon_data();
+    void icon();
     void frames_data();
     void frames();
     void titleFromFileName_data();
@@ -118,6 +121,39 @@ void ShellTest::startUp()
     QCOMPARE(std::count_if(all.begin(), all.end(),
                  [](QWidget* widget) { return qobject_cast<Form*>(widget) != nullptr; }),
         21);
+}
+
+void ShellTest::icon_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("file"); // the same icon as the desktop's icon theme gets it
+    QTest::newRow("32") << 32 << QStringLiteral("icon.png");
+    QTest::newRow("64, for dense screens") << 64 << QStringLiteral("icon-64.png");
+}
+
+void ShellTest::icon()
+{
+    QFETCH(int, size);
+    QFETCH(QString, file);
+    const QIcon icon = QApplication::windowIcon();
+    QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+    const QImage built
+        = icon.pixmap(QSize(size, size), 1.0).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage installed
+        = QImage(QStringLiteral(TALMERA_SOURCE_DIR "/resources/pictures/") + file)
+              .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(built.size(), QSize(size, size));
+    QCOMPARE(installed.size(), QSize(size, size));
+    int differing = 0;
+    QSet<QRgb> colours;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            differing += built.pixel(x, y) != installed.pixel(x, y);
+            colours.insert(built.pixel(x, y));
+        }
+    QCOMPARE(differing, 0);
+    if (size == 32)
+        QVERIFY(colours.size() <= 16);
 }
 
 void ShellTest::frames_data()
