@@ -41,15 +41,18 @@ namespace {
 
 Label::Label(
     QWidget* parent, const QString& text, const TextStyle& style, std::optional<QRgb> background)
-    : QLabel(text, parent)
+    : QLabel(parent)
     , style_(style)
 {
-    setFont(fontFor(style));
-    setColours(this, style.colour, background);
-    setAutoFillBackground(true);
-    setWordWrap(style.flags & Wrap);
-    setAlignment(Qt::AlignTop | ((style.flags & Centre) ? Qt::AlignHCenter : Qt::AlignLeft));
+    // A few hundred labels are made at start-up: each is given only what it draws with. The
+    // label lays out and paints its text itself, in its style's colour; its background is its
+    // window's unless it has one of its own.
     setTextFormat(Qt::PlainText);
+    setFont(fontFor(style));
+    if (background)
+        setColours(this, style.colour, background);
+    setAutoFillBackground(true);
+    setText(text);
 }
 
 int Label::lineHeight() const
@@ -150,7 +153,7 @@ bool Label::event(QEvent* event)
 void Label::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setPen(QColor(style_.colour));
     layout().draw(&painter, QPointF(0, 0));
 }
 
