@@ -10,7 +10,7 @@ cd "$(dirname "$0")"
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libjpeg62-turbo-dev
-  fonts-dejavu-extra fonts-liberation fonts-urw-base35
+  fonts-dejavu-extra fonts-liberation
   xvfb xauth
   clang libclang-rt-14-dev clang-format strace
 )

@@ -36,7 +36,7 @@ namespace {
             return option;
         }
         case Kind::Button:
-            return new PictureButton(parent, text, row.style);
+            return new PictureButton(parent, text, QString::fromLatin1(row.picture));
         case Kind::Picture:
         case Kind::PictureFit:
             return new Image(

@@ -40,7 +40,18 @@ struct Control {
     std::optional<QRgb> background = std::nullopt;
     // The panel holding the control; otherwise the window.
     const char* panel = nullptr;
+    // A picture button's picture: its plate with the word drawn on it.
+    const char* picture = nullptr;
 };
+
+// A picture button: the word it shows (what a screen reader says) and the picture of it.
+constexpr Control button(const char* name, int left, int top, int width, int height,
+    const char* word, const char* picture)
+{
+    Control row { Kind::Button, name, left, top, width, height, word };
+    row.picture = picture;
+    return row;
+}
 
 void build(Form& form, std::span<const Control> controls);
 

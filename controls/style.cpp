@@ -8,8 +8,6 @@ QString familyName(Family family)
     switch (family) {
     case Family::Serif:
         return QStringLiteral("Liberation Serif");
-    case Family::Script:
-        return QStringLiteral("Z003");
     case Family::Sans:
         break;
     }

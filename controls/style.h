@@ -17,7 +17,6 @@ namespace colour {
     inline constexpr QRgb Green = qRgb(0, 128, 0);
     inline constexpr QRgb Navy = qRgb(0, 0, 128);
     inline constexpr QRgb Teal = qRgb(0, 128, 128);
-    inline constexpr QRgb DarkRed = qRgb(128, 0, 0);
     inline constexpr QRgb Black = qRgb(0, 0, 0);
     // The platform has no desktop colour of its own to ask for: the cards' margin is
     // the classic steel blue of a bare desktop.
@@ -30,7 +29,7 @@ namespace colour {
 
 // The two families the windows ask for. The sans-serif is the one whose word wrapping puts
 // the main window's symbols into the gaps of its statement.
-enum class Family { Sans, Serif, Script };
+enum class Family { Sans, Serif };
 QString familyName(Family family);
 
 enum TextFlag : unsigned {
@@ -42,7 +41,7 @@ enum TextFlag : unsigned {
     Centre = 1u << 4, // lines centred
 };
 
-// How a label (or a picture button's word) is written: family, height of the characters in
+// How a label is written: family, height of the characters in
 // pixels, flags and colour.
 struct TextStyle {
     Family family = Family::Sans;
@@ -76,11 +75,6 @@ namespace style {
     inline constexpr TextStyle degree { Family::Sans, 11, Plain, Fuchsia };
     inline constexpr TextStyle caption13 { Family::Sans, 13, Plain, WindowText };
     inline constexpr TextStyle prompt20 { Family::Sans, 20, Plain, WindowText };
-    // The words on the picture buttons' plates.
-    inline constexpr TextStyle plateScript { Family::Script, 19, Plain, DarkRed };
-    inline constexpr TextStyle plateScriptBlack { Family::Script, 19, Plain, Black };
-    inline constexpr TextStyle plateItalic { Family::Serif, 17, Bold | Italic, Red };
-    inline constexpr TextStyle plateBlock { Family::Sans, 18, Bold, Red };
 } // namespace style
 
 } // namespace controls

@@ -215,14 +215,45 @@ OptionButton::OptionButton(QWidget* parent)
     });
 }
 
-PictureButton::PictureButton(QWidget* parent, const QString& word, const TextStyle& style)
+ScaledPicture::ScaledPicture(const QString& name, Fit fit)
+    : name_(name)
+    , fit_(fit)
+{
+}
+
+const QImage& ScaledPicture::forBox(QSize box, qreal ratio)
+{
+    if (!scaled_.isNull() && ratio_ == ratio && box_ == box)
+        return scaled_;
+    QImage image
+        = ratio > 1.0 ? picture(QStringLiteral(":/pictures/%1@2x.jpg").arg(name_)) : QImage();
+    if (image.isNull())
+        image = picture(QStringLiteral(":/pictures/%1.jpg").arg(name_));
+    if (image.isNull()) {
+        scaled_ = QImage();
+        return scaled_;
+    }
+    QSize target = box;
+    if (fit_ == Fit::Proportional)
+        target = image.size().scaled(target, Qt::KeepAspectRatio);
+    // A picture drawn for the box at this density is used as it is.
+    scaled_ = image.size() == target * ratio
+        ? image
+        : image.scaled(target * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled_.setDevicePixelRatio(ratio);
+    ratio_ = ratio;
+    box_ = box;
+    return scaled_;
+}
+
+PictureButton::PictureButton(QWidget* parent, const QString& word, const QString& picture)
     : QAbstractButton(parent)
-    , style_(style)
+    , face_(picture, Fit::Stretch)
 {
     setText(word);
     setFocusPolicy(Qt::NoFocus);
-    setFont(fontFor(style));
     setAccessibleName(word);
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void PictureButton::paintEvent(QPaintEvent*)
@@ -230,28 +261,19 @@ void PictureButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, false);
     const QRect plate = rect();
-    painter.fillRect(plate, QColor(colour::Plate));
     const bool down = isDown();
+    // While pressed, the plate's face moves a pixel down and right.
+    painter.fillRect(plate, QColor(colour::Plate));
+    painter.drawImage(
+        QPointF(down ? 1 : 0, down ? 1 : 0), face_.forBox(size(), devicePixelRatioF()));
     // Two-pixel bevel, sunken while pressed.
     drawBevel(painter, plate, !down);
     drawBevel(painter, plate.adjusted(1, 1, -1, -1), !down);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    painter.setPen(QColor(style_.colour));
-    painter.setFont(font());
-    // The word keeps its style's size where it fits the plate, and is drawn smaller where not.
-    const qreal room = width() - 8;
-    const qreal advance = QFontMetricsF(font()).horizontalAdvance(text());
-    painter.translate(QPointF(plate.center()) + QPointF(down ? 1.5 : 0.5, down ? 1.5 : 0.5));
-    if (advance > room)
-        painter.scale(room / advance, room / advance);
-    const QRectF word(-advance / 2, -height() / 2.0, advance, height());
-    painter.drawText(word, Qt::AlignCenter, text());
 }
 
 Image::Image(QWidget* parent, const QString& picture, Fit fit)
     : QWidget(parent)
-    , picture_(picture)
-    , fit_(fit)
+    , picture_(picture, fit)
 {
     setAttribute(Qt::WA_OpaquePaintEvent, fit == Fit::Stretch);
 }
@@ -259,25 +281,11 @@ Image::Image(QWidget* parent, const QString& picture, Fit fit)
 void Image::paintEvent(QPaintEvent*)
 {
     // The picture is scaled once for the box and kept; repaints only copy it.
-    const qreal ratio = devicePixelRatioF();
-    if (scaled_.isNull() || scaledRatio_ != ratio || scaledFor_ != size()) {
-        // On a high-density screen the twice-as-large drawing is used where there is one.
-        QImage image = ratio > 1.0 ? picture(QStringLiteral(":/pictures/%1@2x.jpg").arg(picture_))
-                                   : QImage();
-        if (image.isNull())
-            image = picture(QStringLiteral(":/pictures/%1.jpg").arg(picture_));
-        if (image.isNull())
-            return;
-        QSize target = size();
-        if (fit_ == Fit::Proportional)
-            target = image.size().scaled(target, Qt::KeepAspectRatio);
-        scaled_ = image.scaled(target * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        scaled_.setDevicePixelRatio(ratio);
-        scaledRatio_ = ratio;
-        scaledFor_ = size();
-    }
+    const QImage& scaled = picture_.forBox(size(), devicePixelRatioF());
+    if (scaled.isNull())
+        return;
     QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), scaled_);
+    painter.drawImage(QPointF(0, 0), scaled);
 }
 
 Panel::Panel(QWidget* parent, QRgb colour)

@@ -93,22 +93,42 @@ signals:
     void chosen();
 };
 
-// A button pressed with the mouse only, showing a word on a light blue bevelled plate.
+enum class Fit {
+    Stretch, // the picture fills the box
+    Proportional, // reduced to fit with its proportions kept, at the box's top left
+};
+
+// A built-in picture made ready for a box on a screen of the given pixel density: the
+// twice-as-large drawing on a dense screen where there is one, scaled once to the box.
+class ScaledPicture {
+public:
+    ScaledPicture(const QString& name, Fit fit);
+    const QString& name() const { return name_; }
+    // Decoded and scaled at the first call, and again only when the box or density changes;
+    // null where the picture cannot be read.
+    const QImage& forBox(QSize box, qreal ratio);
+
+private:
+    QString name_;
+    Fit fit_;
+    QImage scaled_;
+    qreal ratio_ = 0;
+    QSize box_;
+};
+
+// A button pressed with the mouse only: a picture of a word on a light blue plate, inside a
+// bevel that sinks, and the word with it, while the button is held down.
 class PictureButton : public QAbstractButton {
     Q_OBJECT
 public:
-    PictureButton(QWidget* parent, const QString& word, const TextStyle& style);
+    PictureButton(QWidget* parent, const QString& word, const QString& picture);
+    const QString& pictureName() const { return face_.name(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    TextStyle style_;
-};
-
-enum class Fit {
-    Stretch, // the picture fills the box
-    Proportional, // reduced to fit with its proportions kept, at the box's top left
+    ScaledPicture face_;
 };
 
 // A built-in picture, decoded when it is first painted.
@@ -116,17 +136,13 @@ class Image : public QWidget {
     Q_OBJECT
 public:
     Image(QWidget* parent, const QString& picture, Fit fit);
-    const QString& pictureName() const { return picture_; }
+    const QString& pictureName() const { return picture_.name(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString picture_;
-    Fit fit_;
-    QImage scaled_;
-    qreal scaledRatio_ = 0;
-    QSize scaledFor_;
+    ScaledPicture picture_;
 };
 
 // A panel with a raised inner and a lowered outer bevel, holding further controls.

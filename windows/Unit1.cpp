@@ -56,8 +56,8 @@ const Control table[] = {
     { K::Picture, "Image2", -1, -25, 10, 457, "framestrip" },
     { K::Picture, "Image3", 538, -41, 9, 473, "framestrip" },
     { K::Picture, "Image4", -172, 415, 719, 17, "framestrip" },
-    { K::Button, "SpeedButton2", 99, 269, 81, 33, "Продовжити", style::plateScript },
-    { K::Button, "SpeedButton1", 99, 344, 81, 33, "Вихід", style::plateBlock },
+    button("SpeedButton2", 99, 269, 81, 33, "Продовжити", "plate-continue"),
+    button("SpeedButton1", 99, 344, 81, 33, "Вихід", "plate-exit"),
 };
 
 const MenuRow menuRows[] = {

@@ -59,8 +59,8 @@ const Control table[] = {
     { K::Picture, "Image2", 542, 0, 9, 452, "framestrip" },
     { K::Picture, "Image3", -33, 435, 584, 17, "framestrip" },
     { K::Picture, "Image4", -19, -4, 570, 17, "framestrip" },
-    { K::Button, "SpeedButton1", 243, 320, 81, 33, "Обчислити", style::plateScriptBlack },
-    { K::Button, "SpeedButton2", 243, 397, 81, 33, "Спочатку", style::plateItalic },
+    button("SpeedButton1", 243, 320, 81, 33, "Обчислити", "plate-calculate"),
+    button("SpeedButton2", 243, 397, 81, 33, "Спочатку", "plate-start-over"),
 };
 
 const char* const tabOrder[] = { "Edit1", "Edit2", "Edit4", "Edit5", "Edit3", "ComboBox1" };

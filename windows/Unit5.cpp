@@ -64,8 +64,8 @@ const Control table[] = {
     { K::Picture, "Image2", 539, -1, 9, 452, "framestrip" },
     { K::Picture, "Image3", -36, 434, 584, 17, "framestrip" },
     { K::Picture, "Image4", -22, -4, 570, 17, "framestrip" },
-    { K::Button, "SpeedButton1", 243, 320, 81, 33, "Обчислити", style::plateScriptBlack },
-    { K::Button, "SpeedButton2", 243, 397, 81, 33, "Спочатку", style::plateItalic },
+    button("SpeedButton1", 243, 320, 81, 33, "Обчислити", "plate-calculate"),
+    button("SpeedButton2", 243, 397, 81, 33, "Спочатку", "plate-start-over"),
 };
 
 const char* const tabOrder[] = { "Edit2", "Edit1", "Edit4", "Edit5", "Edit3", "ComboBox1" };

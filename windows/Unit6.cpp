@@ -63,8 +63,8 @@ const Control table[] = {
     { K::Picture, "Image2", 541, -22, 9, 473, "framestrip" },
     { K::Picture, "Image3", -169, 434, 719, 17, "framestrip" },
     { K::Picture, "Image4", -177, -6, 719, 17, "framestrip" },
-    { K::Button, "SpeedButton1", 243, 320, 81, 33, "Обчислити", style::plateScriptBlack },
-    { K::Button, "SpeedButton2", 243, 397, 81, 33, "Спочатку", style::plateItalic },
+    button("SpeedButton1", 243, 320, 81, 33, "Обчислити", "plate-calculate"),
+    button("SpeedButton2", 243, 397, 81, 33, "Спочатку", "plate-start-over"),
 };
 
 const char* const tabOrder[] = { "Edit1", "Edit2", "Edit4", "Edit5", "Edit3", "ComboBox1" };

@@ -76,8 +76,8 @@ const Control table[] = {
     { K::Picture, "Image2", 541, -23, 9, 473, "framestrip" },
     { K::Picture, "Image3", -169, 433, 719, 17, "framestrip" },
     { K::Picture, "Image4", -19, -4, 570, 13, "framestrip" },
-    { K::Button, "SpeedButton1", 240, 312, 89, 33, "Обчислити", style::plateScriptBlack },
-    { K::Button, "SpeedButton2", 243, 397, 81, 33, "Спочатку", style::plateItalic },
+    button("SpeedButton1", 240, 312, 89, 33, "Обчислити", "plate-calculate-wide"),
+    button("SpeedButton2", 243, 397, 81, 33, "Спочатку", "plate-start-over"),
 };
 
 const char* const tabOrder[] = { "Edit1", "Edit2", "Edit4", "Edit5", "Edit3" };

@@ -44,7 +44,7 @@ const Control table[] = {
     inPanel(
         { K::Label, "Label11", 39, 145, 209, 13, "Поширюється вільно за ліцензією MIT", credit11 }),
     inPanel({ K::Label, "Comments", 72, 167, 167, 13, "Працює без мережі та файлів" }),
-    { K::Button, "SpeedButton1", 112, 205, 89, 33, "OK", style::plateBlock },
+    button("SpeedButton1", 112, 205, 89, 33, "OK", "plate-ok"),
 };
 } // namespace
 

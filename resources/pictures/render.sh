@@ -4,7 +4,9 @@
 #   each picture: NAME.jpg at its pixel size and NAME@2x.jpg at twice that size
 #   icon: icon.png (32x32, at most 16 colours), icon-64/128/256.png for the icon theme, and
 #   icon.xpm, icon-64.xpm: the same 32 and 64 pixel icons as arrays built into the program
-# Needs rsvg-convert (librsvg2-bin), ImageMagick convert, cjpeg (libjpeg-turbo-progs), python3.
+# Needs rsvg-convert (librsvg2-bin), ImageMagick convert, cjpeg (libjpeg-turbo-progs), python3,
+# and for the plates' lettering the fonts DejaVu Sans Condensed, Liberation Serif and Z003
+# (fonts-dejavu-extra, fonts-liberation, fonts-urw-base35).
 # Output is deterministic: no timestamps or other metadata are written.
 set -euo pipefail
 
@@ -24,12 +26,24 @@ pictures=(
   "joule 460 581"
 )
 
+# The picture buttons' plates: flat colour and lettering, kept sharp (no colour subsampling,
+# high quality) so that no JPEG ringing shows round the letters.
+# name width height
+plates=(
+  "plate-continue 81 33"
+  "plate-exit 81 33"
+  "plate-calculate 81 33"
+  "plate-calculate-wide 89 33"
+  "plate-start-over 81 33"
+  "plate-ok 89 33"
+)
+
 # svg -> png (rsvg) -> ppm on white (convert) -> baseline JPEG (cjpeg)
 render_jpeg() {
-  local svg="$1" w="$2" h="$3" out="$4"
+  local svg="$1" w="$2" h="$3" out="$4" quality="${5:-90}" sample="${6:-2x2}"
   rsvg-convert --width="$w" --height="$h" --background-color=white "$svg" -o "$tmp/r.png"
   convert "$tmp/r.png" -background white -alpha remove -alpha off -depth 8 -strip "ppm:$tmp/r.ppm"
-  cjpeg -quality 90 -sample 2x2 -dct int -optimize -outfile "$out" "$tmp/r.ppm"
+  cjpeg -quality "$quality" -sample "$sample" -dct int -optimize -outfile "$out" "$tmp/r.ppm"
 }
 
 # png written without time stamps or text chunks
@@ -41,6 +55,13 @@ for entry in "${pictures[@]}"; do
   read -r name w h <<<"$entry"
   render_jpeg "$name.svg" "$w" "$h" "$name.jpg"
   render_jpeg "$name.svg" $((w * 2)) $((h * 2)) "$name@2x.jpg"
+  echo "rendered $name.jpg (${w}x${h}) and $name@2x.jpg"
+done
+
+for entry in "${plates[@]}"; do
+  read -r name w h <<<"$entry"
+  render_jpeg "$name.svg" "$w" "$h" "$name.jpg" 95 1x1
+  render_jpeg "$name.svg" $((w * 2)) $((h * 2)) "$name@2x.jpg" 95 1x1
   echo "rendered $name.jpg (${w}x${h}) and $name@2x.jpg"
 done
 

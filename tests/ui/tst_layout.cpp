@@ -30,7 +30,6 @@ void LayoutTest::fontsResolve_data()
         << Family::Sans << unsigned(controls::Bold | controls::Italic);
     QTest::newRow("serif bold italic")
         << Family::Serif << unsigned(controls::Bold | controls::Italic);
-    QTest::newRow("script") << Family::Script << unsigned(controls::Plain);
 }
 
 void LayoutTest::fontsResolve()
@@ -40,7 +39,7 @@ void LayoutTest::fontsResolve()
     const QFont font = controls::fontFor({ family, 24, flags, controls::colour::Black });
     const QFontInfo info(font);
     // A missing family would silently fall back to another and garble every window.
-    // (fontconfig may add the foundry: "Z003 [urw]")
+    // (fontconfig may add the foundry in brackets)
     QCOMPARE(info.family().section(QStringLiteral(" ["), 0, 0), controls::familyName(family));
     QCOMPARE(info.bold(), bool(flags & controls::Bold));
     QCOMPARE(info.italic(), bool(flags & controls::Italic));
