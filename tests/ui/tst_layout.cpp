@@ -3,6 +3,7 @@
 // label's text must fit the box the window gives it.
 #include "uitest.h"
 
+#include "controls/jpeg.h"
 #include "controls/style.h"
 #include "controls/widgets.h"
 
@@ -19,6 +20,7 @@ private slots:
     void fontsResolve();
     void labelsMeasureWhenFirstShown();
     void labelsFitTheirBoxes();
+    void picturesAreBuiltIn();
 };
 
 void LayoutTest::fontsResolve_data()
@@ -102,6 +104,35 @@ void LayoutTest::labelsFitTheirBoxes()
     }
     if (!misfits.isEmpty())
         QFAIL(qPrintable(QStringLiteral("labels whose text does not fit:\n") + misfits.join('\n')));
+}
+
+void LayoutTest::picturesAreBuiltIn()
+{
+    // A misspelt picture name would leave a blank box or a blank button. Every picture is
+    // built in at its size and at twice it; a button's picture is drawn for the button.
+    QStringList missing;
+    const auto check = [&](const QString& where, const QString& name, QSize box) {
+        const QImage one = controls::picture(QStringLiteral(":/pictures/%1.jpg").arg(name));
+        const QImage two = controls::picture(QStringLiteral(":/pictures/%1@2x.jpg").arg(name));
+        if (one.isNull() || two.isNull() || two.size() != one.size() * 2
+            || (box.isValid() && one.size() != box))
+            missing << QStringLiteral("%1 (%2)").arg(where, name);
+    };
+    int buttons = 0;
+    for (controls::Form* form : windowSet()) {
+        for (const controls::Image* image : form->findChildren<controls::Image*>())
+            if (!image->pictureName().isEmpty())
+                check(form->objectName() + QLatin1Char('.') + image->objectName(),
+                    image->pictureName(), QSize());
+        for (const controls::PictureButton* button :
+            form->findChildren<controls::PictureButton*>()) {
+            check(form->objectName() + QLatin1Char('.') + button->objectName(),
+                button->pictureName(), button->size());
+            ++buttons;
+        }
+    }
+    QCOMPARE(buttons, 13);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
 }
 
 TALMERA_UI_TEST_MAIN(LayoutTest)
