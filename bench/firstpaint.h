@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Ends a benchmark run at a window's first paint: prints the monotonic clock at that moment
-// (nanoseconds) on standard output and quits the event loop.
+// (nanoseconds), then the resident memory then in anonymous pages (heap and the like) and in
+// file-backed pages (libraries' code, fonts, the executable), both in KiB, on standard output,
+// and quits the event loop.
 #pragma once
 
 #include <QCoreApplication>
@@ -21,8 +23,18 @@ public:
             QTimer::singleShot(0, [] {
                 timespec now {};
                 clock_gettime(CLOCK_MONOTONIC, &now);
-                std::printf(
-                    "%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+                long anon = -1;
+                long file = -1;
+                if (FILE* status = std::fopen("/proc/self/status", "r")) {
+                    char line[128];
+                    while (std::fgets(line, sizeof line, status)) {
+                        std::sscanf(line, "RssAnon: %ld", &anon);
+                        std::sscanf(line, "RssFile: %ld", &file);
+                    }
+                    std::fclose(status);
+                }
+                std::printf("%lld %ld %ld\n",
+                    static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, anon, file);
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             });

@@ -27,8 +27,9 @@ def one_run(binary, env):
     _, status, usage = os.wait4(process.pid, 0)
     if status != 0 or not output.strip():
         sys.exit(f"{binary} failed (status {status})")
-    painted = int(output.split()[0])
-    return (painted - start) / 1e6, usage.ru_maxrss / 1024.0  # ms, MiB
+    painted, anon, file = (int(field) for field in output.split()[:3])
+    # ms, MiB; and at the paint, the anonymous and file-backed resident memory in MiB
+    return (painted - start) / 1e6, usage.ru_maxrss / 1024.0, anon / 1024.0, file / 1024.0
 
 
 def main():
@@ -47,18 +48,24 @@ def main():
     }
     times = {name: [] for name in binaries}
     memory = {name: [] for name in binaries}
+    anon = {name: [] for name in binaries}
+    file = {name: [] for name in binaries}
     for name, binary in binaries.items():  # warm the file cache
         one_run(binary, env)
     for _ in range(args.runs):
         for name, binary in binaries.items():
-            ms, mib = one_run(binary, env)
+            ms, mib, anon_mib, file_mib = one_run(binary, env)
             times[name].append(ms)
             memory[name].append(mib)
+            anon[name].append(anon_mib)
+            file[name].append(file_mib)
 
     print(f"platform {args.platform}, {args.runs} runs each, alternating")
     for name in binaries:
         print(f"  {name:8} first paint {statistics.median(times[name]):7.1f} ms   "
-              f"peak memory {statistics.median(memory[name]):6.1f} MiB")
+              f"peak memory {statistics.median(memory[name]):6.1f} MiB "
+              f"(at the paint: {statistics.median(anon[name]):4.1f} anonymous, "
+              f"{statistics.median(file[name]):4.1f} file-backed)")
     for name in ("program", "text"):
         time_ratio = statistics.median(times[name]) / statistics.median(times["bare"])
         memory_ratio = statistics.median(memory[name]) / statistics.median(memory["bare"])
