@@ -41,8 +41,7 @@ enum TextFlag : unsigned {
     Centre = 1u << 4, // lines centred
 };
 
-// How a label is written: family, height of the characters in
-// pixels, flags and colour.
+// How a label is written: family, height of the characters in pixels, flags and colour.
 struct TextStyle {
     Family family = Family::Sans;
     int px = 11;
