@@ -2,12 +2,13 @@
 # SPDX-License-Identifier: MIT
 """Start-up benchmark: the program against a bare Qt window, side by side.
 
-A third binary, the bare window with one line of text, shows what loading the font database and
-one font costs by itself.
+Two more binaries show where the program's cost lies: the bare window with one line of text
+(what loading the font database and one font costs by itself), and the main window alone,
+without the twenty hidden windows that the program builds before its event loop.
 
-Runs the two binaries alternately, many times, and reports for each the median time from exec
-to the main window's first paint and the median peak memory (maximum resident set size), and
-the ratios program / bare.
+Runs the binaries in turn, many times, and reports for each the median time from exec to the
+window's first paint and the median peak memory (maximum resident set size), and each one's
+ratios to the bare window.
 
     bench/startup.py [--runs N] [--build DIR]                  # offscreen platform
     xvfb-run -a bench/startup.py --platform xcb [--runs N]     # a real X server
@@ -45,6 +46,8 @@ def main():
         "bare": os.path.join(args.build, "bench", "bench_bare"),
         # the bare window with one line of text: what any text costs
         "text": os.path.join(args.build, "bench", "bench_text"),
+        # the program's main window without the hidden ones
+        "main": os.path.join(args.build, "bench", "bench_main_window"),
     }
     times = {name: [] for name in binaries}
     memory = {name: [] for name in binaries}
@@ -66,10 +69,10 @@ def main():
               f"peak memory {statistics.median(memory[name]):6.1f} MiB "
               f"(at the paint: {statistics.median(anon[name]):4.1f} anonymous, "
               f"{statistics.median(file[name]):4.1f} file-backed)")
-    for name in ("program", "text"):
+    for name in ("program", "main", "text"):
         time_ratio = statistics.median(times[name]) / statistics.median(times["bare"])
         memory_ratio = statistics.median(memory[name]) / statistics.median(memory["bare"])
-        print(f"  {name} / bare: time {time_ratio:.2f}x (goal 1.25x)   memory {memory_ratio:.2f}x (goal 1.15x)")
+        print(f"  {name:8} / bare: time {time_ratio:.2f}x (goal 1.25x)   memory {memory_ratio:.2f}x (goal 1.15x)")
 
 
 if __name__ == "__main__":
