@@ -3,6 +3,7 @@
 
 #include "controls/design.h"
 #include "controls/widgets.h"
+#include "version.h"
 #include "windows/forms.h"
 
 TForm8* Form8 = nullptr;
@@ -33,7 +34,7 @@ const Control table[] = {
     inPanel({ K::Picture, "Image1", 8, 8, 81, 97, "joule" }),
     inPanel({ K::Label, "Label6", 111, 5, 154, 48, "Тальмера", title }),
     // The version label is as wide as its words in our font.
-    inPanel({ K::Label, "Label7", 160, 40, 56, 13, "Version 3.0" }),
+    inPanel({ K::Label, "Label7", 160, 40, 56, 13, "Version " TALMERA_VERSION }),
     // The credits: what the program is, for whom, and what it is made with.
     inPanel({ K::Label, "Label9", 128, 56, 102, 20, "Розрахунок", credit16 }),
     inPanel({ K::Label, "Label8", 95, 77, 162, 20, "кількості теплоти", credit16 }),

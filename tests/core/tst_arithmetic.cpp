@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 enum class Op { Add, Subtract, Multiply, Divide };
@@ -88,9 +90,9 @@ void TestArithmetic::errors_data()
     QTest::addColumn<QString>("message");
 
     using physics::CalculationErrorKind;
-    const QString byZero = "Floating point division by zero";
-    const QString invalid = "Invalid floating point operation";
-    const QString overflow = "Floating point overflow";
+    const QString byZero = u"Floating point division by zero"_s;
+    const QString invalid = u"Invalid floating point operation"_s;
+    const QString overflow = u"Floating point overflow"_s;
     const double nan = std::numeric_limits<double>::quiet_NaN();
 
     QTest::newRow("non-zero by zero")

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 class TestFormat : public QObject {
     Q_OBJECT
 
@@ -85,7 +87,7 @@ void TestFormat::result_data()
     QTest::newRow("wider field, more places") << 1e40 << 20 << 2 << " 1.00000000000E+0040";
     // 1e40 is 10000000000000000303786028427003666890752 as a double.
     QTest::newRow("17 places at most")
-        << 1e40 << 40 << 2 << QString(14, u' ') + " 1.00000000000000003E+0040";
+        << 1e40 << 40 << 2 << QString(14, u' ') + u" 1.00000000000000003E+0040"_s;
 
     // Never produced by the checked arithmetic, but must not break the window.
     QTest::newRow("infinity") << inf << 9 << 2 << "      INF";

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 bool sameDouble(double a, double b)
@@ -100,8 +102,8 @@ void TestReadNumber::accepted_data()
     QTest::newRow("many digits round correctly")
         << "9007199254740993.0000000000000000000000000000000000000001" << 9007199254740994.0;
     QTest::newRow("exactly halfway rounds to even") << "9007199254740993" << 9007199254740992.0;
-    QTest::newRow("400 digits") << QString(400, u'1') + "e-399" << 10.0 / 9.0;
-    QTest::newRow("400 leading zeros") << "0." + QString(400, u'0') + "25e402" << 25.0;
+    QTest::newRow("400 digits") << QString(400, u'1') + u"e-399"_s << 10.0 / 9.0;
+    QTest::newRow("400 leading zeros") << u"0."_s + QString(400, u'0') + u"25e402"_s << 25.0;
 }
 
 void TestReadNumber::accepted()

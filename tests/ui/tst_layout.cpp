@@ -103,7 +103,8 @@ void LayoutTest::labelsFitTheirBoxes()
         }
     }
     if (!misfits.isEmpty())
-        QFAIL(qPrintable(QStringLiteral("labels whose text does not fit:\n") + misfits.join('\n')));
+        QFAIL(
+            qPrintable(QStringLiteral("labels whose text does not fit:\n") + misfits.join(u'\n')));
 }
 
 void LayoutTest::picturesAreBuiltIn()

@@ -13,11 +13,13 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 using controls::Label;
 
 namespace {
-const QStringList cards { "Form9", "Form10", "Form11", "Form12", "Form13", "Form14", "Form15",
-    "Form16", "Form17", "Form18", "Form19", "Form20" };
+const QStringList cards { u"Form9"_s, u"Form10"_s, u"Form11"_s, u"Form12"_s, u"Form13"_s,
+    u"Form14"_s, u"Form15"_s, u"Form16"_s, u"Form17"_s, u"Form18"_s, u"Form19"_s, u"Form20"_s };
 
 void trigger(const char* command)
 {

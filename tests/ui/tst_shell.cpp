@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 using controls::Form;
 
 namespace {
@@ -104,9 +106,10 @@ void ShellTest::startUp()
     QStringList order;
     for (Form* form : windowSet())
         order << form->objectName();
-    const QStringList expected { "Form1", "Form2", "Form4", "Form5", "Form6", "Form7", "Form8",
-        "Form3", "Form9", "Form10", "Form11", "Form12", "Form13", "Form14", "Form15", "Form16",
-        "Form17", "Form18", "Form19", "Form20", "Form21" };
+    const QStringList expected { u"Form1"_s, u"Form2"_s, u"Form4"_s, u"Form5"_s, u"Form6"_s,
+        u"Form7"_s, u"Form8"_s, u"Form3"_s, u"Form9"_s, u"Form10"_s, u"Form11"_s, u"Form12"_s,
+        u"Form13"_s, u"Form14"_s, u"Form15"_s, u"Form16"_s, u"Form17"_s, u"Form18"_s, u"Form19"_s,
+        u"Form20"_s, u"Form21"_s };
     QCOMPARE(order, expected);
     QVERIFY(visibleWindows().isEmpty());
 
@@ -116,7 +119,7 @@ void ShellTest::startUp()
         shown = visibleWindows();
         QCoreApplication::quit();
     }));
-    QCOMPARE(shown, QStringList { "Form1" });
+    QCOMPARE(shown, QStringList { u"Form1"_s });
     const QWidgetList all = QApplication::topLevelWidgets();
     QCOMPARE(std::count_if(all.begin(), all.end(),
                  [](QWidget* widget) { return qobject_cast<Form*>(widget) != nullptr; }),
@@ -217,7 +220,7 @@ void ShellTest::frames()
     QCOMPARE(form->windowType(), name == QLatin1String("Form1") ? Qt::Window : Qt::Tool);
     // The main window's menu sits above its client area, which keeps its size.
     if (form == Form1)
-        QCOMPARE(form->client()->y(), Form1->findChild<QMenuBar*>("MainMenu1")->height());
+        QCOMPARE(form->client()->y(), Form1->findChild<QMenuBar*>(u"MainMenu1"_s)->height());
 }
 
 void ShellTest::titleFromFileName_data()
@@ -244,12 +247,12 @@ void ShellTest::titleFromFileName()
 void ShellTest::openTwiceGivesOneWindowInFront()
 {
     hideAllButMain();
-    uitest::form("Form9")->open();
-    uitest::form("Form10")->open();
-    uitest::form("Form9")->open();
-    QVERIFY(uitest::form("Form9")->isVisible());
-    QVERIFY(QTest::qWaitForWindowActive(uitest::form("Form9")));
-    QCOMPARE(QApplication::activeWindow(), uitest::form("Form9"));
+    uitest::form(u"Form9"_s)->open();
+    uitest::form(u"Form10"_s)->open();
+    uitest::form(u"Form9"_s)->open();
+    QVERIFY(uitest::form(u"Form9"_s)->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(uitest::form(u"Form9"_s)));
+    QCOMPARE(QApplication::activeWindow(), uitest::form(u"Form9"_s));
     const QWidgetList all = QApplication::topLevelWidgets();
     QCOMPARE(std::count_if(all.begin(), all.end(),
                  [](QWidget* widget) { return widget->objectName() == QLatin1String("Form9"); }),
@@ -259,27 +262,27 @@ void ShellTest::openTwiceGivesOneWindowInFront()
 
 void ShellTest::movedWindowComesBackWhereItWas()
 {
-    uitest::form("Form11")->open();
-    uitest::form("Form11")->move(37, 41);
-    uitest::form("Form11")->close();
-    QVERIFY(!uitest::form("Form11")->isVisible());
-    uitest::form("Form11")->open();
-    QCOMPARE(uitest::form("Form11")->pos(), QPoint(37, 41));
-    uitest::form("Form11")->close();
+    uitest::form(u"Form11"_s)->open();
+    uitest::form(u"Form11"_s)->move(37, 41);
+    uitest::form(u"Form11"_s)->close();
+    QVERIFY(!uitest::form(u"Form11"_s)->isVisible());
+    uitest::form(u"Form11"_s)->open();
+    QCOMPARE(uitest::form(u"Form11"_s)->pos(), QPoint(37, 41));
+    uitest::form(u"Form11"_s)->close();
 }
 
 void ShellTest::centredOnlyAtFirstShowing()
 {
-    QVERIFY(!uitest::form("Form12")->placed());
-    uitest::form("Form12")->open();
+    QVERIFY(!uitest::form(u"Form12"_s)->placed());
+    uitest::form(u"Form12"_s)->open();
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-    QCOMPARE(uitest::form("Form12")->pos(),
-        Form::centredOn(desktop, uitest::form("Form12")->frameGeometry().size()));
-    uitest::form("Form12")->move(5, 6);
-    uitest::form("Form12")->close();
-    uitest::form("Form12")->open();
-    QCOMPARE(uitest::form("Form12")->pos(), QPoint(5, 6));
-    uitest::form("Form12")->close();
+    QCOMPARE(uitest::form(u"Form12"_s)->pos(),
+        Form::centredOn(desktop, uitest::form(u"Form12"_s)->frameGeometry().size()));
+    uitest::form(u"Form12"_s)->move(5, 6);
+    uitest::form(u"Form12"_s)->close();
+    uitest::form(u"Form12"_s)->open();
+    QCOMPARE(uitest::form(u"Form12"_s)->pos(), QPoint(5, 6));
+    uitest::form(u"Form12"_s)->close();
 }
 
 void ShellTest::centring_data()
@@ -327,17 +330,17 @@ void ShellTest::fixedPlaces()
 
 void ShellTest::typedTextSurvivesHiding()
 {
-    uitest::form("Form4")->open();
-    auto* edit = uitest::control<QLineEdit>("Form4", "Edit1");
+    uitest::form(u"Form4"_s)->open();
+    auto* edit = uitest::control<QLineEdit>(u"Form4"_s, u"Edit1"_s);
     QVERIFY(edit);
     edit->clear();
     uitest::type(edit, QStringLiteral("2,5"));
-    uitest::form("Form4")->close();
-    QVERIFY(!uitest::form("Form4")->isVisible());
-    uitest::form("Form4")->open();
+    uitest::form(u"Form4"_s)->close();
+    QVERIFY(!uitest::form(u"Form4"_s)->isVisible());
+    uitest::form(u"Form4"_s)->open();
     QCOMPARE(edit->text(), QStringLiteral("2,5"));
     edit->clear();
-    uitest::form("Form4")->close();
+    uitest::form(u"Form4"_s)->close();
 }
 
 void ShellTest::menuCommands_data()
@@ -377,24 +380,25 @@ void ShellTest::menuCommands()
     QCOMPARE(command->text(), caption);
     QVERIFY(command->shortcut().isEmpty());
     command->trigger();
-    QCOMPARE(visibleWindows(), QStringList({ "Form1", window }));
+    QCOMPARE(visibleWindows(), QStringList({ u"Form1"_s, window }));
     // Choosing it again brings the same window forward, no second one.
     command->trigger();
-    QCOMPARE(visibleWindows(), QStringList({ "Form1", window }));
+    QCOMPARE(visibleWindows(), QStringList({ u"Form1"_s, window }));
     hideAllButMain();
 }
 
 void ShellTest::continueButtonAndRunCommand()
 {
     hideAllButMain();
-    uitest::click(uitest::control<QAbstractButton>("Form1", "SpeedButton2"));
-    QCOMPARE(visibleWindows(), QStringList({ "Form1", "Form2" }));
-    uitest::form("Form2")->close();
-    Form1->findChild<QAction*>("N21")->trigger();
-    QCOMPARE(visibleWindows(), QStringList({ "Form1", "Form2" }));
-    uitest::form("Form2")->close();
+    uitest::click(uitest::control<QAbstractButton>(u"Form1"_s, u"SpeedButton2"_s));
+    QCOMPARE(visibleWindows(), QStringList({ u"Form1"_s, u"Form2"_s }));
+    uitest::form(u"Form2"_s)->close();
+    Form1->findChild<QAction*>(u"N21"_s)->trigger();
+    QCOMPARE(visibleWindows(), QStringList({ u"Form1"_s, u"Form2"_s }));
+    uitest::form(u"Form2"_s)->close();
     // The picture buttons are pressed with the mouse only.
-    QCOMPARE(uitest::control<QAbstractButton>("Form1", "SpeedButton2")->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(uitest::control<QAbstractButton>(u"Form1"_s, u"SpeedButton2"_s)->focusPolicy(),
+        Qt::NoFocus);
 }
 
 void ShellTest::errorBox()
@@ -431,15 +435,15 @@ void ShellTest::closingMainWindowEndsProgram()
     QFETCH(QString, way);
     QVERIFY(runEnds([&] {
         // Solver and reference windows are open when the main window closes.
-        uitest::form("Form4")->open();
-        uitest::form("Form9")->open();
-        uitest::form("Form21")->open();
+        uitest::form(u"Form4"_s)->open();
+        uitest::form(u"Form9"_s)->open();
+        uitest::form(u"Form21"_s)->open();
         if (way == QLatin1String("close"))
             Form1->close();
         else if (way == QLatin1String("N6"))
-            Form1->findChild<QAction*>("N6")->trigger();
+            Form1->findChild<QAction*>(u"N6"_s)->trigger();
         else
-            uitest::click(uitest::control<QAbstractButton>("Form1", way));
+            uitest::click(uitest::control<QAbstractButton>(u"Form1"_s, way));
     }));
     hideAllButMain();
 }

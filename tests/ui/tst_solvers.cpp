@@ -13,6 +13,8 @@
 #include <QFontMetrics>
 #include <QHash>
 
+using namespace Qt::StringLiterals;
+
 using controls::Edit;
 using controls::Label;
 using controls::Picker;
@@ -219,28 +221,28 @@ void SolversTest::calculate_data()
     QTest::addColumn<QString>("result"); // the result field
     QTest::addColumn<QString>("shown");
 
-    const QStringList waterHeated { "Edit1=2", "Edit4=20", "Edit5=100" };
+    const QStringList waterHeated { u"Edit1=2"_s, u"Edit4=20"_s, u"Edit5=100"_s };
     QTest::newRow("Q of water") << "Form4" << 3 << waterHeated << "Edit2"
                                 << "    672000.000000";
     QTest::newRow("Q, nothing picked, nothing typed")
-        << "Form4" << -1 << QStringList { "Edit1=", "Edit4=", "Edit5=" } << "Edit2"
+        << "Form4" << -1 << QStringList { u"Edit1="_s, u"Edit4="_s, u"Edit5="_s } << u"Edit2"_s
         << "         0.000000";
     QTest::newRow("Q, nothing picked, cooling gives -0")
-        << "Form4" << -1 << QStringList { "Edit1=1", "Edit4=5", "Edit5=3" } << "Edit2"
+        << "Form4" << -1 << QStringList { u"Edit1=1"_s, u"Edit4=5"_s, u"Edit5=3"_s } << u"Edit2"_s
         << "        -0.000000";
     QTest::newRow("Q, mass written with a comma")
-        << "Form4" << 3 << QStringList { "Edit1=1,5", "Edit4=20", "Edit5=100" } << "Edit2"
-        << "    504000.000000";
+        << "Form4" << 3 << QStringList { u"Edit1=1,5"_s, u"Edit4=20"_s, u"Edit5=100"_s }
+        << u"Edit2"_s << "    504000.000000";
     QTest::newRow("m of water") << "Form3" << 3
-                                << QStringList { "Edit2=672000", "Edit4=20", "Edit5=100" }
+                                << QStringList { u"Edit2=672000"_s, u"Edit4=20"_s, u"Edit5=100"_s }
                                 << "Edit1"
                                 << "         2.000000";
     QTest::newRow("t2 of iron") << "Form6" << 7
-                                << QStringList { "Edit2=46000", "Edit1=1", "Edit4=20" } << "Edit5"
-                                << "           120.00";
+                                << QStringList { u"Edit2=46000"_s, u"Edit1=1"_s, u"Edit4=20"_s }
+                                << u"Edit5"_s << "           120.00";
     QTest::newRow("t1 of iron") << "Form5" << 7
-                                << QStringList { "Edit2=46000", "Edit1=1", "Edit4=120" } << "Edit5"
-                                << "            20.00";
+                                << QStringList { u"Edit2=46000"_s, u"Edit1=1"_s, u"Edit4=120"_s }
+                                << u"Edit5"_s << "            20.00";
 }
 
 void SolversTest::calculate()
@@ -273,38 +275,46 @@ void SolversTest::failureChangesNothing_data()
     const QString invalid = QStringLiteral("Invalid floating point operation.");
     const QString overflow = QStringLiteral("Floating point overflow.");
     QTest::newRow("m, t2 equal to t1")
-        << "Form3" << 3 << QStringList { "Edit2=672000", "Edit4=20", "Edit5=20" } << byZero << "";
+        << "Form3" << 3 << QStringList { u"Edit2=672000"_s, u"Edit4=20"_s, u"Edit5=20"_s } << byZero
+        << u""_s;
     QTest::newRow("m, no heat and t2 equal to t1")
-        << "Form3" << 3 << QStringList { "Edit2=0", "Edit4=20", "Edit5=20" } << invalid << "";
+        << "Form3" << 3 << QStringList { u"Edit2=0"_s, u"Edit4=20"_s, u"Edit5=20"_s } << invalid
+        << u""_s;
     QTest::newRow("m, nothing picked")
-        << "Form3" << -1 << QStringList { "Edit2=100", "Edit4=0", "Edit5=10" } << byZero << "";
+        << "Form3" << -1 << QStringList { u"Edit2=100"_s, u"Edit4=0"_s, u"Edit5=10"_s } << byZero
+        << u""_s;
     QTest::newRow("t1, no mass") << "Form5" << 3
-                                 << QStringList { "Edit2=100", "Edit1=0", "Edit4=10" } << byZero
-                                 << "";
+                                 << QStringList { u"Edit2=100"_s, u"Edit1=0"_s, u"Edit4=10"_s }
+                                 << byZero << "";
     QTest::newRow("t2, no mass") << "Form6" << 3
-                                 << QStringList { "Edit2=100", "Edit1=", "Edit4=10" } << byZero
-                                 << "";
+                                 << QStringList { u"Edit2=100"_s, u"Edit1="_s, u"Edit4=10"_s }
+                                 << byZero << "";
     QTest::newRow("Q, product too large")
-        << "Form4" << 3 << QStringList { "Edit1=1e300", "Edit4=", "Edit5=1e300" } << overflow << "";
+        << "Form4" << 3 << QStringList { u"Edit1=1e300"_s, u"Edit4="_s, u"Edit5=1e300"_s }
+        << overflow << u""_s;
     QTest::newRow("Q, entry too large")
-        << "Form4" << 3 << QStringList { "Edit1=1e400", "Edit4=1", "Edit5=2" } << overflow << "";
+        << "Form4" << 3 << QStringList { u"Edit1=1e400"_s, u"Edit4=1"_s, u"Edit5=2"_s } << overflow
+        << u""_s;
     QTest::newRow("Q, malformed mass")
-        << "Form4" << 3 << QStringList { "Edit1=1.5x", "Edit4=20", "Edit5=100" }
+        << "Form4" << 3 << QStringList { u"Edit1=1.5x"_s, u"Edit4=20"_s, u"Edit5=100"_s }
         << QStringLiteral("Введене значення «1.5x» не є числом.") << "Edit1";
     // t1 is read before Q: its field is the one to mend first.
     QTest::newRow("m, two malformed entries")
-        << "Form3" << 3 << QStringList { "Edit2=сто", "Edit4=2 0", "Edit5=100" }
+        << "Form3" << 3 << QStringList { u"Edit2=сто"_s, u"Edit4=2 0"_s, u"Edit5=100"_s }
         << QStringLiteral("Введене значення «2 0» не є числом.") << "Edit4";
     QTest::newRow("t1, malformed t2")
-        << "Form5" << 3 << QStringList { "Edit2=1", "Edit1=1", "Edit4=1..2" }
+        << "Form5" << 3 << QStringList { u"Edit2=1"_s, u"Edit1=1"_s, u"Edit4=1..2"_s }
         << QStringLiteral("Введене значення «1..2» не є числом.") << "Edit4";
     QTest::newRow("c, t2 equal to t1")
-        << "Form7" << -1 << QStringList { "Edit2=100", "Edit3=1", "Edit4=20", "Edit5=20" } << byZero
+        << "Form7" << -1
+        << QStringList { u"Edit2=100"_s, u"Edit3=1"_s, u"Edit4=20"_s, u"Edit5=20"_s } << byZero
         << "";
     QTest::newRow("c, nothing at all")
-        << "Form7" << -1 << QStringList { "Edit2=", "Edit3=", "Edit4=", "Edit5=" } << invalid << "";
+        << "Form7" << -1 << QStringList { u"Edit2="_s, u"Edit3="_s, u"Edit4="_s, u"Edit5="_s }
+        << invalid << u""_s;
     QTest::newRow("c, malformed mass")
-        << "Form7" << -1 << QStringList { "Edit2=100", "Edit3=2kg", "Edit4=20", "Edit5=30" }
+        << "Form7" << -1
+        << QStringList { u"Edit2=100"_s, u"Edit3=2kg"_s, u"Edit4=20"_s, u"Edit5=30"_s }
         << QStringLiteral("Введене значення «2kg» не є числом.") << "Edit3";
 }
 
@@ -326,7 +336,7 @@ void SolversTest::failureChangesNothing()
     const QStringList before = state(window);
 
     const uitest::BoxWatch watch;
-    uitest::click(uitest::control<controls::PictureButton>(form, "SpeedButton1"));
+    uitest::click(uitest::control<controls::PictureButton>(form, u"SpeedButton1"_s));
     QCOMPARE(watch.boxes().size(), 1);
     const uitest::Box& box = watch.boxes().first();
     QCOMPARE(box.text, message);
@@ -354,20 +364,20 @@ void SolversTest::guessNamesTheNearestSubstance()
         fill(form, entries);
         uitest::click(form->SpeedButton1);
     };
-    calculate({ "Edit2=168000", "Edit3=2", "Edit4=20", "Edit5=40" });
+    calculate({ u"Edit2=168000"_s, u"Edit3=2"_s, u"Edit4=20"_s, u"Edit5=40"_s });
     QCOMPARE(form->Edit1->text(), QStringLiteral("  4200.00"));
     QCOMPARE(form->Label9->text(), QStringLiteral("Вода"));
     QVERIFY(form->Label9->width()
         >= form->Label9->fontMetrics().horizontalAdvance(QStringLiteral("Вода")));
 
-    calculate({ "Edit2=1100", "Edit3=1", "Edit4=0", "Edit5=1" });
+    calculate({ u"Edit2=1100"_s, u"Edit3=1"_s, u"Edit4=0"_s, u"Edit5=1"_s });
     QCOMPARE(form->Edit1->text(), QStringLiteral("  1100.00"));
     QCOMPARE(form->Label9->text(), QStringLiteral("Фарфор"));
     QVERIFY(form->Label9->width()
         >= form->Label9->fontMetrics().horizontalAdvance(QStringLiteral("Фарфор")));
 
     // 20000 is more than 10000 away from every substance: no name.
-    calculate({ "Edit2=40000", "Edit3=2", "Edit4=0", "Edit5=1" });
+    calculate({ u"Edit2=40000"_s, u"Edit3=2"_s, u"Edit4=0"_s, u"Edit5=1"_s });
     QCOMPARE(form->Edit1->text(), QStringLiteral(" 20000.00"));
     QCOMPARE(form->Label9->text(), QString());
     QCOMPARE(watch.boxes().size(), 0);
@@ -378,12 +388,16 @@ void SolversTest::keepEverythingWhileHidden_data()
     QTest::addColumn<QString>("form");
     QTest::addColumn<int>("substance");
     QTest::addColumn<QStringList>("entries");
-    QTest::newRow("Q") << "Form4" << 12 << QStringList { "Edit1=3", "Edit4=10", "Edit5=15" };
-    QTest::newRow("m") << "Form3" << 0 << QStringList { "Edit2=900", "Edit4=1", "Edit5=2" };
-    QTest::newRow("t1") << "Form5" << 27 << QStringList { "Edit2=543", "Edit1=1", "Edit4=7" };
-    QTest::newRow("t2") << "Form6" << 20 << QStringList { "Edit2=2425", "Edit1=1", "Edit4=7" };
+    QTest::newRow("Q") << "Form4" << 12
+                       << QStringList { u"Edit1=3"_s, u"Edit4=10"_s, u"Edit5=15"_s };
+    QTest::newRow("m") << "Form3" << 0
+                       << QStringList { u"Edit2=900"_s, u"Edit4=1"_s, u"Edit5=2"_s };
+    QTest::newRow("t1") << "Form5" << 27
+                        << QStringList { u"Edit2=543"_s, u"Edit1=1"_s, u"Edit4=7"_s };
+    QTest::newRow("t2") << "Form6" << 20
+                        << QStringList { u"Edit2=2425"_s, u"Edit1=1"_s, u"Edit4=7"_s };
     QTest::newRow("c") << "Form7" << -1
-                       << QStringList { "Edit2=840", "Edit3=1", "Edit4=0", "Edit5=1" };
+                       << QStringList { u"Edit2=840"_s, u"Edit3=1"_s, u"Edit4=0"_s, u"Edit5=1"_s };
 }
 
 void SolversTest::keepEverythingWhileHidden()
@@ -400,11 +414,11 @@ void SolversTest::keepEverythingWhileHidden()
     }
     fill(window, entries);
     const uitest::BoxWatch watch;
-    uitest::click(uitest::control<controls::PictureButton>(form, "SpeedButton1"));
+    uitest::click(uitest::control<controls::PictureButton>(form, u"SpeedButton1"_s));
     QCOMPARE(watch.boxes().size(), 0);
     const QStringList shown = state(window);
 
-    uitest::click(uitest::control<controls::PictureButton>(form, "SpeedButton2"));
+    uitest::click(uitest::control<controls::PictureButton>(form, u"SpeedButton2"_s));
     QVERIFY(!window->isVisible());
     window->open();
     QVERIFY(window->isVisible());
@@ -415,13 +429,17 @@ void SolversTest::tabVisitsTheFieldsInOrder_data()
 {
     QTest::addColumn<QString>("form");
     QTest::addColumn<QStringList>("order");
-    const QStringList usual { "Edit1", "Edit2", "Edit4", "Edit5", "Edit3", "ComboBox1" };
+    const QStringList usual { u"Edit1"_s, u"Edit2"_s, u"Edit4"_s, u"Edit5"_s, u"Edit3"_s,
+        u"ComboBox1"_s };
     QTest::newRow("Q") << "Form4" << usual;
     QTest::newRow("m") << "Form3" << usual;
     QTest::newRow("t1") << "Form5"
-                        << QStringList { "Edit2", "Edit1", "Edit4", "Edit5", "Edit3", "ComboBox1" };
+                        << QStringList { u"Edit2"_s, u"Edit1"_s, u"Edit4"_s, u"Edit5"_s, u"Edit3"_s,
+                               u"ComboBox1"_s };
     QTest::newRow("t2") << "Form6" << usual;
-    QTest::newRow("c") << "Form7" << QStringList { "Edit1", "Edit2", "Edit4", "Edit5", "Edit3" };
+    QTest::newRow("c") << "Form7"
+                       << QStringList { u"Edit1"_s, u"Edit2"_s, u"Edit4"_s, u"Edit5"_s,
+                              u"Edit3"_s };
 }
 
 void SolversTest::tabVisitsTheFieldsInOrder()
