@@ -28,9 +28,10 @@ namespace {
 
 } // namespace
 
-CalculationError::CalculationError(CalculationErrorKind kind)
+CalculationError::CalculationError(CalculationErrorKind kind, Term cause)
     : Error(calculationMessage(kind))
     , m_kind(kind)
+    , m_cause(cause)
 {
 }
 

@@ -136,6 +136,15 @@ double ReadNumber(std::string_view text)
     return value;
 }
 
+double ReadQuantity(std::string_view text, Term quantity)
+{
+    try {
+        return ReadNumber(text);
+    } catch (const CalculationError& failure) {
+        throw CalculationError(failure.kind(), quantity);
+    }
+}
+
 namespace {
 
     // The digits of a non-negative number: integer part (at least one digit) and fraction.

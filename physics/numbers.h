@@ -4,6 +4,8 @@
 // Reading numbers typed by the pupil, writing results, and arithmetic that refuses to produce
 // infinities or NaNs.
 
+#include "physics/errors.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,6 +20,10 @@ namespace physics {
 // Throws EntryError for anything else and CalculationError(Overflow) beyond the double range;
 // a value too small for a double reads as zero of the same sign.
 double ReadNumber(std::string_view text);
+
+// ReadNumber for the entry of one quantity of the formula: a value beyond the double range
+// names that quantity as the cause of the overflow.
+double ReadQuantity(std::string_view text, Term quantity);
 
 // Writes value right-aligned in width characters. Below 2^120 in fixed notation with `decimals`
 // places (rounded half away from zero); above, or when the sign and the integer digits alone do

@@ -4,6 +4,7 @@
 // Everything of the numbers core in one include.
 
 #include "physics/errors.h"
+#include "physics/formulas.h"
 #include "physics/guess.h"
 #include "physics/numbers.h"
 #include "physics/substances.h"
