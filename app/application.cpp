@@ -6,11 +6,8 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QImage>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QProxyStyle>
-
-#include <exception>
 
 namespace icon_xpm {
 #include "resources/pictures/icon-64.xpm"
@@ -62,23 +59,4 @@ QString Application::titleFromFileName(const QString& fileName)
     if (stem.isEmpty())
         return stem;
     return stem.left(1) + stem.mid(1).toLower();
-}
-
-bool Application::notify(QObject* receiver, QEvent* event)
-{
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception& failure) {
-        showErrorBox(QString::fromUtf8(failure.what()));
-    }
-    return false;
-}
-
-void showErrorBox(const QString& message)
-{
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(),
-        message + QLatin1Char('.'), QMessageBox::Ok);
-    box.setObjectName(QStringLiteral("ErrorBox"));
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
 }

@@ -2,13 +2,13 @@
 # SPDX-License-Identifier: MIT
 """Start-up benchmark: the program against a bare Qt window, side by side.
 
-Two more binaries show where the program's cost lies: the bare window with one line of text
-(what loading the font database and one font costs by itself), and the main window alone,
-without the twenty hidden windows that the program builds before its event loop.
+A third binary is the floor for any window with text: the bare window with one line of text
+(what loading the font database and one font costs by itself). The program's time is taken at
+the main window's first paint; its memory once it has built every window after that paint.
 
 Runs the binaries in turn, many times, and reports for each the median time from exec to the
-window's first paint and the median peak memory (maximum resident set size), and each one's
-ratios to the bare window.
+window's first paint and the median peak memory (maximum resident set size), and the program's
+ratios to the bare window and to the text window.
 
     bench/startup.py [--runs N] [--build DIR]                  # offscreen platform
     xvfb-run -a bench/startup.py --platform xcb [--runs N]     # a real X server
@@ -46,8 +46,6 @@ def main():
         "bare": os.path.join(args.build, "bench", "bench_bare"),
         # the bare window with one line of text: what any text costs
         "text": os.path.join(args.build, "bench", "bench_text"),
-        # the program's main window without the hidden ones
-        "main": os.path.join(args.build, "bench", "bench_main_window"),
     }
     times = {name: [] for name in binaries}
     memory = {name: [] for name in binaries}
@@ -67,12 +65,12 @@ def main():
     for name in binaries:
         print(f"  {name:8} first paint {statistics.median(times[name]):7.1f} ms   "
               f"peak memory {statistics.median(memory[name]):6.1f} MiB "
-              f"(at the paint: {statistics.median(anon[name]):4.1f} anonymous, "
+              f"(at the end: {statistics.median(anon[name]):4.1f} anonymous, "
               f"{statistics.median(file[name]):4.1f} file-backed)")
-    for name in ("program", "main", "text"):
-        time_ratio = statistics.median(times[name]) / statistics.median(times["bare"])
-        memory_ratio = statistics.median(memory[name]) / statistics.median(memory["bare"])
-        print(f"  {name:8} / bare: time {time_ratio:.2f}x (goal 1.25x)   memory {memory_ratio:.2f}x (goal 1.15x)")
+    for name, over in (("program", "bare"), ("text", "bare"), ("program", "text")):
+        time_ratio = statistics.median(times[name]) / statistics.median(times[over])
+        memory_ratio = statistics.median(memory[name]) / statistics.median(memory[over])
+        print(f"  {name:8} / {over:5}: time {time_ratio:.2f}x   memory {memory_ratio:.2f}x")
 
 
 if __name__ == "__main__":

@@ -3,9 +3,11 @@
 
 #include "controls/style.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
@@ -55,7 +57,6 @@ Form::Form(const FormDesign& design)
         scroll_->setFrameShape(QFrame::NoFrame);
         // It takes the focus to scroll with the keys; a screen reader names it as the window.
         scroll_->setAccessibleName(windowTitle());
-        scroll_->setWidgetResizable(false);
         paintBackground(scroll_->viewport(), design.background);
         client_ = new QWidget;
         client_->setFixedSize(design.contents);
@@ -104,14 +105,22 @@ void Form::placeFirstTime()
 void Form::open()
 {
     if (!placed_) {
-        // Created off screen first, so that the frame is known where the window is placed.
-        setAttribute(Qt::WA_DontShowOnScreen, false);
+        // The native window is made first, so that its frame is known where it is placed.
         winId();
         placeFirstTime();
     }
     show();
     raise();
     activateWindow();
+}
+
+void Form::showError(const QString& message)
+{
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(),
+        message + QLatin1Char('.'), QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("ErrorBox"));
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 void Form::closeEvent(QCloseEvent* event)

@@ -52,6 +52,10 @@ public:
     // Attaches the main menu above the client area (the client keeps its size).
     void setMenuBar(QMenuBar* menu);
 
+    // The error box, parented to this window: a stop icon, one OK button, the message with
+    // "." appended and the program's title. Returns when the pupil has dismissed it.
+    void showError(const QString& message);
+
     bool placed() const { return placed_; }
     // Where a window is first put: centred on the whole desktop, or its fixed place.
     static QPoint centredOn(const QRect& desktop, const QSize& outer);

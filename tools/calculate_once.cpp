@@ -4,9 +4,8 @@
 // CI runs it under strace to see what start-up and a calculation touch.
 #include "app/application.h"
 #include "app/startup.h"
+#include "app/window_set.h"
 #include "controls/form.h"
-#include "windows/Unit1.h"
-#include "windows/forms.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -16,9 +15,9 @@
 #include <cstdio>
 
 namespace {
-template <class T> T* find(const char* form, const char* name)
+template <class T> T* find(const WindowSet& windows, const char* form, const char* name)
 {
-    for (controls::Form* window : windowSet()) {
+    for (controls::Form* window : windows.built()) {
         if (window->objectName() == QLatin1String(form))
             return window->findChild<T*>(QLatin1String(name));
     }
@@ -31,21 +30,22 @@ int main(int argc, char** argv)
     if (!displayAvailable())
         return 1;
     Application application(argc, argv);
-    createWindowSet();
+    WindowSet windows;
     int status = 1;
-    QTimer::singleShot(100, [&status] {
-        find<QAbstractButton>("Form1", "SpeedButton2")->click();
-        find<QAbstractButton>("Form2", "RadioButton2")->click();
-        find<QComboBox>("Form4", "ComboBox1")->setCurrentIndex(3); // water
-        find<QLineEdit>("Form4", "Edit1")->setText(QStringLiteral("2"));
-        find<QLineEdit>("Form4", "Edit4")->setText(QStringLiteral("20"));
-        find<QLineEdit>("Form4", "Edit5")->setText(QStringLiteral("100"));
-        find<QAbstractButton>("Form4", "SpeedButton1")->click();
-        const QString result = find<QLineEdit>("Form4", "Edit2")->text();
+    QTimer::singleShot(100, [&status, &windows] {
+        find<QAbstractButton>(windows, "Form1", "SpeedButton2")->click();
+        find<QAbstractButton>(windows, "Form2", "RadioButton2")->click();
+        find<QComboBox>(windows, "Form4", "ComboBox1")->setCurrentIndex(3); // water
+        find<QLineEdit>(windows, "Form4", "Edit1")->setText(QStringLiteral("2"));
+        find<QLineEdit>(windows, "Form4", "Edit4")->setText(QStringLiteral("20"));
+        find<QLineEdit>(windows, "Form4", "Edit5")->setText(QStringLiteral("100"));
+        find<QAbstractButton>(windows, "Form4", "SpeedButton1")->click();
+        const QString result = find<QLineEdit>(windows, "Form4", "Edit2")->text();
         std::printf("Q = %s\n", qPrintable(result));
         status = result == QLatin1String("    672000.000000") ? 0 : 1;
-        Form1->close();
+        windows.window(Window::Main)->close();
     });
-    run();
+    windows.start();
+    Application::exec();
     return status;
 }

@@ -3,7 +3,7 @@
 //   QT_QPA_PLATFORM=offscreen snapshot OUTDIR [SCALE]
 // SCALE (for example 2) renders the windows as a high-density screen would show them.
 #include "app/application.h"
-#include "app/startup.h"
+#include "app/window_set.h"
 #include "controls/form.h"
 
 #include <QDir>
@@ -24,8 +24,12 @@ int main(int argc, char** argv)
     Application application(argc, argv);
     const QDir out(QString::fromLocal8Bit(argv[1]));
     out.mkpath(QStringLiteral("."));
+    WindowSet windows;
+    windows.start();
+    while (!windows.complete())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     int failures = 0;
-    for (controls::Form* form : createWindowSet()) {
+    for (controls::Form* form : windows.built()) {
         form->open();
         QCoreApplication::processEvents();
         const QString file = out.filePath(form->objectName() + QStringLiteral(".png"));
@@ -33,7 +37,8 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "could not write %s\n", qPrintable(file));
             ++failures;
         }
-        form->hide();
+        if (form != windows.window(Window::Main))
+            form->hide();
     }
     return failures == 0 ? 0 : 1;
 }

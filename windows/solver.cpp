@@ -8,101 +8,108 @@
 #include <array>
 #include <iterator>
 
-namespace solver {
-
 namespace {
-    using controls::Control;
-    using controls::Kind;
-    namespace style = controls::style;
+using controls::Control;
+using controls::Kind;
+namespace style = controls::style;
 
-    // The substance group is the same in every solver: the picker, c and its unit, laid out
-    // here with "Назва речовини" at top 176; a window moves it down as a whole.
-    constexpr int groupTop = 176;
-    const Control substanceGroup[] = {
-        { Kind::Label, "Label20", 344, 176, 0, 0, "Назва речовини", style::caption13 },
-        { Kind::Picker, "ComboBox1", 328, 208, 145, 21, "Назва речовини", {},
-            "Речовина, з якої зроблене тіло" },
-        { Kind::Label, "Label16", 310, 246, 0, 0, "c =", style::rowLabel },
-        { Kind::Result, "Edit3", 362, 252, 87, 21, "Питома теплоємність", {},
-            "Питома теплоємність речовини, Дж/(кг·°C)" },
-        { Kind::Label, "Label33", 492, 244, 0, 0, ".", style::unitDot },
-        { Kind::Label, "Label34", 453, 236, 0, 0, "   Дж  ", style::unitBar },
-        { Kind::Label, "Label17", 453, 268, 0, 0, "кг", style::unit },
-        { Kind::Label, "Label30", 500, 266, 0, 0, "0", style::degree },
-        { Kind::Label, "Label31", 506, 268, 0, 0, "C", style::unit },
-    };
+// The substance group is the same in every solver that has a picker: the picker, c and its
+// unit, laid out here with "Назва речовини" at top 176; a window moves it down as a whole.
+constexpr int groupTop = 176;
+const Control substanceGroup[] = {
+    { Kind::Label, "Label20", 344, 176, 0, 0, "Назва речовини", style::caption13 },
+    { Kind::Picker, "ComboBox1", 328, 208, 145, 21, "Назва речовини", {},
+        "Речовина, з якої зроблене тіло" },
+    { Kind::Label, "Label16", 310, 246, 0, 0, "c =", style::rowLabel },
+    { Kind::Result, "Edit3", 362, 252, 87, 21, "Питома теплоємність", {},
+        "Питома теплоємність речовини, Дж/(кг·°C)" },
+    { Kind::Label, "Label33", 492, 244, 0, 0, ".", style::unitDot },
+    { Kind::Label, "Label34", 453, 236, 0, 0, "   Дж  ", style::unitBar },
+    { Kind::Label, "Label17", 453, 268, 0, 0, "кг", style::unit },
+    { Kind::Label, "Label30", 500, 266, 0, 0, "0", style::degree },
+    { Kind::Label, "Label31", 506, 268, 0, 0, "C", style::unit },
+};
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 } // namespace
 
-double readEntry(controls::Edit* field)
-{
-    try {
-        return physics::ReadNumber(field->text().toStdString());
-    } catch (const physics::EntryError&) {
-        field->setFocus(Qt::OtherFocusReason);
-        field->selectAll();
-        throw;
-    }
-}
-
-} // namespace solver
-
-SolverForm::SolverForm(const controls::FormDesign& form, const solver::SolverDesign& design)
+SolverWindow::SolverWindow(const controls::FormDesign& form, const SolverDesign& design)
     : Form(form)
     , design_(design)
 {
-    using controls::Edit;
     build(*this, design.controls);
-    std::array<controls::Control, std::size(solver::substanceGroup)> group;
-    std::copy(std::begin(solver::substanceGroup), std::end(solver::substanceGroup), group.begin());
-    for (controls::Control& row : group)
-        row.top += design.substanceTop - solver::groupTop;
-    build(*this, group);
+    if (design.substanceTop) {
+        std::array<Control, std::size(substanceGroup)> group;
+        std::copy(std::begin(substanceGroup), std::end(substanceGroup), group.begin());
+        for (Control& row : group)
+            row.top += *design.substanceTop - groupTop;
+        build(*this, group);
+
+        picker_ = control<controls::Picker>("ComboBox1");
+        // Filling the list would select its first row; the picker starts with nothing picked.
+        const QSignalBlocker quiet(picker_);
+        for (const physics::tdani& substance : physics::SubstanceTable)
+            picker_->addItem(fromUtf8(substance.Name));
+        picker_->setCurrentIndex(-1);
+        picker_->clearEditText();
+        connect(picker_, &controls::Picker::selectedRowChanged, this, &SolverWindow::pickSubstance);
+    }
     controls::setTabOrder(*this, design.tabOrder);
 
-    Label2 = control<controls::Label>("Label2");
-    Edit1 = control<Edit>("Edit1");
-    Edit2 = control<Edit>("Edit2");
-    Edit3 = control<Edit>("Edit3");
-    Edit4 = control<Edit>("Edit4");
-    Edit5 = control<Edit>("Edit5");
-    ComboBox1 = control<controls::Picker>("ComboBox1");
-    SpeedButton1 = control<controls::PictureButton>("SpeedButton1");
-    SpeedButton2 = control<controls::PictureButton>("SpeedButton2");
-
-    FormCreate();
-    connect(ComboBox1, &controls::Picker::selectedRowChanged, this, &SolverForm::ComboBox1Select);
-    connect(SpeedButton1, &QAbstractButton::clicked, this, &SolverForm::SpeedButton1Click);
-    connect(SpeedButton2, &QAbstractButton::clicked, this, &SolverForm::SpeedButton2Click);
+    connect(control<controls::PictureButton>("SpeedButton1"), &QAbstractButton::clicked, this,
+        &SolverWindow::calculate);
+    connect(control<controls::PictureButton>("SpeedButton2"), &QAbstractButton::clicked, this,
+        &SolverWindow::startOver);
 }
 
-void SolverForm::FormCreate()
-{
-    // Filling the list would select its first row; the picker starts with nothing picked.
-    const QSignalBlocker quiet(ComboBox1);
-    for (const physics::tdani& substance : physics::SubstanceTable)
-        ComboBox1->addItem(
-            QString::fromUtf8(substance.Name.data(), qsizetype(substance.Name.size())));
-    ComboBox1->setCurrentIndex(-1);
-    ComboBox1->clearEditText();
-}
-
-void SolverForm::ComboBox1Select(int row)
+void SolverWindow::pickSubstance(int row)
 {
     if (row < 0 || std::size_t(row) >= physics::SubstanceTable.size())
         return;
-    SelectedCapacity = physics::SubstanceTable[std::size_t(row)].C;
-    Edit3->setText(QString::fromStdString(physics::FormatCapacity(SelectedCapacity)));
+    selectedCapacity_ = physics::SubstanceTable[std::size_t(row)].C;
+    control<controls::Edit>("Edit3")->setText(
+        QString::fromStdString(physics::FormatCapacity(selectedCapacity_)));
 }
 
-void SolverForm::SpeedButton1Click()
+void SolverWindow::calculate()
 {
     // Everything is computed before anything is shown: a failure changes nothing.
-    solver::Given given;
-    for (const solver::Entry& entry : design_.reads)
-        given.*entry.quantity = solver::readEntry(control<controls::Edit>(entry.field));
-    const double result = design_.compute(given, double(SelectedCapacity));
-    const std::string text = physics::FormatResult(result, 17, design_.decimals);
-    control<controls::Edit>(design_.resultField)->setText(QString::fromStdString(text));
+    physics::Given given;
+    given.c = double(selectedCapacity_);
+    controls::Edit* reading = nullptr;
+    try {
+        for (const SolverEntry& entry : design_.reads) {
+            reading = control<controls::Edit>(entry.field);
+            given.*entry.value
+                = physics::ReadQuantity(reading->text().toStdString(), entry.quantity);
+        }
+        reading = nullptr;
+        showResult(physics::Solve(design_.sought, given));
+    } catch (const physics::Error& failure) {
+        if (reading && dynamic_cast<const physics::EntryError*>(&failure)) {
+            // The pupil retypes the entry that is no number.
+            reading->setFocus(Qt::OtherFocusReason);
+            reading->selectAll();
+        }
+        showError(QString::fromUtf8(failure.what()));
+    }
 }
 
-void SolverForm::SpeedButton2Click() { close(); }
+void SolverWindow::showResult(const physics::Solution& solution)
+{
+    const std::string text = physics::FormatResult(solution.value, design_.width, design_.decimals);
+    control<controls::Edit>(design_.resultField)->setText(QString::fromStdString(text));
+    if (design_.guessLabel) {
+        // Far from every listed substance, no name is offered.
+        auto* guess = control<controls::Label>(design_.guessLabel);
+        guess->setText(solution.substance
+                ? fromUtf8(physics::SubstanceTable[*solution.substance].Name)
+                : QString());
+        guess->sizeToText();
+    }
+}
+
+void SolverWindow::startOver() { close(); }

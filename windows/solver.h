@@ -1,79 +1,94 @@
 // SPDX-License-Identifier: MIT
-// The window the solvers for Q, m, t1 and t2 are made from. Each of them shows the heating
-// formula Q = c·m·(t2 − t1) solved for its own quantity, takes the other quantities from
-// three entry fields and c from the substance picker, and writes the result into a read-only
-// field. The windows differ only in the data they hand to SolverForm.
+// The window the five solvers are made from. Each shows the heating formula
+// Q = c·m·(t₂ − t₁) solved for its own quantity, reads the other quantities from its entry
+// fields, takes c from the substance picker (or, for c itself, names the substance the result
+// may be), and writes the result into a read-only field. The solvers differ only in their data.
 #pragma once
 
 #include "controls/design.h"
 #include "controls/form.h"
+#include "physics/errors.h"
+#include "physics/formulas.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 namespace controls {
 class Edit;
-class Label;
 class Picker;
-class PictureButton;
 } // namespace controls
 
-namespace solver {
-
-// The quantities of the heating formula the pupil types in.
-struct Given {
-    double Q = 0; // J
-    double m = 0; // kg
-    double t1 = 0; // °C
-    double t2 = 0; // °C
-};
-
 // An entry field and the quantity it holds.
-struct Entry {
+struct SolverEntry {
     const char* field;
-    double Given::*quantity;
+    double physics::Given::*value;
+    physics::Term quantity;
 };
 
 struct SolverDesign {
+    physics::Quantity sought;
     std::span<const controls::Control> controls;
     std::span<const char* const> tabOrder;
-    std::span<const Entry> reads; // in the order they are read
-    // The sought quantity from the given ones and the specific heat c, in J/(kg·°C).
-    double (*compute)(const Given& given, double c);
+    std::span<const SolverEntry> reads; // in the order they are read
     const char* resultField;
-    int decimals; // of the result, written 17 characters wide
-    int substanceTop; // where the substance group's caption stands
+    int width, decimals; // of the result text
+    // Where the substance group's caption stands; none for the solver of c, which has no picker.
+    std::optional<int> substanceTop;
+    // The label that names the substance the result may be (the solver of c).
+    const char* guessLabel = nullptr;
 };
 
-// Reads an entry field as a number. Text that is no number leaves the field focused with
-// all of its text selected before the error goes on to the error box.
-double readEntry(controls::Edit* field);
-
-} // namespace solver
-
-class SolverForm : public controls::Form {
+class SolverWindow : public controls::Form {
     Q_OBJECT
 public:
-    SolverForm(const controls::FormDesign& form, const solver::SolverDesign& design);
+    SolverWindow(const controls::FormDesign& form, const SolverDesign& design);
 
     // The specific heat of the picked substance, J/(kg·°C); 0 until one is picked.
-    std::int32_t SelectedCapacity = 0;
+    std::int32_t selectedCapacity() const { return selectedCapacity_; }
 
-    void FormCreate();
-    void ComboBox1Select(int row);
-    void SpeedButton1Click();
-    void SpeedButton2Click();
-
-    controls::Label* Label2 = nullptr;
-    controls::Edit* Edit1 = nullptr;
-    controls::Edit* Edit2 = nullptr;
-    controls::Edit* Edit3 = nullptr;
-    controls::Edit* Edit4 = nullptr;
-    controls::Edit* Edit5 = nullptr;
-    controls::Picker* ComboBox1 = nullptr;
-    controls::PictureButton* SpeedButton1 = nullptr;
-    controls::PictureButton* SpeedButton2 = nullptr;
+    // Reads the entries, solves the formula and shows the result; a failure leaves everything
+    // as it was and shows the error box.
+    void calculate();
+    // Puts the window away; everything in it stays for the next visit.
+    void startOver();
 
 private:
-    const solver::SolverDesign& design_;
+    void pickSubstance(int row);
+    void showResult(const physics::Solution& solution);
+
+    const SolverDesign& design_;
+    controls::Picker* picker_ = nullptr;
+    std::int32_t selectedCapacity_ = 0;
+};
+
+// The five solvers.
+class HeatSolver : public SolverWindow {
+    Q_OBJECT
+public:
+    HeatSolver();
+};
+
+class MassSolver : public SolverWindow {
+    Q_OBJECT
+public:
+    MassSolver();
+};
+
+class InitialTemperatureSolver : public SolverWindow {
+    Q_OBJECT
+public:
+    InitialTemperatureSolver();
+};
+
+class FinalTemperatureSolver : public SolverWindow {
+    Q_OBJECT
+public:
+    FinalTemperatureSolver();
+};
+
+class CapacitySolver : public SolverWindow {
+    Q_OBJECT
+public:
+    CapacitySolver();
 };

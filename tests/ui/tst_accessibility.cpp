@@ -38,7 +38,7 @@ private slots:
 void AccessibilityTest::everyControlHasAUkrainianName()
 {
     QStringList unnamed;
-    for (controls::Form* form : windowSet()) {
+    for (controls::Form* form : uitest::windows().built()) {
         for (QWidget* widget : form->findChildren<QWidget*>()) {
             const bool control = qobject_cast<QAbstractButton*>(widget)
                 || qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget);
@@ -62,7 +62,7 @@ void AccessibilityTest::fieldsAreDescribed()
 {
     // Entry fields say what to type and in which unit.
     QStringList undescribed;
-    for (controls::Form* form : windowSet()) {
+    for (controls::Form* form : uitest::windows().built()) {
         for (QLineEdit* edit : form->findChildren<QLineEdit*>()) {
             if (partOfAnother(edit))
                 continue;

@@ -76,7 +76,7 @@ void LayoutTest::labelsFitTheirBoxes()
     // give or take half a pixel of antialiased edge.
     constexpr qreal slack = 0.5;
     QStringList misfits;
-    for (controls::Form* form : windowSet()) {
+    for (controls::Form* form : uitest::windows().built()) {
         form->open(); // labels sized to their text measure it when first shown
         QVERIFY(QTest::qWaitForWindowExposed(form));
         for (const Label* label : form->findChildren<Label*>()) {
@@ -120,7 +120,7 @@ void LayoutTest::picturesAreBuiltIn()
             missing << QStringLiteral("%1 (%2)").arg(where, name);
     };
     int buttons = 0;
-    for (controls::Form* form : windowSet()) {
+    for (controls::Form* form : uitest::windows().built()) {
         for (const controls::Image* image : form->findChildren<controls::Image*>())
             if (!image->pictureName().isEmpty())
                 check(form->objectName() + QLatin1Char('.') + image->objectName(),

@@ -1,33 +1,54 @@
 // SPDX-License-Identifier: MIT
-// A monkey at the keyboard and mouse: every window open, ten thousand random clicks, key
-// presses and typed text with a fixed seed, every error box answered. Nothing may crash and the
-// window set must come through intact.
+// A monkey at the keyboard and mouse: every window open, random clicks, key presses, typed and
+// pasted text, every error box answered. Nothing may crash and the window set must come through
+// intact. The run is repeatable: TALMERA_MONKEY_SEED and TALMERA_MONKEY_EVENTS choose another
+// (by default 20261215 and 10000).
 #include "uitest.h"
 
-#include "windows/Unit1.h"
-#include "windows/forms.h"
-
 #include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QMenu>
 
 #include <random>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 // Cyrillic, digits, separators, exponent letters and plain garbage.
 const QString alphabet
     = QStringLiteral("абвгґдеєжзиіїйклмнопрстуфхцчшщьюяМІВОД0123456789.,eE+- #$%\t");
 
+// Texts a pupil might paste from anywhere.
+const QString pasted[] = {
+    QString(10000, u'9'),
+    u"12"_s + QChar(u'\0') + u"34"_s,
+    u"\u200F\u202E42,5\u202C"_s, // right-to-left marks around a number
+    u"1e400"_s,
+    u"-1e-400"_s,
+    u"\u00A0672\u202F000\t"_s,
+};
+
 const Qt::Key keys[] = { Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Up, Qt::Key_Down, Qt::Key_Left,
     Qt::Key_Right, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Space,
     Qt::Key_Home, Qt::Key_End, Qt::Key_PageDown, Qt::Key_F4 };
+
+controls::Form* mainWindow() { return uitest::windows().window(Window::Main); }
 
 // The ways out of the program: the monkey may not take them, since ending the program is what
 // they are for.
 bool endsProgram(const QWidget* widget)
 {
-    return widget == Form1
-        || (widget && widget->window() == Form1
+    return widget == mainWindow()
+        || (widget && widget->window() == mainWindow()
             && widget->objectName() == QLatin1String("SpeedButton1"));
+}
+
+unsigned environmentNumber(const char* name, unsigned otherwise)
+{
+    bool ok = false;
+    const unsigned value = qEnvironmentVariable(name).toUInt(&ok);
+    return ok ? value : otherwise;
 }
 QList<QWidget*> interactive(const QWidget* form)
 {
@@ -44,16 +65,19 @@ QList<QWidget*> interactive(const QWidget* form)
 class MonkeyTest : public QObject {
     Q_OBJECT
 private slots:
-    void tenThousandRandomEvents();
+    void randomEvents();
 };
 
-void MonkeyTest::tenThousandRandomEvents()
+void MonkeyTest::randomEvents()
 {
-    std::mt19937 random(20261215);
+    const unsigned seed = environmentNumber("TALMERA_MONKEY_SEED", 20261215);
+    const unsigned events = environmentNumber("TALMERA_MONKEY_EVENTS", 10000);
+    qInfo("seed %u, %u events", seed, events);
+    std::mt19937 random(seed);
     const auto pick
         = [&random](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
-    const QList<controls::Form*> forms = windowSet();
-    QAction* exitCommand = Form1->findChild<QAction*>(QStringLiteral("N6"));
+    const QList<controls::Form*> forms = uitest::windows().built();
+    QAction* exitCommand = mainWindow()->findChild<QAction*>(QStringLiteral("N6"));
     exitCommand->setEnabled(false);
 
     uitest::BoxWatch boxes;
@@ -61,7 +85,7 @@ void MonkeyTest::tenThousandRandomEvents()
     for (controls::Form* form : forms)
         form->open();
 
-    for (int step = 0; step < 10000; ++step) {
+    for (unsigned step = 0; step < events; ++step) {
         // Close any menu or list that an earlier step left open, now and then.
         if (QWidget* popup = QApplication::activePopupWidget(); popup && pick(4) == 0)
             popup->close();
@@ -77,7 +101,7 @@ void MonkeyTest::tenThousandRandomEvents()
             continue;
         }
         QWidget* popup = QApplication::activePopupWidget();
-        switch (pick(4)) {
+        switch (pick(5)) {
         case 0: { // a click somewhere in the window, or in an open popup
             QWidget* surface = popup ? popup : form;
             const QPoint point(
@@ -104,6 +128,15 @@ void MonkeyTest::tenThousandRandomEvents()
             QTest::keyClick(target, keys[pick(int(std::size(keys)))]);
             break;
         }
+        case 3: { // a nasty text pasted into a field
+            QWidget* target = form->focusWidget();
+            auto* field = qobject_cast<QLineEdit*>(target);
+            if (!field || popup)
+                break;
+            QApplication::clipboard()->setText(pasted[pick(int(std::size(pasted)))]);
+            field->paste();
+            break;
+        }
         default: { // a few typed characters
             QWidget* target = popup ? popup : (form->focusWidget() ? form->focusWidget() : form);
             QString text;
@@ -118,12 +151,12 @@ void MonkeyTest::tenThousandRandomEvents()
         popup->close();
     exitCommand->setEnabled(true);
 
-    QCOMPARE(windowSet().size(), 21);
+    QCOMPARE(uitest::windows().built().size(), 21);
     const QWidgetList all = QApplication::topLevelWidgets();
     QCOMPARE(std::count_if(all.begin(), all.end(),
                  [](QWidget* widget) { return qobject_cast<controls::Form*>(widget) != nullptr; }),
         21);
-    QVERIFY(Form1->isVisible());
+    QVERIFY(mainWindow()->isVisible());
     qInfo("%d events sent to hidden windows skipped, %lld error boxes answered", skipped,
         static_cast<long long>(boxes.boxes().size()));
 }

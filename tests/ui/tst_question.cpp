@@ -25,7 +25,7 @@ void askTheQuestion()
 
 void hideAllButTheMainWindow()
 {
-    for (controls::Form* form : windowSet()) {
+    for (controls::Form* form : uitest::windows().built()) {
         if (form->objectName() != QLatin1String("Form1"))
             form->hide();
     }

@@ -59,8 +59,8 @@ class ReferenceTest : public QObject {
     Q_OBJECT
 private slots:
     void cleanup();
-    void cardFromMenu_data();
-    void cardFromMenu();
+    void cardText_data();
+    void cardText();
     void cardWrapsCentred_data();
     void cardWrapsCentred();
     void cardsOpenTogether();
@@ -78,58 +78,48 @@ void ReferenceTest::cleanup()
         window->hide();
 }
 
-void ReferenceTest::cardFromMenu_data()
+// Which command opens which card, and its caption, are checked with every menu command; here,
+// the definition each card shows, word for word.
+void ReferenceTest::cardText_data()
 {
-    QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("formName");
-    QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("text");
     const struct {
-        const char *command, *form, *caption, *text;
+        const char *form, *text;
     } rows[] = {
-        { "N5", "Form17", "Теплообмін",
+        { "Form17",
             "Теплообмін (теплопередача) - це процес зміни внутрішньої енергії без виконанням "
             "роботи над тілом або самим тілом" },
-        { "N14", "Form18", "Теплопровідність",
+        { "Form18",
             "Теплопровідність - це перенесення енергії від більш нагрітих частин тіла до менш "
             "нагрітих внаслідок теплового руху і взаємодії частинок" },
-        { "N15", "Form19", "Конвекція",
+        { "Form19",
             "Конвекція - це теплообмін у рідинах та газах, який супроводжується перенесенням "
             "речовини" },
-        { "N16", "Form20", "Променевий теплообмін",
+        { "Form20",
             "Променевий теплообмін (теплове випромінювання) - це процес перенесення внутрішньої "
             "енергії від одного тіла до іншого внаслідок випускання, поширення та поглинання "
             "випромінювання" },
-        { "N17", "Form9", "Кількість теплоти",
+        { "Form9",
             "Кількість теплоти - це енергія, яку тіло дістає або втрачає під час теплообміну" },
-        { "N7", "Form10", "Нагрівання", "Нагрівання - процес збільшення температури тіла" },
-        { "N8", "Form11", "Охолодження", "Охолодження - процес зменшення температури тіла" },
-        { "N10", "Form12", "Плавлення",
-            "Плавлення - це процес перетворення твердого тіла в рідину" },
-        { "N9", "Form13", "Тверднення",
-            "Тверднення (кристалізація) - це процес перетворення рідини в тверде тіло" },
-        { "N11", "Form14", "Пароутворення",
-            "Пароутворення - це процес перетворення рідини ( або твердого тіла) в пару" },
-        { "N12", "Form15", "Конденсація", "Конденсація - це процес перетворення пари в рідину" },
-        { "N13", "Form16", "Горіння",
+        { "Form10", "Нагрівання - процес збільшення температури тіла" },
+        { "Form11", "Охолодження - процес зменшення температури тіла" },
+        { "Form12", "Плавлення - це процес перетворення твердого тіла в рідину" },
+        { "Form13", "Тверднення (кристалізація) - це процес перетворення рідини в тверде тіло" },
+        { "Form14", "Пароутворення - це процес перетворення рідини ( або твердого тіла) в пару" },
+        { "Form15", "Конденсація - це процес перетворення пари в рідину" },
+        { "Form16",
             "Горіння палива - це самоприскорюючий процес окислення все нових і нових атомів "
             "Карбону атомами Оксигену" },
     };
     for (const auto& row : rows)
-        QTest::newRow(row.form) << row.command << row.form << QString::fromUtf8(row.caption)
-                                << QString::fromUtf8(row.text);
+        QTest::newRow(row.form) << QString::fromLatin1(row.form) << QString::fromUtf8(row.text);
 }
 
-void ReferenceTest::cardFromMenu()
+void ReferenceTest::cardText()
 {
-    QFETCH(QString, command);
     QFETCH(QString, formName);
-    QFETCH(QString, caption);
     QFETCH(QString, text);
-    trigger(qPrintable(command));
-    controls::Form* card = uitest::form(formName);
-    QVERIFY(card && card->isVisible());
-    QCOMPARE(card->windowTitle(), caption);
     auto* label = uitest::control<Label>(formName, QStringLiteral("Label10"));
     QVERIFY(label);
     QCOMPARE(label->text(), text);
@@ -151,6 +141,7 @@ void ReferenceTest::cardWrapsCentred()
 {
     QFETCH(QString, formName);
     QFETCH(int, width);
+    uitest::form(formName)->open(); // the label measures its text when first shown
     auto* label = uitest::control<Label>(formName, QStringLiteral("Label10"));
     QVERIFY(label);
     QCOMPARE(label->width(), width);

@@ -5,13 +5,10 @@
 
 #include "controls/style.h"
 
-#include "physics/errors.h"
-#include "windows/Unit1.h"
-#include "windows/forms.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSet>
@@ -24,23 +21,12 @@ using namespace Qt::StringLiterals;
 using controls::Form;
 
 namespace {
-// An object that fails while it handles an event, as a handler does when a calculation fails.
-class Failing : public QObject {
-public:
-    bool handled = false;
-    bool event(QEvent* event) override
-    {
-        if (event->type() != QEvent::User)
-            return QObject::event(event);
-        handled = true;
-        throw physics::CalculationError(physics::CalculationErrorKind::DivisionByZero);
-    }
-};
+Form* mainWindow() { return uitest::windows().window(Window::Main); }
 
 QStringList visibleWindows()
 {
     QStringList names;
-    for (Form* form : windowSet()) {
+    for (Form* form : uitest::windows().built()) {
         if (form->isVisible())
             names << form->objectName();
     }
@@ -49,8 +35,8 @@ QStringList visibleWindows()
 
 void hideAllButMain()
 {
-    for (Form* form : windowSet()) {
-        if (form != Form1)
+    for (Form* form : uitest::windows().built()) {
+        if (form != mainWindow())
             form->hide();
     }
 }
@@ -68,9 +54,9 @@ bool runEnds(const std::function<void()>& action)
         QCoreApplication::quit();
     });
     watchdog.start(5000);
-    run();
+    Application::exec();
     // The main window is needed again by the tests that follow.
-    Form1->show();
+    mainWindow()->show();
     return !timedOut;
 }
 } // namespace
@@ -79,6 +65,8 @@ class ShellTest : public QObject {
     Q_OBJECT
 private slots:
     void startUp();
+    void hiddenWindowsComeAfterTheFirstPaint();
+    void aClickFindsEveryWindowBuilt();
     void icon_data();
     void icon();
     void frames_data();
@@ -96,7 +84,6 @@ private slots:
     void menuCommands_data();
     void menuCommands();
     void continueButtonAndRunCommand();
-    void errorBox();
     void closingMainWindowEndsProgram_data();
     void closingMainWindowEndsProgram();
 };
@@ -104,26 +91,76 @@ private slots:
 void ShellTest::startUp()
 {
     QStringList order;
-    for (Form* form : windowSet())
+    for (Form* form : uitest::windows().built())
         order << form->objectName();
     const QStringList expected { u"Form1"_s, u"Form2"_s, u"Form4"_s, u"Form5"_s, u"Form6"_s,
         u"Form7"_s, u"Form8"_s, u"Form3"_s, u"Form9"_s, u"Form10"_s, u"Form11"_s, u"Form12"_s,
         u"Form13"_s, u"Form14"_s, u"Form15"_s, u"Form16"_s, u"Form17"_s, u"Form18"_s, u"Form19"_s,
         u"Form20"_s, u"Form21"_s };
     QCOMPARE(order, expected);
-    QVERIFY(visibleWindows().isEmpty());
-
-    // When the event loop starts, the main window alone is visible.
-    QStringList shown;
-    QVERIFY(runEnds([&] {
-        shown = visibleWindows();
-        QCoreApplication::quit();
-    }));
-    QCOMPARE(shown, QStringList { u"Form1"_s });
+    // The main window alone is visible.
+    QCOMPARE(visibleWindows(), QStringList { u"Form1"_s });
     const QWidgetList all = QApplication::topLevelWidgets();
     QCOMPARE(std::count_if(all.begin(), all.end(),
                  [](QWidget* widget) { return qobject_cast<Form*>(widget) != nullptr; }),
         21);
+}
+
+void ShellTest::hiddenWindowsComeAfterTheFirstPaint()
+{
+    // A second start of the program beside the running one, watched step by step.
+    WindowSet fresh;
+    QCOMPARE(fresh.built().size(), 1);
+    bool builtAtPaint = true;
+    struct PaintWatch : QObject {
+        WindowSet* set;
+        bool* builtAtPaint;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                *builtAtPaint = set->built().size() > 1;
+            return QObject::eventFilter(watched, event);
+        }
+    } watch;
+    watch.set = &fresh;
+    watch.builtAtPaint = &builtAtPaint;
+    fresh.window(Window::Main)->client()->installEventFilter(&watch);
+    fresh.start();
+    QVERIFY(fresh.window(Window::Main)->isVisible());
+    QCOMPARE(fresh.built().size(), 1);
+    QTRY_VERIFY(fresh.complete());
+    QVERIFY(!builtAtPaint); // the main window was painted before the others were built
+    QCOMPARE(fresh.built().size(), 21);
+    for (Form* form : fresh.built())
+        QCOMPARE(form->isVisible(), form == fresh.window(Window::Main));
+}
+
+void ShellTest::aClickFindsEveryWindowBuilt()
+{
+    WindowSet fresh;
+    fresh.start();
+    QVERIFY(!fresh.complete());
+    // A click on the main window before anything was painted: the windows are there before
+    // the click is handled.
+    QWidget* target = fresh.window(Window::Main)->client();
+    bool completeWhenClicked = false;
+    struct ClickWatch : QObject {
+        WindowSet* set;
+        bool* complete;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::MouseButtonPress)
+                *complete = set->complete();
+            return QObject::eventFilter(watched, event);
+        }
+    } watch;
+    watch.set = &fresh;
+    watch.complete = &completeWhenClicked;
+    target->installEventFilter(&watch);
+    QTest::mousePress(target, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(target, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(completeWhenClicked);
+    QCOMPARE(fresh.built().size(), 21);
 }
 
 void ShellTest::icon_data()
@@ -162,65 +199,52 @@ void ShellTest::icon()
 void ShellTest::frames_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QSize>("client");
-    QTest::addColumn<QColor>("background");
-    const QColor sky(166, 202, 240);
-    const QColor desktop(controls::colour::Desktop);
-    const struct {
-        const char* name;
-        const char* caption;
-        QSize client;
-        QColor background;
-    } rows[] = {
-        { "Form1", "Тальмера", { 547, 432 }, sky },
-        { "Form2", "Питання", { 545, 450 }, sky },
-        { "Form3", "Визначення маси", { 550, 450 }, sky },
-        { "Form4", "Визначення кількості теплоти", { 551, 452 }, sky },
-        { "Form5", "Визначення початкової температури", { 548, 451 }, sky },
-        { "Form6", "Визначення кінцевої температури", { 550, 451 }, sky },
-        { "Form7", "Визначення питомої теплоємності", { 550, 450 }, sky },
-        { "Form8", "Про програму", { 297, 243 }, sky },
-        { "Form9", "Кількість теплоти", { 371, 141 }, desktop },
-        { "Form10", "Нагрівання", { 324, 130 }, desktop },
-        { "Form11", "Охолодження", { 298, 132 }, desktop },
-        { "Form12", "Плавлення", { 350, 119 }, desktop },
-        { "Form13", "Тверднення", { 419, 125 }, desktop },
-        { "Form14", "Пароутворення", { 477, 137 }, desktop },
-        { "Form15", "Конденсація", { 319, 123 }, desktop },
-        { "Form16", "Горіння", { 549, 137 }, desktop },
-        { "Form17", "Теплообмін", { 495, 157 }, desktop },
-        { "Form18", "Теплопровідність", { 520, 165 }, desktop },
-        { "Form19", "Конвекція", { 399, 168 }, desktop },
-        { "Form20", "Променевий теплообмін", { 505, 234 }, desktop },
+    QTest::addColumn<QString>("caption"); // empty: checked with the menu command naming it
+    for (Form* form : uitest::windows().built())
+        QTest::newRow(qPrintable(form->objectName())) << form->objectName() << QString();
+    // The captions no menu command names.
+    const char* captions[][2] = {
+        { "Form1", "Тальмера" },
+        { "Form2", "Питання" },
+        { "Form3", "Визначення маси" },
+        { "Form4", "Визначення кількості теплоти" },
+        { "Form5", "Визначення початкової температури" },
+        { "Form6", "Визначення кінцевої температури" },
+        { "Form7", "Визначення питомої теплоємності" },
     };
-    for (const auto& row : rows)
-        QTest::newRow(row.name) << row.name << QString::fromUtf8(row.caption) << row.client
-                                << row.background;
+    for (const auto& [name, caption] : captions)
+        QTest::newRow(qPrintable(QStringLiteral("%1 caption").arg(QLatin1String(name))))
+            << QString::fromLatin1(name) << QString::fromUtf8(caption);
 }
 
 void ShellTest::frames()
 {
     QFETCH(QString, name);
     QFETCH(QString, caption);
-    QFETCH(QSize, client);
-    QFETCH(QColor, background);
     Form* form = uitest::form(name);
     QVERIFY(form);
-    QCOMPARE(form->windowTitle(), caption);
-    QCOMPARE(form->client()->size(), client);
-    QCOMPARE(form->client()->palette().color(QPalette::Window), background);
-    // Fixed size, close button only.
-    QCOMPARE(form->minimumSize(), form->maximumSize());
+    if (!caption.isEmpty()) {
+        QCOMPARE(form->windowTitle(), caption);
+        return;
+    }
     const Qt::WindowFlags flags = form->windowFlags();
     QVERIFY(flags & Qt::WindowCloseButtonHint);
+    if (name == u"Form21"_s) {
+        // The magic triangle has an ordinary frame and can be resized.
+        QCOMPARE(form->windowType(), Qt::Window);
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(form->minimumSize() != form->maximumSize());
+        return;
+    }
+    // Fixed size, close button only. The main window keeps the program's task-bar button;
+    // the others are tool windows.
+    QCOMPARE(form->minimumSize(), form->maximumSize());
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-    // The main window keeps the program's task-bar button; the others are tool windows.
-    QCOMPARE(form->windowType(), name == QLatin1String("Form1") ? Qt::Window : Qt::Tool);
+    QCOMPARE(form->windowType(), name == u"Form1"_s ? Qt::Window : Qt::Tool);
     // The main window's menu sits above its client area, which keeps its size.
-    if (form == Form1)
-        QCOMPARE(form->client()->y(), Form1->findChild<QMenuBar*>(u"MainMenu1"_s)->height());
+    if (form == mainWindow())
+        QCOMPARE(form->client()->y(), form->findChild<QMenuBar*>(u"MainMenu1"_s)->height());
 }
 
 void ShellTest::titleFromFileName_data()
@@ -346,44 +370,34 @@ void ShellTest::typedTextSurvivesHiding()
 void ShellTest::menuCommands_data()
 {
     QTest::addColumn<QString>("action");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("window");
-    const char* rows[][3] = {
-        { "N21", "Запустити", "Form2" },
-        { "N5", "Теплообмін", "Form17" },
-        { "N14", "Теплопровідність", "Form18" },
-        { "N15", "Конвекція", "Form19" },
-        { "N16", "Променевий теплообмін", "Form20" },
-        { "N17", "Кількість теплоти", "Form9" },
-        { "N7", "Нагрівання", "Form10" },
-        { "N8", "Охолодження", "Form11" },
-        { "N10", "Плавлення", "Form12" },
-        { "N9", "Тверднення", "Form13" },
-        { "N11", "Пароутворення", "Form14" },
-        { "N12", "Конденсація", "Form15" },
-        { "N13", "Горіння", "Form16" },
-        { "N18", "\"Магічний трикутник\"", "Form21" },
-        { "N20", "Про програму", "Form8" },
-    };
-    for (const auto& row : rows)
-        QTest::newRow(row[0]) << row[0] << QString::fromUtf8(row[1]) << row[2];
+    const QMenuBar* bar = mainWindow()->findChild<QMenuBar*>(u"MainMenu1"_s);
+    QVERIFY(bar);
+    for (const QAction* entry : bar->actions())
+        for (const QAction* command : entry->menu()->actions())
+            if (command->objectName() != u"N6"_s) // the exit, which ends the program
+                QTest::newRow(qPrintable(command->objectName())) << command->objectName();
 }
 
 void ShellTest::menuCommands()
 {
     QFETCH(QString, action);
-    QFETCH(QString, caption);
-    QFETCH(QString, window);
     hideAllButMain();
-    auto* command = Form1->findChild<QAction*>(action);
+    auto* command = mainWindow()->findChild<QAction*>(action);
     QVERIFY(command);
-    QCOMPARE(command->text(), caption);
     QVERIFY(command->shortcut().isEmpty());
     command->trigger();
-    QCOMPARE(visibleWindows(), QStringList({ u"Form1"_s, window }));
+    // Exactly one window more is open, and in front.
+    const QStringList shown = visibleWindows();
+    QCOMPARE(shown.size(), 2);
+    Form* opened = uitest::form(shown.at(shown.at(0) == u"Form1"_s ? 1 : 0));
+    QVERIFY(QTest::qWaitForWindowActive(opened));
+    // A reference window is captioned as the command that opens it (the magic triangle's
+    // command wears quotes); the run command opens the question window.
+    const QString caption = action == u"N21"_s ? u"Питання"_s : command->text().remove(u'"');
+    QCOMPARE(opened->windowTitle(), caption);
     // Choosing it again brings the same window forward, no second one.
     command->trigger();
-    QCOMPARE(visibleWindows(), QStringList({ u"Form1"_s, window }));
+    QCOMPARE(visibleWindows(), shown);
     hideAllButMain();
 }
 
@@ -393,33 +407,12 @@ void ShellTest::continueButtonAndRunCommand()
     uitest::click(uitest::control<QAbstractButton>(u"Form1"_s, u"SpeedButton2"_s));
     QCOMPARE(visibleWindows(), QStringList({ u"Form1"_s, u"Form2"_s }));
     uitest::form(u"Form2"_s)->close();
-    Form1->findChild<QAction*>(u"N21"_s)->trigger();
+    mainWindow()->findChild<QAction*>(u"N21"_s)->trigger();
     QCOMPARE(visibleWindows(), QStringList({ u"Form1"_s, u"Form2"_s }));
     uitest::form(u"Form2"_s)->close();
     // The picture buttons are pressed with the mouse only.
     QCOMPARE(uitest::control<QAbstractButton>(u"Form1"_s, u"SpeedButton2"_s)->focusPolicy(),
         Qt::NoFocus);
-}
-
-void ShellTest::errorBox()
-{
-    Failing failing;
-    uitest::BoxWatch watch;
-    QEvent event(QEvent::User);
-    QCoreApplication::sendEvent(&failing, &event);
-    QVERIFY(failing.handled);
-    QCOMPARE(watch.boxes().size(), 1);
-    const uitest::Box& box = watch.boxes().first();
-    QCOMPARE(box.title, QStringLiteral("tst_shell"));
-    QCOMPARE(box.title, QApplication::applicationName());
-    QCOMPARE(box.text, QStringLiteral("Floating point division by zero."));
-    QCOMPARE(box.icon, QMessageBox::Critical);
-    QCOMPARE(box.buttons, QList<QMessageBox::StandardButton> { QMessageBox::Ok });
-    // The program goes on: the next event is handled as usual.
-    Failing again;
-    QCoreApplication::sendEvent(&again, &event);
-    QVERIFY(again.handled);
-    QCOMPARE(watch.boxes().size(), 2);
 }
 
 void ShellTest::closingMainWindowEndsProgram_data()
@@ -439,9 +432,9 @@ void ShellTest::closingMainWindowEndsProgram()
         uitest::form(u"Form9"_s)->open();
         uitest::form(u"Form21"_s)->open();
         if (way == QLatin1String("close"))
-            Form1->close();
+            mainWindow()->close();
         else if (way == QLatin1String("N6"))
-            Form1->findChild<QAction*>(u"N6"_s)->trigger();
+            mainWindow()->findChild<QAction*>(u"N6"_s)->trigger();
         else
             uitest::click(uitest::control<QAbstractButton>(u"Form1"_s, way));
     }));

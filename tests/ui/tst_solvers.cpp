@@ -5,13 +5,14 @@
 
 #include "controls/widgets.h"
 #include "physics/physics.h"
-#include "windows/Unit7.h"
 #include "windows/solver.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHash>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -21,12 +22,28 @@ using controls::Picker;
 
 namespace {
 
-SolverForm* solverForm(const QString& name)
+SolverWindow* solverForm(const QString& name)
 {
-    auto* form = qobject_cast<SolverForm*>(uitest::form(name));
+    auto* form = qobject_cast<SolverWindow*>(uitest::form(name));
     if (!form)
         QTest::qFail(qPrintable(name + QStringLiteral(" is no solver")), __FILE__, __LINE__);
     return form;
+}
+
+Picker* picker(controls::Form* form) { return form->findChild<Picker*>(u"ComboBox1"_s); }
+
+// A solver just as the program builds it, with nothing picked yet, beside the program's own.
+std::unique_ptr<SolverWindow> freshSolver(const QString& name)
+{
+    if (name == u"Form3"_s)
+        return std::make_unique<MassSolver>();
+    if (name == u"Form4"_s)
+        return std::make_unique<HeatSolver>();
+    if (name == u"Form5"_s)
+        return std::make_unique<InitialTemperatureSolver>();
+    if (name == u"Form6"_s)
+        return std::make_unique<FinalTemperatureSolver>();
+    return std::make_unique<CapacitySolver>();
 }
 
 // Makes the window the active one, so that its fields take the keyboard focus.
@@ -39,21 +56,16 @@ void activate(controls::Form* form)
     QCoreApplication::processEvents();
 }
 
-// Picks a substance as the list does; -1 leaves nothing picked and no specific heat.
-void pick(SolverForm* form, int row)
-{
-    form->ComboBox1->setCurrentIndex(row);
-    if (row < 0)
-        form->SelectedCapacity = 0;
-}
+// Picks a substance as the list does.
+void pick(controls::Form* form, int row) { picker(form)->setCurrentIndex(row); }
 
 // Fills fields from "Edit1=2" pairs.
 void fill(controls::Form* form, const QStringList& entries)
 {
     for (const QString& entry : entries) {
         const QString name = entry.section(QLatin1Char('='), 0, 0);
-        auto* field = uitest::control<Edit>(form->objectName(), name);
-        QVERIFY(field);
+        auto* field = form->findChild<Edit*>(name);
+        QVERIFY2(field, qPrintable(name));
         field->setText(entry.section(QLatin1Char('='), 1));
     }
 }
@@ -79,11 +91,12 @@ QStringList state(controls::Form* form)
         seen << field->objectName() + QLatin1Char('=') + field->text();
     for (const Label* label : form->findChildren<Label*>())
         seen << label->objectName() + QLatin1Char('=') + label->text();
-    if (const auto* solver = qobject_cast<SolverForm*>(form)) {
-        seen << QStringLiteral("ComboBox1=%1:%2")
-                    .arg(solver->ComboBox1->currentIndex())
-                    .arg(solver->ComboBox1->currentText());
-        seen << QStringLiteral("SelectedCapacity=%1").arg(solver->SelectedCapacity);
+    if (const auto* solver = qobject_cast<SolverWindow*>(form)) {
+        if (const Picker* list = picker(form))
+            seen << QStringLiteral("ComboBox1=%1:%2")
+                        .arg(list->currentIndex())
+                        .arg(list->currentText());
+        seen << QStringLiteral("SelectedCapacity=%1").arg(solver->selectedCapacity());
     }
     seen.sort();
     return seen;
@@ -123,30 +136,30 @@ void SolversTest::startWithNothingPicked_data()
 void SolversTest::startWithNothingPicked()
 {
     QFETCH(QString, form);
-    SolverForm* solver = solverForm(form);
+    SolverWindow* solver = solverForm(form);
     QVERIFY(solver);
-    Picker* picker = solver->ComboBox1;
+    Picker* list = picker(solver);
     QStringList names;
-    for (int row = 0; row < picker->count(); ++row)
-        names << picker->itemText(row);
+    for (int row = 0; row < list->count(); ++row)
+        names << list->itemText(row);
     QStringList table;
     for (const physics::tdani& substance : physics::SubstanceTable)
         table << QString::fromUtf8(substance.Name.data(), qsizetype(substance.Name.size()));
     QCOMPARE(names, table);
-    QCOMPARE(picker->currentIndex(), -1);
-    QCOMPARE(picker->currentText(), QString());
-    QCOMPARE(solver->SelectedCapacity, 0);
-    QCOMPARE(solver->Edit3->text(), QString());
+    QCOMPARE(list->currentIndex(), -1);
+    QCOMPARE(list->currentText(), QString());
+    QCOMPARE(solver->selectedCapacity(), 0);
+    QCOMPARE(uitest::control<Edit>(form, u"Edit3"_s)->text(), QString());
 }
 
 void SolversTest::pickWithTheMouse()
 {
-    SolverForm* solver = solverForm(QStringLiteral("Form4"));
+    SolverWindow* solver = solverForm(QStringLiteral("Form4"));
     QVERIFY(solver);
     activate(solver);
-    Picker* picker = solver->ComboBox1;
-    picker->showPopup();
-    QAbstractItemView* list = picker->view();
+    Picker* box = picker(solver);
+    box->showPopup();
+    QAbstractItemView* list = box->view();
     QTRY_VERIFY(list->isVisible());
     const QModelIndex copper = list->model()->index(10, 0);
     list->scrollTo(copper);
@@ -154,63 +167,63 @@ void SolversTest::pickWithTheMouse()
     QTest::mouseMove(list->viewport(), where);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, where);
     QTRY_VERIFY(!list->isVisible());
-    QCOMPARE(picker->currentIndex(), 10);
-    QCOMPARE(picker->currentText(), QStringLiteral("Мідь"));
-    QCOMPARE(solver->SelectedCapacity, 380);
-    QCOMPARE(solver->Edit3->text(), QStringLiteral("380"));
+    QCOMPARE(box->currentIndex(), 10);
+    QCOMPARE(box->currentText(), QStringLiteral("Мідь"));
+    QCOMPARE(solver->selectedCapacity(), 380);
+    QCOMPARE(solver->findChild<Edit*>(u"Edit3"_s)->text(), QStringLiteral("380"));
 }
 
 void SolversTest::pickWithTheArrowKeys()
 {
-    SolverForm* solver = solverForm(QStringLiteral("Form3"));
+    SolverWindow* solver = solverForm(QStringLiteral("Form3"));
     QVERIFY(solver);
     activate(solver);
     pick(solver, 3); // water
-    solver->ComboBox1->setFocus();
-    QTest::keyClick(solver->ComboBox1, Qt::Key_Down);
-    QCOMPARE(solver->ComboBox1->currentText(), QStringLiteral("Гас"));
-    QCOMPARE(solver->SelectedCapacity, 2130);
-    QCOMPARE(solver->Edit3->text(), QStringLiteral("2130"));
-    QTest::keyClick(solver->ComboBox1, Qt::Key_Up);
-    QTest::keyClick(solver->ComboBox1, Qt::Key_Up);
-    QCOMPARE(solver->ComboBox1->currentText(), QStringLiteral("Бетон"));
-    QCOMPARE(solver->SelectedCapacity, 880);
-    QCOMPARE(solver->Edit3->text(), QStringLiteral("880"));
+    picker(solver)->setFocus();
+    QTest::keyClick(picker(solver), Qt::Key_Down);
+    QCOMPARE(picker(solver)->currentText(), QStringLiteral("Гас"));
+    QCOMPARE(solver->selectedCapacity(), 2130);
+    QCOMPARE(solver->findChild<Edit*>(u"Edit3"_s)->text(), QStringLiteral("2130"));
+    QTest::keyClick(picker(solver), Qt::Key_Up);
+    QTest::keyClick(picker(solver), Qt::Key_Up);
+    QCOMPARE(picker(solver)->currentText(), QStringLiteral("Бетон"));
+    QCOMPARE(solver->selectedCapacity(), 880);
+    QCOMPARE(solver->findChild<Edit*>(u"Edit3"_s)->text(), QStringLiteral("880"));
 }
 
 void SolversTest::pickByTypingTheBeginning()
 {
-    SolverForm* solver = solverForm(QStringLiteral("Form5"));
+    SolverWindow* solver = solverForm(QStringLiteral("Form5"));
     QVERIFY(solver);
     activate(solver);
     pick(solver, 3); // water
-    solver->ComboBox1->setFocus();
-    solver->ComboBox1->lineEdit()->selectAll();
-    uitest::type(solver->ComboBox1, QStringLiteral("Мі"));
-    QCOMPARE(solver->ComboBox1->currentIndex(), 10);
-    QCOMPARE(solver->ComboBox1->currentText(), QStringLiteral("Мідь"));
-    QCOMPARE(solver->SelectedCapacity, 380);
-    QCOMPARE(solver->Edit3->text(), QStringLiteral("380"));
+    picker(solver)->setFocus();
+    picker(solver)->lineEdit()->selectAll();
+    uitest::type(picker(solver), QStringLiteral("Мі"));
+    QCOMPARE(picker(solver)->currentIndex(), 10);
+    QCOMPARE(picker(solver)->currentText(), QStringLiteral("Мідь"));
+    QCOMPARE(solver->selectedCapacity(), 380);
+    QCOMPARE(solver->findChild<Edit*>(u"Edit3"_s)->text(), QStringLiteral("380"));
 }
 
 void SolversTest::typingNoNameChangesNothing()
 {
-    SolverForm* solver = solverForm(QStringLiteral("Form6"));
+    SolverWindow* solver = solverForm(QStringLiteral("Form6"));
     QVERIFY(solver);
     activate(solver);
     pick(solver, 7); // iron
-    QLineEdit* text = solver->ComboBox1->lineEdit();
-    solver->ComboBox1->setFocus();
+    QLineEdit* text = picker(solver)->lineEdit();
+    picker(solver)->setFocus();
     text->selectAll();
-    uitest::type(solver->ComboBox1, QStringLiteral("Жовч"));
+    uitest::type(picker(solver), QStringLiteral("Жовч"));
     QCOMPARE(text->text(), QStringLiteral("Жовч"));
-    QCOMPARE(solver->SelectedCapacity, 460);
-    QCOMPARE(solver->Edit3->text(), QStringLiteral("460"));
+    QCOMPARE(solver->selectedCapacity(), 460);
+    QCOMPARE(solver->findChild<Edit*>(u"Edit3"_s)->text(), QStringLiteral("460"));
     text->selectAll();
-    QTest::keyClick(solver->ComboBox1, Qt::Key_Backspace);
+    QTest::keyClick(picker(solver), Qt::Key_Backspace);
     QCOMPARE(text->text(), QString());
-    QCOMPARE(solver->SelectedCapacity, 460);
-    QCOMPARE(solver->Edit3->text(), QStringLiteral("460"));
+    QCOMPARE(solver->selectedCapacity(), 460);
+    QCOMPARE(solver->findChild<Edit*>(u"Edit3"_s)->text(), QStringLiteral("460"));
 }
 
 void SolversTest::calculate_data()
@@ -252,15 +265,18 @@ void SolversTest::calculate()
     QFETCH(QStringList, entries);
     QFETCH(QString, result);
     QFETCH(QString, shown);
-    SolverForm* solver = solverForm(form);
+    // Nothing picked: a solver as it first comes up.
+    const std::unique_ptr<SolverWindow> fresh = substance < 0 ? freshSolver(form) : nullptr;
+    SolverWindow* solver = fresh ? fresh.get() : solverForm(form);
     QVERIFY(solver);
     solver->open();
-    pick(solver, substance);
+    if (substance >= 0)
+        pick(solver, substance);
     fill(solver, entries);
     const uitest::BoxWatch watch;
-    uitest::click(solver->SpeedButton1);
+    uitest::click(solver->findChild<controls::PictureButton*>(u"SpeedButton1"_s));
     QCOMPARE(watch.boxes().size(), 0);
-    QCOMPARE(uitest::control<Edit>(form, result)->text(), shown);
+    QCOMPARE(solver->findChild<Edit*>(result)->text(), shown);
 }
 
 void SolversTest::failureChangesNothing_data()
@@ -325,27 +341,31 @@ void SolversTest::failureChangesNothing()
     QFETCH(QStringList, entries);
     QFETCH(QString, message);
     QFETCH(QString, focused);
-    controls::Form* window = uitest::form(form);
+    // Nothing picked: a solver as it first comes up.
+    const std::unique_ptr<SolverWindow> fresh = substance < 0 ? freshSolver(form) : nullptr;
+    controls::Form* window = fresh ? fresh.get() : uitest::form(form);
     QVERIFY(window);
     activate(window);
-    if (auto* solver = qobject_cast<SolverForm*>(window))
-        pick(solver, substance);
+    if (substance >= 0)
+        pick(window, substance);
     fill(window, entries);
     // A result from an earlier calculation, which the failing one must leave alone.
-    uitest::control<Edit>(form, resultField(form))->setText(QStringLiteral("  earlier result"));
+    window->findChild<Edit*>(resultField(form))->setText(QStringLiteral("  earlier result"));
     const QStringList before = state(window);
 
     const uitest::BoxWatch watch;
-    uitest::click(uitest::control<controls::PictureButton>(form, u"SpeedButton1"_s));
+    uitest::click(window->findChild<controls::PictureButton*>(u"SpeedButton1"_s));
     QCOMPARE(watch.boxes().size(), 1);
     const uitest::Box& box = watch.boxes().first();
+    // The box belongs to the window in use.
+    QCOMPARE(box.parent, form);
     QCOMPARE(box.text, message);
     QCOMPARE(box.title, QApplication::applicationName());
     QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(box.buttons, QList<QMessageBox::StandardButton> { QMessageBox::Ok });
     QCOMPARE(state(window), before);
     if (!focused.isEmpty()) {
-        Edit* field = uitest::control<Edit>(form, focused);
+        Edit* field = window->findChild<Edit*>(focused);
         // The box took the activation; back in the window, the field has the focus.
         QCOMPARE(window->focusWidget(), field);
         QApplication::setActiveWindow(window);
@@ -356,30 +376,30 @@ void SolversTest::failureChangesNothing()
 
 void SolversTest::guessNamesTheNearestSubstance()
 {
-    auto* form = static_cast<TForm7*>(uitest::form(QStringLiteral("Form7")));
+    controls::Form* form = uitest::form(QStringLiteral("Form7"));
     QVERIFY(form);
     form->open();
     const uitest::BoxWatch watch;
     const auto calculate = [form](const QStringList& entries) {
         fill(form, entries);
-        uitest::click(form->SpeedButton1);
+        uitest::click(form->findChild<controls::PictureButton*>(u"SpeedButton1"_s));
     };
+    Edit* result = form->findChild<Edit*>(u"Edit1"_s);
+    Label* guess = form->findChild<Label*>(u"Label9"_s);
     calculate({ u"Edit2=168000"_s, u"Edit3=2"_s, u"Edit4=20"_s, u"Edit5=40"_s });
-    QCOMPARE(form->Edit1->text(), QStringLiteral("  4200.00"));
-    QCOMPARE(form->Label9->text(), QStringLiteral("Вода"));
-    QVERIFY(form->Label9->width()
-        >= form->Label9->fontMetrics().horizontalAdvance(QStringLiteral("Вода")));
+    QCOMPARE(result->text(), QStringLiteral("  4200.00"));
+    QCOMPARE(guess->text(), QStringLiteral("Вода"));
+    QVERIFY(guess->width() >= guess->fontMetrics().horizontalAdvance(QStringLiteral("Вода")));
 
     calculate({ u"Edit2=1100"_s, u"Edit3=1"_s, u"Edit4=0"_s, u"Edit5=1"_s });
-    QCOMPARE(form->Edit1->text(), QStringLiteral("  1100.00"));
-    QCOMPARE(form->Label9->text(), QStringLiteral("Фарфор"));
-    QVERIFY(form->Label9->width()
-        >= form->Label9->fontMetrics().horizontalAdvance(QStringLiteral("Фарфор")));
+    QCOMPARE(result->text(), QStringLiteral("  1100.00"));
+    QCOMPARE(guess->text(), QStringLiteral("Фарфор"));
+    QVERIFY(guess->width() >= guess->fontMetrics().horizontalAdvance(QStringLiteral("Фарфор")));
 
     // 20000 is more than 10000 away from every substance: no name.
     calculate({ u"Edit2=40000"_s, u"Edit3=2"_s, u"Edit4=0"_s, u"Edit5=1"_s });
-    QCOMPARE(form->Edit1->text(), QStringLiteral(" 20000.00"));
-    QCOMPARE(form->Label9->text(), QString());
+    QCOMPARE(result->text(), QStringLiteral(" 20000.00"));
+    QCOMPARE(guess->text(), QString());
     QCOMPARE(watch.boxes().size(), 0);
 }
 
@@ -408,9 +428,9 @@ void SolversTest::keepEverythingWhileHidden()
     controls::Form* window = uitest::form(form);
     QVERIFY(window);
     window->open();
-    if (auto* solver = qobject_cast<SolverForm*>(window)) {
+    if (auto* solver = qobject_cast<SolverWindow*>(window); solver && substance >= 0) {
         pick(solver, substance);
-        QVERIFY(solver->SelectedCapacity != 0);
+        QVERIFY(solver->selectedCapacity() != 0);
     }
     fill(window, entries);
     const uitest::BoxWatch watch;

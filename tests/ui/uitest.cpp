@@ -2,8 +2,26 @@
 #include "uitest.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 
 namespace uitest {
+
+namespace {
+    WindowSet* started = nullptr;
+}
+
+void startUp(WindowSet& windows)
+{
+    started = &windows;
+    windows.start();
+    QDeadlineTimer deadline(10000);
+    while (!windows.complete() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (!windows.complete())
+        qFatal("the windows were not built after the main window's first paint");
+}
+
+WindowSet& windows() { return *started; }
 
 controls::Form* form(const QString& name)
 {
@@ -58,7 +76,9 @@ BoxWatch::BoxWatch()
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
-        Box seen { box->windowTitle(), box->text(), box->icon(), {} };
+        const QWidget* parent = box->parentWidget();
+        Box seen { parent ? parent->window()->objectName() : QString(), box->windowTitle(),
+            box->text(), box->icon(), {} };
         for (QAbstractButton* button : box->buttons())
             seen.buttons.append(box->standardButton(button));
         boxes_.append(seen);

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/application.h"
-#include "app/startup.h"
+#include "app/window_set.h"
 #include "controls/form.h"
 
 #include <QAbstractButton>
@@ -17,6 +17,11 @@
 #include <optional>
 
 namespace uitest {
+
+// Starts the program's windows as main() does, and returns once every window is built.
+void startUp(WindowSet& windows);
+// The window set startUp() started.
+WindowSet& windows();
 
 // The window with the given name ("Form4").
 controls::Form* form(const QString& name);
@@ -41,6 +46,7 @@ void click(QAbstractButton* button);
 
 // What an error box showed.
 struct Box {
+    QString parent; // the window the box belongs to
     QString title;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -66,14 +72,15 @@ void guardAgainstBoxes();
 
 } // namespace uitest
 
-// Brings the program up as main() does (same application class, same window set), then
-// runs the test object's slots.
+// Brings the program up as main() does (same application class, same window set, same
+// start), then runs the test object's slots.
 #define TALMERA_UI_TEST_MAIN(TestObject)                                                           \
     int main(int argc, char** argv)                                                                \
     {                                                                                              \
         qputenv("QT_QPA_PLATFORM", "offscreen");                                                   \
         Application application(argc, argv);                                                       \
-        createWindowSet();                                                                         \
+        WindowSet windows;                                                                         \
+        uitest::startUp(windows);                                                                  \
         uitest::guardAgainstBoxes();                                                               \
         TestObject test;                                                                           \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \

@@ -4,10 +4,8 @@
 #include "controls/form.h"
 
 // The About window: the program's title, its version and what it is made of.
-class TForm8 : public controls::Form {
+class AboutWindow : public controls::Form {
     Q_OBJECT
 public:
-    TForm8();
-
-    void SpeedButton1Click();
+    AboutWindow();
 };

@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "windows/Unit21.h"
+#include "windows/magic_triangle.h"
 
 #include "controls/design.h"
-#include "windows/forms.h"
-
-TForm21* Form21 = nullptr;
 
 namespace {
 using namespace controls;
@@ -90,7 +87,7 @@ const Control table[] = {
 };
 } // namespace
 
-TForm21::TForm21()
+MagicTriangleWindow::MagicTriangleWindow()
     : Form(design)
 {
     build(*this, table);

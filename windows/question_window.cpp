@@ -1,16 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "windows/Unit2.h"
+#include "windows/question_window.h"
 
 #include "controls/design.h"
 #include "controls/widgets.h"
-#include "windows/Unit3.h"
-#include "windows/Unit4.h"
-#include "windows/Unit5.h"
-#include "windows/Unit6.h"
-#include "windows/Unit7.h"
-#include "windows/forms.h"
-
-TForm2* Form2 = nullptr;
 
 namespace {
 using namespace controls;
@@ -53,56 +45,28 @@ const Control table[] = {
     { K::Picture, "Image6", -25, -4, 570, 21, "framestrip" },
 };
 
+// Each option opens the solver of its quantity.
+const std::pair<const char*, Window> choices[] = {
+    { "RadioButton2", Window::HeatSolver },
+    { "RadioButton1", Window::MassSolver },
+    { "RadioButton3", Window::InitialTemperatureSolver },
+    { "RadioButton4", Window::FinalTemperatureSolver },
+    { "RadioButton5", Window::CapacitySolver },
+};
 } // namespace
 
-TForm2::TForm2()
+QuestionWindow::QuestionWindow(Navigator& navigator)
     : Form(design)
 {
     build(*this, table);
     controls::setTabOrder(
         *this, { "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5", "RadioButton1" });
-
-    RadioButton1 = control<OptionButton>("RadioButton1");
-    RadioButton2 = control<OptionButton>("RadioButton2");
-    RadioButton3 = control<OptionButton>("RadioButton3");
-    RadioButton4 = control<OptionButton>("RadioButton4");
-    RadioButton5 = control<OptionButton>("RadioButton5");
-
-    // Each runs only when its option becomes checked: choosing the checked one again does
-    // nothing.
-    connect(RadioButton2, &OptionButton::chosen, this, &TForm2::RadioButton2Click);
-    connect(RadioButton1, &OptionButton::chosen, this, &TForm2::RadioButton1Click);
-    connect(RadioButton3, &OptionButton::chosen, this, &TForm2::RadioButton3Click);
-    connect(RadioButton4, &OptionButton::chosen, this, &TForm2::RadioButton4Click);
-    connect(RadioButton5, &OptionButton::chosen, this, &TForm2::RadioButton5Click);
-}
-
-void TForm2::RadioButton2Click()
-{
-    Form4->open();
-    close();
-}
-
-void TForm2::RadioButton1Click()
-{
-    Form3->open();
-    close();
-}
-
-void TForm2::RadioButton3Click()
-{
-    Form5->open();
-    close();
-}
-
-void TForm2::RadioButton4Click()
-{
-    Form6->open();
-    close();
-}
-
-void TForm2::RadioButton5Click()
-{
-    Form7->open();
-    close();
+    // An option acts only when it becomes checked: choosing the checked one again does
+    // nothing. The solver comes up and the question is put away.
+    for (const auto& [option, solver] : choices)
+        connect(control<OptionButton>(option), &OptionButton::chosen, this,
+            [this, &navigator, solver = solver] {
+                navigator.open(solver);
+                close();
+            });
 }

@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "windows/Unit4.h"
-
-#include "physics/physics.h"
-#include "windows/forms.h"
-
-TForm4* Form4 = nullptr;
+// The quantity-of-heat solver: Q = m·с(t₂ − t₁).
+#include "windows/solver.h"
 
 namespace {
 using namespace controls;
 using K = Kind;
-using solver::Given;
+using physics::Given;
+using physics::Term;
 
 const FormDesign design { "Form4", "Визначення кількості теплоти", Frame::Tool, { 551, 452 },
     std::nullopt, colour::SkyBlue };
@@ -65,22 +62,17 @@ const Control table[] = {
 
 const char* const tabOrder[] = { "Edit1", "Edit2", "Edit4", "Edit5", "Edit3", "ComboBox1" };
 
-const solver::Entry reads[] = {
-    { "Edit1", &Given::m },
-    { "Edit4", &Given::t1 },
-    { "Edit5", &Given::t2 },
+const SolverEntry reads[] = {
+    { "Edit1", &Given::m, Term::m },
+    { "Edit4", &Given::t1, Term::t1 },
+    { "Edit5", &Given::t2, Term::t2 },
 };
 
-double heat(const Given& given, double c)
-{
-    const double d = physics::Subtract(given.t2, given.t1); // °C
-    return physics::Multiply(physics::Multiply(c, d), given.m); // J
-}
-
-const solver::SolverDesign solverDesign { table, tabOrder, reads, heat, "Edit2", 6, 192 };
+const SolverDesign solverDesign { physics::Quantity::Q, table, tabOrder, reads, "Edit2", 17, 6,
+    192 };
 } // namespace
 
-TForm4::TForm4()
-    : SolverForm(design, solverDesign)
+HeatSolver::HeatSolver()
+    : SolverWindow(design, solverDesign)
 {
 }

@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "windows/Unit6.h"
-
-#include "physics/physics.h"
-#include "windows/forms.h"
-
-TForm6* Form6 = nullptr;
+// The final-temperature solver: t₂ = Q / (m·с) + t₁.
+#include "windows/solver.h"
 
 namespace {
 using namespace controls;
 using K = Kind;
-using solver::Given;
+using physics::Given;
+using physics::Term;
 
 const FormDesign design { "Form6", "Визначення кінцевої температури", Frame::Tool, { 550, 451 },
     std::nullopt, colour::SkyBlue };
@@ -69,23 +66,17 @@ const Control table[] = {
 
 const char* const tabOrder[] = { "Edit1", "Edit2", "Edit4", "Edit5", "Edit3", "ComboBox1" };
 
-const solver::Entry reads[] = {
-    { "Edit1", &Given::m },
-    { "Edit2", &Given::Q },
-    { "Edit4", &Given::t1 },
+const SolverEntry reads[] = {
+    { "Edit1", &Given::m, Term::m },
+    { "Edit2", &Given::Q, Term::Q },
+    { "Edit4", &Given::t1, Term::t1 },
 };
 
-double finalTemperature(const Given& given, double c)
-{
-    const double k = physics::Multiply(c, given.m); // J/°C
-    return physics::Add(physics::Divide(given.Q, k), given.t1); // °C
-}
-
-const solver::SolverDesign solverDesign { table, tabOrder, reads, finalTemperature, "Edit5", 2,
+const SolverDesign solverDesign { physics::Quantity::t2, table, tabOrder, reads, "Edit5", 17, 2,
     192 };
 } // namespace
 
-TForm6::TForm6()
-    : SolverForm(design, solverDesign)
+FinalTemperatureSolver::FinalTemperatureSolver()
+    : SolverWindow(design, solverDesign)
 {
 }

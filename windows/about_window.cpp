@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "windows/Unit8.h"
+#include "windows/about_window.h"
 
 #include "controls/design.h"
 #include "controls/widgets.h"
 #include "version.h"
-#include "windows/forms.h"
-
-TForm8* Form8 = nullptr;
 
 namespace {
 using namespace controls;
@@ -49,13 +46,11 @@ const Control table[] = {
 };
 } // namespace
 
-TForm8::TForm8()
+AboutWindow::AboutWindow()
     : Form(design)
 {
     build(*this, table);
     auto* ok = control<PictureButton>("SpeedButton1");
     ok->setAccessibleName(QStringLiteral("Гаразд"));
-    connect(ok, &QAbstractButton::clicked, this, &TForm8::SpeedButton1Click);
+    connect(ok, &QAbstractButton::clicked, this, &Form::close);
 }
-
-void TForm8::SpeedButton1Click() { close(); }

@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "windows/Unit3.h"
-
-#include "physics/physics.h"
-#include "windows/forms.h"
-
-TForm3* Form3 = nullptr;
+// The mass solver: m = Q / (с(t₂ − t₁)).
+#include "windows/solver.h"
 
 namespace {
 using namespace controls;
 using K = Kind;
-using solver::Given;
+using physics::Given;
+using physics::Term;
 
 const FormDesign design { "Form3", "Визначення маси", Frame::Tool, { 550, 450 }, std::nullopt,
     colour::SkyBlue };
@@ -66,22 +63,17 @@ const Control table[] = {
 
 const char* const tabOrder[] = { "Edit1", "Edit2", "Edit4", "Edit5", "Edit3", "ComboBox1" };
 
-const solver::Entry reads[] = {
-    { "Edit4", &Given::t1 },
-    { "Edit2", &Given::Q },
-    { "Edit5", &Given::t2 },
+const SolverEntry reads[] = {
+    { "Edit4", &Given::t1, Term::t1 },
+    { "Edit2", &Given::Q, Term::Q },
+    { "Edit5", &Given::t2, Term::t2 },
 };
 
-double mass(const Given& given, double c)
-{
-    const double d = physics::Multiply(physics::Subtract(given.t2, given.t1), c); // J/kg
-    return physics::Divide(given.Q, d); // kg
-}
-
-const solver::SolverDesign solverDesign { table, tabOrder, reads, mass, "Edit1", 6, 176 };
+const SolverDesign solverDesign { physics::Quantity::m, table, tabOrder, reads, "Edit1", 17, 6,
+    176 };
 } // namespace
 
-TForm3::TForm3()
-    : SolverForm(design, solverDesign)
+MassSolver::MassSolver()
+    : SolverWindow(design, solverDesign)
 {
 }

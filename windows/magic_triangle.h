@@ -5,8 +5,8 @@
 
 // The magic triangle: how the triangle turns Q = m·с(t₂ − t₁) into the formula for m.
 // A sizeable window whose controls stay where they are; it scrolls when made small.
-class TForm21 : public controls::Form {
+class MagicTriangleWindow : public controls::Form {
     Q_OBJECT
 public:
-    TForm21();
+    MagicTriangleWindow();
 };

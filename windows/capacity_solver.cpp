@@ -1,17 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "windows/Unit7.h"
-
-#include "controls/design.h"
-#include "controls/widgets.h"
-#include "physics/physics.h"
-#include "windows/forms.h"
+// The specific-heat solver: с = Q / (m(t₂ − t₁)), and the listed substance whose specific heat
+// is nearest to the result.
 #include "windows/solver.h"
-
-TForm7* Form7 = nullptr;
 
 namespace {
 using namespace controls;
 using K = Kind;
+using physics::Given;
+using physics::Term;
 
 const FormDesign design { "Form7", "Визначення питомої теплоємності", Frame::Tool, { 550, 450 },
     std::nullopt, colour::SkyBlue };
@@ -82,43 +78,18 @@ const Control table[] = {
 
 const char* const tabOrder[] = { "Edit1", "Edit2", "Edit4", "Edit5", "Edit3" };
 
+const SolverEntry reads[] = {
+    { "Edit2", &Given::Q, Term::Q },
+    { "Edit3", &Given::m, Term::m },
+    { "Edit4", &Given::t1, Term::t1 },
+    { "Edit5", &Given::t2, Term::t2 },
+};
+
+const SolverDesign solverDesign { physics::Quantity::c, table, tabOrder, reads, "Edit1", 9, 2,
+    std::nullopt, "Label9" };
 } // namespace
 
-TForm7::TForm7()
-    : Form(design)
+CapacitySolver::CapacitySolver()
+    : SolverWindow(design, solverDesign)
 {
-    build(*this, table);
-    controls::setTabOrder(*this, tabOrder);
-
-    Label9 = control<Label>("Label9");
-    Edit1 = control<Edit>("Edit1");
-    Edit2 = control<Edit>("Edit2");
-    Edit3 = control<Edit>("Edit3");
-    Edit4 = control<Edit>("Edit4");
-    Edit5 = control<Edit>("Edit5");
-    SpeedButton1 = control<PictureButton>("SpeedButton1");
-    SpeedButton2 = control<PictureButton>("SpeedButton2");
-
-    connect(SpeedButton1, &QAbstractButton::clicked, this, &TForm7::SpeedButton1Click);
-    connect(SpeedButton2, &QAbstractButton::clicked, this, &TForm7::SpeedButton2Click);
 }
-
-void TForm7::SpeedButton1Click()
-{
-    // Everything is computed before anything is shown: a failure changes nothing.
-    const double Q = solver::readEntry(Edit2); // J
-    const double m = solver::readEntry(Edit3); // kg
-    const double t1 = solver::readEntry(Edit4); // °C
-    const double t2 = solver::readEntry(Edit5); // °C
-    const double d = physics::Multiply(physics::Subtract(t2, t1), m); // kg·°C
-    const double c = physics::Divide(Q, d); // J/(kg·°C)
-    const std::optional<std::size_t> row = physics::GuessSubstance(c);
-    // Far from every listed substance, no name is offered.
-    const std::string_view name = row ? physics::SubstanceTable[*row].Name : std::string_view();
-
-    Edit1->setText(QString::fromStdString(physics::FormatResult(c, 9, 2)));
-    Label9->setText(QString::fromUtf8(name.data(), qsizetype(name.size())));
-    Label9->sizeToText();
-}
-
-void TForm7::SpeedButton2Click() { close(); }

@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "windows/Unit5.h"
-
-#include "physics/physics.h"
-#include "windows/forms.h"
-
-TForm5* Form5 = nullptr;
+// The initial-temperature solver: t₁ = t₂ − Q / (m·с).
+#include "windows/solver.h"
 
 namespace {
 using namespace controls;
 using K = Kind;
-using solver::Given;
+using physics::Given;
+using physics::Term;
 
 const FormDesign design { "Form5", "Визначення початкової температури", Frame::Tool, { 548, 451 },
     std::nullopt, colour::SkyBlue };
@@ -70,23 +67,17 @@ const Control table[] = {
 
 const char* const tabOrder[] = { "Edit2", "Edit1", "Edit4", "Edit5", "Edit3", "ComboBox1" };
 
-const solver::Entry reads[] = {
-    { "Edit1", &Given::m },
-    { "Edit2", &Given::Q },
-    { "Edit4", &Given::t2 },
+const SolverEntry reads[] = {
+    { "Edit1", &Given::m, Term::m },
+    { "Edit2", &Given::Q, Term::Q },
+    { "Edit4", &Given::t2, Term::t2 },
 };
 
-double initialTemperature(const Given& given, double c)
-{
-    const double k = physics::Multiply(c, given.m); // J/°C
-    return physics::Subtract(given.t2, physics::Divide(given.Q, k)); // °C
-}
-
-const solver::SolverDesign solverDesign { table, tabOrder, reads, initialTemperature, "Edit5", 2,
+const SolverDesign solverDesign { physics::Quantity::t1, table, tabOrder, reads, "Edit5", 17, 2,
     176 };
 } // namespace
 
-TForm5::TForm5()
-    : SolverForm(design, solverDesign)
+InitialTemperatureSolver::InitialTemperatureSolver()
+    : SolverWindow(design, solverDesign)
 {
 }

@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: MIT
+#include "app/window_set.h"
+
+#include "controls/form.h"
+#include "windows/about_window.h"
+#include "windows/definition_cards.h"
+#include "windows/magic_triangle.h"
+#include "windows/main_window.h"
+#include "windows/question_window.h"
+#include "windows/solver.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+
+WindowSet::WindowSet()
+{
+    controls::Form* main = build(Window::Main);
+    connect(main, &controls::Form::mainClosed, QCoreApplication::instance(),
+        &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+WindowSet::~WindowSet() { qDeleteAll(built_); }
+
+controls::Form* WindowSet::build(Window which)
+{
+    controls::Form*& slot = windows_[std::size_t(which)];
+    if (slot)
+        return slot;
+    switch (which) {
+    case Window::Main:
+        slot = new MainWindow(*this);
+        break;
+    case Window::Question:
+        slot = new QuestionWindow(*this);
+        break;
+    case Window::HeatSolver:
+        slot = new HeatSolver;
+        break;
+    case Window::InitialTemperatureSolver:
+        slot = new InitialTemperatureSolver;
+        break;
+    case Window::FinalTemperatureSolver:
+        slot = new FinalTemperatureSolver;
+        break;
+    case Window::CapacitySolver:
+        slot = new CapacitySolver;
+        break;
+    case Window::About:
+        slot = new AboutWindow;
+        break;
+    case Window::MassSolver:
+        slot = new MassSolver;
+        break;
+    case Window::HeatCard:
+    case Window::HeatingCard:
+    case Window::CoolingCard:
+    case Window::MeltingCard:
+    case Window::SolidificationCard:
+    case Window::VaporisationCard:
+    case Window::CondensationCard:
+    case Window::CombustionCard:
+    case Window::HeatExchangeCard:
+    case Window::ConductionCard:
+    case Window::ConvectionCard:
+    case Window::RadiationCard:
+        slot = new DefinitionCard(which);
+        break;
+    case Window::MagicTriangle:
+        slot = new MagicTriangleWindow;
+        break;
+    }
+    built_.append(slot);
+    return slot;
+}
+
+void WindowSet::start()
+{
+    controls::Form* main = window(Window::Main);
+    main->client()->installEventFilter(this);
+    QCoreApplication::instance()->installEventFilter(this);
+    main->open();
+}
+
+bool WindowSet::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!complete_) {
+        if (event->isInputEvent()) {
+            buildTheRest(); // before the event reaches its window
+        } else if (event->type() == QEvent::Paint && watched == window(Window::Main)->client()) {
+            // The paint is on its way to the screen once this event has been handled.
+            QTimer::singleShot(0, this, &WindowSet::buildTheRest);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void WindowSet::buildTheRest()
+{
+    if (complete_)
+        return;
+    window(Window::Main)->client()->removeEventFilter(this);
+    QCoreApplication::instance()->removeEventFilter(this);
+    for (int which = 0; which < WindowCount; ++which)
+        build(Window(which));
+    complete_ = true;
+    emit completed();
+}
+
+void WindowSet::open(Window which) { build(which)->open(); }

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+// The program's windows: the one place that knows which windows there are, builds each once
+// and keeps it until the program ends, and opens them for one another.
+#pragma once
+
+#include "windows/navigation.h"
+
+#include <QList>
+#include <QObject>
+
+#include <array>
+
+namespace controls {
+class Form;
+}
+
+class WindowSet : public QObject, public Navigator {
+    Q_OBJECT
+public:
+    // Builds the main window; the others come with start().
+    WindowSet();
+    ~WindowSet() override;
+
+    // Shows the main window. The other windows are built right after its first paint, in
+    // their fixed order, or at the latest before the first input event is handled: a pupil's
+    // first click finds every window there. Closing the main window ends the event loop.
+    void start();
+    bool complete() const { return complete_; }
+
+    void open(Window window) override;
+    // The window, once built; null before.
+    controls::Form* window(Window window) const { return windows_[std::size_t(window)]; }
+    // The windows built so far, in the order they were built.
+    const QList<controls::Form*>& built() const { return built_; }
+
+signals:
+    // Every window is built.
+    void completed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    controls::Form* build(Window window);
+    void buildTheRest();
+
+    std::array<controls::Form*, WindowCount> windows_ {};
+    QList<controls::Form*> built_;
+    bool complete_ = false;
+};

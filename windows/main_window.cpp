@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: MIT
+#include "windows/main_window.h"
+
+#include "controls/design.h"
+#include "controls/widgets.h"
+
+#include <QAction>
+
+#include <optional>
+#include <vector>
+
+namespace {
+using namespace controls;
+using K = Kind;
+
+const FormDesign design { "Form1", "Тальмера", Frame::Main, { 547, 432 }, std::nullopt,
+    colour::SkyBlue };
+
+constexpr TextStyle title { Family::Serif, 48, Bold | Italic, colour::Red };
+
+// The statement's runs of spaces are the gaps the blue symbols fall into once the text is
+// wrapped in its box.
+constexpr const char* statement
+    = "Тіло масою      ,  виготовлене з деякого матеріалу, теплоємністю   ,     нагрівається "
+      "від температури         до температури         . Кількість теплоти, що виділяється "
+      "під час нагрівання дорівнює      .";
+
+// The symbols' boxes are as wide as their letters in our font ("m" and "t" are wider than in
+// the font the window was first drawn with); they still sit inside the statement's gaps.
+const Control table[] = {
+    { K::Label, "Label1", 200, 0, 157, 54, "Задача ", title },
+    { K::Label, "Label2", 25, 56, 485, 174, statement, style::statement },
+    { K::Label, "Label3", 177, 50, 32, 37, "m", style::formulaLetter },
+    { K::Label, "Label4", 452, 78, 18, 37, "с", style::formulaLetter },
+    { K::Label, "Label5", 417, 110, 13, 37, "t", style::formulaLetterRegular },
+    { K::Label, "Label6", 209, 142, 13, 37, "t", style::formulaLetterRegular },
+    { K::Label, "Label7", 221, 154, 10, 24, "2", style::subscript },
+    { K::Label, "Label8", 429, 122, 10, 24, "1", style::subscript },
+    { K::Label, "Label9", 148, 198, 27, 37, "Q", style::formulaLetter },
+    { K::Picture, "Image1", 280, 208, 185, 209, "scientist" },
+    { K::Picture, "Image2", -1, -25, 10, 457, "framestrip" },
+    { K::Picture, "Image3", 538, -41, 9, 473, "framestrip" },
+    { K::Picture, "Image4", -172, 415, 719, 17, "framestrip" },
+    button("SpeedButton2", 99, 269, 81, 33, "Продовжити", "plate-continue"),
+    button("SpeedButton1", 99, 344, 81, 33, "Вихід", "plate-exit"),
+};
+
+// The menu: each command that opens a window names it.
+struct Command {
+    MenuRow row;
+    std::optional<Window> opens = std::nullopt;
+};
+const Command menu[] = {
+    { { true, "N1", "Файл" } },
+    { { false, "N21", "Запустити" }, Window::Question },
+    { { false, "N6", "Вихід" } }, // ends the program
+    { { true, "N4", "Види теплообміну" } },
+    { { false, "N5", "Теплообмін" }, Window::HeatExchangeCard },
+    { { false, "N14", "Теплопровідність" }, Window::ConductionCard },
+    { { false, "N15", "Конвекція" }, Window::ConvectionCard },
+    { { false, "N16", "Променевий теплообмін" }, Window::RadiationCard },
+    { { true, "N2", "Теплові процеси" } },
+    { { false, "N17", "Кількість теплоти" }, Window::HeatCard },
+    { { false, "N7", "Нагрівання" }, Window::HeatingCard },
+    { { false, "N8", "Охолодження" }, Window::CoolingCard },
+    { { false, "N10", "Плавлення" }, Window::MeltingCard },
+    { { false, "N9", "Тверднення" }, Window::SolidificationCard },
+    { { false, "N11", "Пароутворення" }, Window::VaporisationCard },
+    { { false, "N12", "Конденсація" }, Window::CondensationCard },
+    { { false, "N13", "Горіння" }, Window::CombustionCard },
+    { { true, "N3", "Довідка" } },
+    { { false, "N18", "\"Магічний трикутник\"" }, Window::MagicTriangle },
+    { { false, "N20", "Про програму" }, Window::About },
+};
+} // namespace
+
+MainWindow::MainWindow(Navigator& navigator)
+    : Form(design)
+{
+    build(*this, table);
+    std::vector<MenuRow> rows;
+    for (const Command& command : menu)
+        rows.push_back(command.row);
+    buildMenu(*this, rows);
+    for (const Command& command : menu) {
+        if (command.opens)
+            connect(findChild<QAction*>(QLatin1String(command.row.name)), &QAction::triggered, this,
+                [&navigator, window = *command.opens] { navigator.open(window); });
+    }
+    connect(findChild<QAction*>(QStringLiteral("N6")), &QAction::triggered, this, &Form::close);
+
+    connect(control<PictureButton>("SpeedButton2"), &QAbstractButton::clicked, this,
+        [&navigator] { navigator.open(Window::Question); });
+    connect(control<PictureButton>("SpeedButton1"), &QAbstractButton::clicked, this, &Form::close);
+}

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+// The program's windows by their role, and how one window opens another.
+#pragma once
+
+// In the order the program builds them: the main window first, then the others.
+enum class Window {
+    Main, // "Тальмера": the task, the menu, the way on
+    Question, // "Питання": which quantity to find
+    HeatSolver, // Q
+    InitialTemperatureSolver, // t₁
+    FinalTemperatureSolver, // t₂
+    CapacitySolver, // c, and the substance it may be
+    About,
+    MassSolver, // m
+    HeatCard, // the definition cards: quantity of heat,
+    HeatingCard, // heating,
+    CoolingCard, // cooling,
+    MeltingCard, // melting,
+    SolidificationCard, // solidification,
+    VaporisationCard, // vaporisation,
+    CondensationCard, // condensation,
+    CombustionCard, // combustion,
+    HeatExchangeCard, // heat exchange,
+    ConductionCard, // thermal conduction,
+    ConvectionCard, // convection,
+    RadiationCard, // radiative heat exchange
+    MagicTriangle,
+};
+inline constexpr int WindowCount = int(Window::MagicTriangle) + 1;
+
+// What a window asks of the window set to open another window.
+class Navigator {
+public:
+    // Shows the window and brings it to the front.
+    virtual void open(Window window) = 0;
+
+protected:
+    ~Navigator() = default;
+};
