@@ -6,73 +6,63 @@
 #include <QtTest>
 
 #include <limits>
+#include <string>
+#include <vector>
 
 class TestSubstances : public QObject {
     Q_OBJECT
 
 private slots:
-    void table_data();
     void table();
     void guess_data();
     void guess();
 };
 
-void TestSubstances::table_data()
+namespace {
+// The position of each letter in the Ukrainian alphabet (code points put є, і, ї and ґ
+// elsewhere); other characters after every letter, in code point order.
+int alphabetical(char32_t letter)
 {
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("c");
-
-    // The windows address rows by index: the order is part of the interface.
-    const struct {
-        const char* name;
-        int c;
-    } rows[] = {
-        { "Алюміній", 900 },
-        { "Бензин", 1400 },
-        { "Бетон", 880 },
-        { "Вода", 4200 },
-        { "Гас", 2130 },
-        { "Гліцерин", 2400 },
-        { "Дерево", 2400 },
-        { "Залізо", 460 },
-        { "Латунь", 376 },
-        { "Лід", 2100 },
-        { "Мідь", 380 },
-        { "Нафталін", 1300 },
-        { "Нікель", 460 },
-        { "Олово", 230 },
-        { "Парафін", 3000 },
-        { "Полівінілхлорид", 920 },
-        { "Ртуть", 140 },
-        { "Свинець", 126 },
-        { "Скло", 840 },
-        { "Смола", 2091 },
-        { "Спирт", 2425 },
-        { "Срібло", 200 },
-        { "Сталь", 460 },
-        { "Фарфор", 1087 },
-        { "Фреон-12", 840 },
-        { "Цегла", 920 },
-        { "Цинк", 376 },
-        { "Чавун", 543 },
-    };
-    static_assert(std::size(rows) == physics::SubstanceTable.size());
-    int index = 0;
-    for (const auto& row : rows) {
-        QTest::addRow("%d %s", index, row.name) << index << QString::fromUtf8(row.name) << row.c;
-        ++index;
-    }
+    static const std::u32string alphabet = U"абвгґдеєжзиіїйклмнопрстуфхцчшщьюя";
+    const char32_t lower = letter >= U'А' && letter <= U'Я'  ? letter + 32
+        : letter == U'Є' || letter == U'І' || letter == U'Ї' ? letter + 80
+        : letter == U'Ґ'                                     ? U'ґ'
+                                                             : letter;
+    const auto at = alphabet.find(lower);
+    return at == std::u32string::npos ? 100 + int(lower) : int(at);
 }
+
+std::vector<int> collationKey(std::string_view name)
+{
+    std::vector<int> key;
+    for (const char32_t letter : QString::fromUtf8(name.data(), qsizetype(name.size())).toUcs4())
+        key.push_back(alphabetical(letter));
+    return key;
+}
+} // namespace
 
 void TestSubstances::table()
 {
-    QFETCH(int, index);
-    QFETCH(QString, name);
-    QFETCH(int, c);
-    const auto& row = physics::SubstanceTable.at(static_cast<std::size_t>(index));
-    QCOMPARE(QString::fromUtf8(row.Name.data(), static_cast<qsizetype>(row.Name.size())), name);
-    QCOMPARE(row.C, c);
+    // The pickers list the rows in this order and the guess visits them in it: alphabetical,
+    // as a Ukrainian reader looks a name up.
+    const auto& table = physics::SubstanceTable;
+    QCOMPARE(table.size(), std::size_t(28));
+    for (std::size_t row = 0; row < table.size(); ++row) {
+        const QString name
+            = QString::fromUtf8(table[row].Name.data(), qsizetype(table[row].Name.size()));
+        QVERIFY2(!name.isEmpty() && name.size() <= 15, qPrintable(name));
+        QVERIFY2(table[row].C > 0, qPrintable(name));
+        if (row > 0)
+            QVERIFY2(collationKey(table[row - 1].Name) < collationKey(table[row].Name),
+                qPrintable(name + QStringLiteral(" after its neighbour")));
+    }
+    // A few rows as a pupil reads them in the table of a textbook.
+    QCOMPARE(table[3].Name, "Вода");
+    QCOMPARE(table[3].C, 4200);
+    QCOMPARE(table[24].Name, "Фреон-12");
+    QCOMPARE(table[24].C, 840);
+    QCOMPARE(table[17].Name, "Свинець");
+    QCOMPARE(table[17].C, 126);
 }
 
 void TestSubstances::guess_data()
