@@ -27,7 +27,9 @@ public:
     {
         if (event->type() == QEvent::Paint && !seen_) {
             seen_ = true;
-            QTimer::singleShot(0, [this] {
+            // Posted, with this object as context, so it runs before anything the paint's
+            // other watchers posted after it.
+            QTimer::singleShot(0, this, [this] {
                 timespec now {};
                 clock_gettime(CLOCK_MONOTONIC, &now);
                 nanoseconds = static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;

@@ -225,8 +225,16 @@ const QImage& ScaledPicture::forBox(QSize box, qreal ratio)
 {
     if (!scaled_.isNull() && ratio_ == ratio && box_ == box)
         return scaled_;
-    QImage image
-        = ratio > 1.0 ? picture(QStringLiteral(":/pictures/%1@2x.jpg").arg(name_)) : QImage();
+    const QString dense = ratio > 1.0 ? QStringLiteral("@2x") : QString();
+    // A picture drawn for this box, where there is one; otherwise the picture itself, the
+    // twice-as-large drawing on a dense screen.
+    QImage image = picture(QStringLiteral(":/pictures/%1-%2x%3%4.jpg")
+                               .arg(name_)
+                               .arg(box.width())
+                               .arg(box.height())
+                               .arg(dense));
+    if (image.isNull() && ratio > 1.0)
+        image = picture(QStringLiteral(":/pictures/%1@2x.jpg").arg(name_));
     if (image.isNull())
         image = picture(QStringLiteral(":/pictures/%1.jpg").arg(name_));
     if (image.isNull()) {

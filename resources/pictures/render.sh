@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Renders the program's pictures from their SVG sources in this folder.
-#   each picture: NAME.jpg at its pixel size and NAME@2x.jpg at twice that size
+#   each picture: NAME.jpg at its pixel size and NAME@2x.jpg at twice that size; a picture
+#   drawn for a box: NAME-WxH.jpg and NAME-WxH@2x.jpg
 #   icon: icon.png (32x32, at most 16 colours), icon-64/128/256.png for the icon theme, and
 #   icon.xpm, icon-64.xpm: the same 32 and 64 pixel icons as arrays built into the program
 # Needs rsvg-convert (librsvg2-bin), ImageMagick convert, cjpeg (libjpeg-turbo-progs), python3,
@@ -24,6 +25,16 @@ pictures=(
   "baby 256 318"
   "triangle 589 349"
   "joule 460 581"
+)
+
+# Pictures drawn for the box a window shows them in, so that the window copies them as they are
+# instead of scaling them when first painted: the main window's, which start-up paints.
+# name width height (the box)
+boxes=(
+  "scientist 185 209"
+  "framestrip 10 457"
+  "framestrip 9 473"
+  "framestrip 719 17"
 )
 
 # The picture buttons' plates: flat colour and lettering, kept sharp (no colour subsampling,
@@ -56,6 +67,13 @@ for entry in "${pictures[@]}"; do
   render_jpeg "$name.svg" "$w" "$h" "$name.jpg"
   render_jpeg "$name.svg" $((w * 2)) $((h * 2)) "$name@2x.jpg"
   echo "rendered $name.jpg (${w}x${h}) and $name@2x.jpg"
+done
+
+for entry in "${boxes[@]}"; do
+  read -r name w h <<<"$entry"
+  render_jpeg "$name.svg" "$w" "$h" "$name-${w}x$h.jpg"
+  render_jpeg "$name.svg" $((w * 2)) $((h * 2)) "$name-${w}x$h@2x.jpg"
+  echo "rendered $name-${w}x$h.jpg and $name-${w}x$h@2x.jpg for a box of ${w}x$h"
 done
 
 for entry in "${plates[@]}"; do
