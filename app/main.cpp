@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "app/application.h"
+#include "app/display.h"
 #include "app/startup.h"
 
 int main(int argc, char** argv)
 {
-    if (!displayAvailable())
-        return 1;
+    prepareDisplay();
     Application application(argc, argv);
     createWindowSet();
     return run();

@@ -26,9 +26,6 @@
 
 #include <QCoreApplication>
 
-#include <cstdio>
-#include <cstdlib>
-
 namespace {
 QList<controls::Form*> created;
 
@@ -76,18 +73,4 @@ int run()
 {
     Form1->open();
     return QCoreApplication::exec();
-}
-
-bool displayAvailable()
-{
-    const auto set = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value && *value;
-    };
-    if (set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY"))
-        return true;
-    std::fputs("Тальмера needs a graphical display, and none was found: start it on a desktop, "
-               "or under xvfb-run.\n",
-        stderr);
-    return false;
 }

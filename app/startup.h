@@ -17,6 +17,3 @@ const QList<controls::Form*>& windowSet();
 
 // Shows the main window and runs the event loop until the main window is closed.
 int run();
-
-// False, after one plain sentence on standard error, where no display can be reached.
-bool displayAvailable();

@@ -3,6 +3,7 @@
 // the Q option, water, m = 2, t1 = 20, t2 = 100, calculate), prints the result and ends.
 // CI runs it under strace to see what start-up and a calculation touch.
 #include "app/application.h"
+#include "app/display.h"
 #include "app/startup.h"
 #include "controls/form.h"
 #include "windows/Unit1.h"
@@ -28,8 +29,7 @@ template <class T> T* find(const char* form, const char* name)
 
 int main(int argc, char** argv)
 {
-    if (!displayAvailable())
-        return 1;
+    prepareDisplay();
     Application application(argc, argv);
     createWindowSet();
     int status = 1;
