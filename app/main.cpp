@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "app/application.h"
-#include "app/startup.h"
+#include "app/display.h"
 #include "app/window_set.h"
 
 int main(int argc, char** argv)
 {
-    if (!displayAvailable())
-        return 1;
+    prepareDisplay();
     Application application(argc, argv);
     WindowSet windows;
     windows.start();

@@ -48,6 +48,14 @@ namespace {
         jpeg_start_decompress(&info);
         image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
             QImage::Format_RGB888);
+        if (image.isNull()) {
+            // QImage could not allocate the pixels: there is no row to decode into.
+            std::snprintf(errors.message, sizeof errors.message,
+                "not enough memory for the picture's %ux%u pixels", info.output_width,
+                info.output_height);
+            jpeg_abort_decompress(&info);
+            return false;
+        }
         while (info.output_scanline < info.output_height) {
             JSAMPROW row = image.scanLine(static_cast<int>(info.output_scanline));
             jpeg_read_scanlines(&info, &row, 1);

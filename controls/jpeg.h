@@ -8,8 +8,8 @@
 
 namespace controls {
 
-// Decodes a baseline or progressive JPEG into an RGB image. A damaged or truncated picture
-// gives a null image and, when asked, the reason.
+// Decodes a baseline or progressive JPEG into an RGB image. A damaged or truncated picture, or
+// one whose pixels cannot be allocated, gives a null image and, when asked, the reason.
 QImage decodeJpeg(const QByteArray& data, QString* error = nullptr);
 
 // The picture built into the program under the given resource path (":/pictures/…"),

@@ -3,7 +3,7 @@
 // the Q option, water, m = 2, t1 = 20, t2 = 100, calculate), prints the result and ends.
 // CI runs it under strace to see what start-up and a calculation touch.
 #include "app/application.h"
-#include "app/startup.h"
+#include "app/display.h"
 #include "app/window_set.h"
 #include "controls/form.h"
 
@@ -27,8 +27,7 @@ template <class T> T* find(const WindowSet& windows, const char* form, const cha
 
 int main(int argc, char** argv)
 {
-    if (!displayAvailable())
-        return 1;
+    prepareDisplay();
     Application application(argc, argv);
     WindowSet windows;
     int status = 1;
