@@ -7,26 +7,6 @@
 # on an X server (Xvfb) the main window is then that many times larger.
 set -uo pipefail
 
-# Under Xvfb: prints the main window's width and height once it is shown at scale $2.
-if [ "${1:-}" = --window-size ]; then
-  env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR "$3" --scale "$2" 2>/dev/null &
-  pid=$!
-  size=""
-  for _ in $(seq 300); do
-    id=$(xwininfo -root -tree | awk '/\("talmera" "talmera"\)/ { print $1; exit }')
-    if [ -n "$id" ] && xwininfo -id "$id" | grep -q 'Map State: IsViewable'; then
-      size=$(xwininfo -id "$id" | awk '$1 == "Width:" { w = $2 } $1 == "Height:" { h = $2 } END { print w, h }')
-      break
-    fi
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-  echo "$size"
-  exit 0
-fi
-
 talmera=$1
 version=$2
 tmp=$(mktemp -d)
@@ -71,15 +51,47 @@ notes.txt|2|«notes.txt»
 --scale=4|1|
 TABLE
 
-if ! command -v xvfb-run >/dev/null || ! command -v xwininfo >/dev/null; then
-  echo "xvfb-run and xwininfo (xvfb, x11-utils) are needed to see the scaled window"
+if ! command -v Xvfb >/dev/null || ! command -v xwininfo >/dev/null; then
+  echo "Xvfb and xwininfo (xvfb, x11-utils) are needed to see the scaled window"
   [ $failures -eq 0 ] && exit 77
   exit 1
 fi
+# An X server of the test's own: Xvfb takes a free display and writes its number once ready.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+xvfb=$!
+trap 'kill $xvfb; rm -rf "$tmp"' EXIT
+for _ in $(seq 300); do
+  [ -s "$tmp/display" ] && break
+  sleep 0.1
+done
+DISPLAY=":$(<"$tmp/display")"
+export DISPLAY
+
+# Starts the program at scale $1 and prints its main window's width and height once it is
+# shown; prints what the program said instead where it ends without showing it.
+window_size() {
+  env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR "$talmera" --scale "$1" 2>"$tmp/said" &
+  local pid=$! id=""
+  for _ in $(seq 300); do
+    id=$(xwininfo -root -tree | awk '/\("talmera" "talmera"\)/ { print $1; exit }')
+    [ -n "$id" ] && xwininfo -id "$id" | grep -q 'Map State: IsViewable' && break
+    id=""
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ -n "$id" ]; then
+    xwininfo -id "$id" | awk '$1 == "Width:" { w = $2 } $1 == "Height:" { h = $2 } END { print w, h }'
+  else
+    sed 's/^/  talmera said: /' "$tmp/said" >&2
+  fi
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+}
+
 # The main window at 1×, 1.5× (the projector's entry) and 2×.
-read -r w1 h1 <<<"$(xvfb-run -a "$0" --window-size 1 "$talmera")"
-read -r w15 h15 <<<"$(xvfb-run -a "$0" --window-size 1.5 "$talmera")"
-read -r w2 h2 <<<"$(xvfb-run -a "$0" --window-size 2 "$talmera")"
+read -r w1 h1 <<<"$(window_size 1)"
+read -r w15 h15 <<<"$(window_size 1.5)"
+read -r w2 h2 <<<"$(window_size 2)"
 echo "main window: ${w1:-?}x${h1:-?} at 1, ${w15:-?}x${h15:-?} at 1.5, ${w2:-?}x${h2:-?} at 2"
 if [ -z "${w1:-}" ] || [ -z "${w15:-}" ] || [ -z "${w2:-}" ]; then
   fail "the main window was not shown at every scale"
