@@ -57,7 +57,8 @@ if ! command -v Xvfb >/dev/null || ! command -v xwininfo >/dev/null; then
   exit 1
 fi
 # An X server of the test's own: Xvfb takes a free display and writes its number once ready.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+# It must not reset when the last client leaves: a program started during a reset cannot connect.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$tmp/display" 2>"$tmp/xvfb.log" &
 xvfb=$!
 trap 'kill $xvfb; rm -rf "$tmp"' EXIT
 for _ in $(seq 300); do
