@@ -11,8 +11,9 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libjpeg62-turbo-dev
   fonts-dejavu-extra fonts-liberation
-  xvfb xauth
+  xvfb xauth x11-utils
   clang libclang-rt-14-dev clang-format strace
+  dpkg-dev file lintian desktop-file-utils appstream
 )
 
 missing=()

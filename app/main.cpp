@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "app/application.h"
+#include "app/command_line.h"
 #include "app/display.h"
 #include "app/window_set.h"
 
 int main(int argc, char** argv)
 {
+    if (const auto status = handleCommandLine(argc, argv))
+        return *status;
     prepareDisplay();
     Application application(argc, argv);
     WindowSet windows;

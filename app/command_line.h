@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: MIT
+// The program's command line. It is read before the graphical application is made, so that
+// --help and --version answer where there is no display at all.
+#pragma once
+
+#include <optional>
+
+// Reads the arguments. Answers --help and --version on standard output, and refuses anything
+// it does not accept with a message on standard error; in those cases returns the exit status
+// (0 for an answer, 2 for a refusal). Otherwise prepares the start (--scale sets
+// QT_SCALE_FACTOR for the application about to be made) and returns nothing.
+std::optional<int> handleCommandLine(int argc, const char* const* argv);
