@@ -27,9 +27,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TALMERA_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries, from the program itself; and the fonts, which no library pulls in: DejaVu Sans
-# Condensed and Liberation Serif, which the windows ask for by name, and URW's Z003, the script
-# the button plates are lettered in (their pictures carry it, so it is there for the plates'
-# words to match any text a later window writes in it).
+# Condensed and Liberation Serif, which the windows ask for by name, and the URW fonts, whose
+# script Z003 letters the words of the button plates (drawn into their pictures by render.sh).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-extra, fonts-liberation, fonts-urw-base35")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
