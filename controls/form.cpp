@@ -6,11 +6,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -88,39 +90,94 @@ QPoint Form::centredOn(const QRect& desktop, const QSize& outer)
         desktop.top() + std::max(0, (desktop.height() - outer.height()) / 2) };
 }
 
+QPoint Form::fitInto(const QRect& area, const QRect& frame)
+{
+    const auto fit = [](int at, int length, int first, int room) {
+        return length >= room ? first : std::clamp(at, first, first + room - length);
+    };
+    return { fit(frame.left(), frame.width(), area.left(), area.width()),
+        fit(frame.top(), frame.height(), area.top(), area.height()) };
+}
+
+namespace {
+    // The frame the window manager puts round a window, learnt from the first window shown:
+    // the others get the same, and are placed with it before they are first shown.
+    QMargins knownFrame;
+} // namespace
+
+QPoint Form::firstPlace(const QSize& frame) const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return design_.place.value_or(QPoint());
+    const QPoint wanted
+        = design_.place ? *design_.place : centredOn(screen->virtualGeometry(), frame);
+    return fitInto(screen->availableGeometry(), QRect(wanted, frame));
+}
+
 void Form::placeFirstTime()
 {
     placed_ = true;
-    if (design_.place) {
-        move(*design_.place);
-        return;
+    // The frame's top left goes to the place; the client area sits inside the frame.
+    const QPoint frame = firstPlace(size().grownBy(knownFrame));
+    setGeometry(QRect(frame + QPoint(knownFrame.left(), knownFrame.top()), size()));
+    // Once the window is on the screen its real frame is known.
+    winId();
+    windowHandle()->installEventFilter(this);
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event)
+{
+    // The window is on the screen, in its frame: where the frame differs from the one the
+    // window was placed with, the window is placed again, once.
+    if (watched == windowHandle() && event->type() == QEvent::Expose
+        && windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        knownFrame = windowHandle()->frameMargins();
+        const QPoint wanted = firstPlace(frameGeometry().size());
+        if (frameGeometry().topLeft() != wanted)
+            move(wanted);
     }
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    // The frame's extent is known once the window exists on the screen.
-    move(centredOn(screen->virtualGeometry(), frameGeometry().size()));
+    return QWidget::eventFilter(watched, event);
 }
 
 void Form::open()
 {
-    if (!placed_) {
-        // The native window is made first, so that its frame is known where it is placed.
-        winId();
+    if (!placed_)
         placeFirstTime();
-    }
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
 }
 
-void Form::showError(const QString& message)
+void Form::showError(const QString& message, const QString& reason, QWidget* focus)
 {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(),
-        message + QLatin1Char('.'), QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("ErrorBox"));
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    QWidget* before = focus ? focus : focusWidget();
+    {
+        QMessageBox box(QMessageBox::Critical, QApplication::applicationName(),
+            message + QLatin1Char('.'), QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("ErrorBox"));
+        box.setTextFormat(Qt::PlainText);
+        box.setInformativeText(reason);
+        box.exec();
+    }
+    // Back to the window the pupil was working in, where the mending is to be done.
+    raise();
+    activateWindow();
+    if (before)
+        before->setFocus(Qt::OtherFocusReason);
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    // Escape puts a window away as its close button does; the main window stays.
+    if (event->key() == Qt::Key_Escape && design_.frame != Frame::Main) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Form::closeEvent(QCloseEvent* event)

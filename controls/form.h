@@ -36,8 +36,8 @@ class Form : public QWidget {
 public:
     explicit Form(const FormDesign& design);
 
-    // Shows the window and brings it to the front; a visible window is only brought
-    // to the front. The first showing places the window.
+    // Shows the window, restored if it was minimised, in front and active; a visible window
+    // is only brought to the front. The first showing places the window.
     void open();
 
     // The widget the controls are placed on, in client coordinates.
@@ -53,22 +53,31 @@ public:
     void setMenuBar(QMenuBar* menu);
 
     // The error box, parented to this window: a stop icon, one OK button, the message with
-    // "." appended and the program's title. Returns when the pupil has dismissed it.
-    void showError(const QString& message);
+    // "." appended, the reason below it where there is one, and the program's title. Returns
+    // when the pupil has dismissed it, with this window active again and the focus in
+    // `focus` (or where it was).
+    void showError(const QString& message, const QString& reason = {}, QWidget* focus = nullptr);
 
     bool placed() const { return placed_; }
     // Where a window is first put: centred on the whole desktop, or its fixed place.
     static QPoint centredOn(const QRect& desktop, const QSize& outer);
+    // A window's frame moved into the available area: just enough to fit, or to its top left
+    // where it is larger.
+    static QPoint fitInto(const QRect& area, const QRect& frame);
 
 signals:
     // The main window was closed: the program ends.
     void mainClosed();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Where the frame's top left goes, for a frame of this size.
+    QPoint firstPlace(const QSize& frame) const;
     void placeFirstTime();
 
     FormDesign design_;

@@ -23,6 +23,8 @@ namespace colour {
     inline constexpr QRgb Desktop = qRgb(58, 110, 165);
     inline constexpr QRgb WindowText = qRgb(0, 0, 0);
     inline constexpr QRgb HighlightText = qRgb(255, 255, 255);
+    // A result that no longer answers the entries.
+    inline constexpr QRgb Muted = qRgb(128, 128, 128);
     // The light blue plate of the picture buttons.
     inline constexpr QRgb Plate = qRgb(200, 224, 248);
 } // namespace colour

@@ -4,6 +4,7 @@
 #include "controls/jpeg.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCompleter>
 #include <QPainter>
 #include <QStyleOption>
@@ -150,10 +151,18 @@ bool Label::event(QEvent* event)
     return QLabel::event(event);
 }
 
+void Label::setMuted(bool muted)
+{
+    if (muted_ == muted)
+        return;
+    muted_ = muted;
+    update();
+}
+
 void Label::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setPen(QColor(style_.colour));
+    painter.setPen(QColor(muted_ ? colour::Muted : style_.colour));
     layout().draw(&painter, QPointF(0, 0));
 }
 
@@ -161,7 +170,14 @@ Edit::Edit(QWidget* parent, bool readOnly)
     : QLineEdit(parent)
 {
     setReadOnly(readOnly);
-    setFocusPolicy(Qt::StrongFocus);
+}
+
+void Edit::setMuted(bool muted)
+{
+    QPalette shades = palette();
+    shades.setColor(QPalette::Text,
+        muted ? QColor(colour::Muted) : QApplication::palette(this).color(QPalette::Text));
+    setPalette(shades);
 }
 
 Picker::Picker(QWidget* parent)
@@ -172,10 +188,7 @@ Picker::Picker(QWidget* parent)
     setMaxVisibleItems(8);
     completer()->setCompletionMode(QCompleter::InlineCompletion);
     completer()->setCaseSensitivity(Qt::CaseInsensitive);
-    connect(this, &QComboBox::currentIndexChanged, this, [this](int row) {
-        if (row >= 0)
-            emit selectedRowChanged(row);
-    });
+    connect(this, &QComboBox::currentIndexChanged, this, &Picker::selectedRowChanged);
     connect(lineEdit(), &QLineEdit::textEdited, this, &Picker::onTextEdited);
     // Inline completion changes the text without textEdited; follow every change.
     connect(lineEdit(), &QLineEdit::textChanged, this, &Picker::onTextEdited);
@@ -183,8 +196,10 @@ Picker::Picker(QWidget* parent)
 
 void Picker::onTextEdited(const QString& text)
 {
-    const int row = findText(text, Qt::MatchFixedString); // whole text, any case
-    if (row < 0 || row == currentIndex())
+    // A row is selected while the text is its name (in any case), and none while the text
+    // names no row.
+    const int row = findText(text, Qt::MatchFixedString);
+    if (row == currentIndex())
         return;
     // Selecting the row would rewrite the text and lose the completion's selection; keep
     // what the pupil sees exactly as it is.

@@ -44,6 +44,9 @@ public:
     void setSizedToText(bool width, bool height);
     void sizeToText();
 
+    // Drawn in grey, as something that no longer holds.
+    void setMuted(bool muted);
+
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -57,6 +60,7 @@ private:
     bool sizeWidth_ = false;
     bool sizeHeight_ = false;
     bool sized_ = false;
+    bool muted_ = false;
 };
 
 // A single-line entry field, or a read-only result field.
@@ -64,11 +68,14 @@ class Edit : public QLineEdit {
     Q_OBJECT
 public:
     Edit(QWidget* parent, bool readOnly);
+
+    // Its text drawn in grey, as something that no longer holds.
+    void setMuted(bool muted);
 };
 
 // An editable drop-down list. It reports one event, selectedRowChanged, whenever its
 // selected row changes: chosen with the mouse, moved with the arrow keys, or found while
-// typing, when the text becomes a row's name. Text that names no row selects nothing new.
+// typing, when the text becomes a row's name; and, with -1, when the text stops naming a row.
 class Picker : public QComboBox {
     Q_OBJECT
 public:

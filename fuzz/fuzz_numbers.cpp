@@ -48,17 +48,42 @@ double referenceRead(std::string_view text, bool& whole)
     return value;
 }
 
+// The text without the spaces that may stand between groups of three digits (a space, a
+// no-break space, a narrow no-break space) inside it.
+std::string withoutGroupSpaces(std::string_view text)
+{
+    const std::string_view inner = trimSpaces(text);
+    std::string joined;
+    for (std::size_t at = 0; at < inner.size(); ++at) {
+        if (inner[at] == ' ')
+            continue;
+        if (inner.substr(at).starts_with("\u00A0")) {
+            at += 1;
+            continue;
+        }
+        if (inner.substr(at).starts_with("\u202F")) {
+            at += 2;
+            continue;
+        }
+        joined.push_back(inner[at]);
+    }
+    return joined;
+}
+
 void checkRead(std::string_view text)
 {
     bool strtodWhole = false;
-    const double reference = referenceRead(text, strtodWhole);
+    referenceRead(text, strtodWhole);
     const bool plainCharacters
         = text.find_first_not_of("0123456789+-.,eE ") == std::string_view::npos;
     try {
         const double value = physics::ReadNumber(text);
-        check(std::isfinite(value) && plainCharacters);
-        // Correct rounding, the same as the C library's (texts without digits give +0).
-        check(sameBits(value, reference));
+        const std::string joined = withoutGroupSpaces(text);
+        check(std::isfinite(value)
+            && joined.find_first_not_of("0123456789+-.,eE") == std::string::npos);
+        // Correct rounding, the same as the C library's reading of the digits.
+        bool whole = false;
+        check(sameBits(value, referenceRead(joined, whole)) && whole);
     } catch (const physics::EntryError& error) {
         check(error.text() == text);
         // Whatever the C library reads completely from digits, signs, separators and exponents
@@ -66,7 +91,8 @@ void checkRead(std::string_view text)
         check(!(plainCharacters && strtodWhole));
     } catch (const physics::CalculationError& error) {
         check(error.kind() == physics::CalculationErrorKind::Overflow);
-        check(std::isinf(reference));
+        bool whole = false;
+        check(std::isinf(referenceRead(withoutGroupSpaces(text), whole)));
     } catch (...) {
         check(false);
     }

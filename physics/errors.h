@@ -47,14 +47,28 @@ private:
     Term m_cause;
 };
 
-// Text in an entry field that is not a number. text() is the entry exactly as typed.
+// An entry field that holds no number: nothing typed in it, or text that is not a number.
+// text() is the entry exactly as typed; quantity() the one it is for, where known.
 class EntryError : public Error {
 public:
-    explicit EntryError(std::string_view text);
+    enum class Reason { NotANumber, Missing };
+    explicit EntryError(
+        std::string_view text, Reason reason = Reason::NotANumber, Term quantity = Term::None);
     const std::string& text() const noexcept { return m_text; }
+    Reason reason() const noexcept { return m_reason; }
+    Term quantity() const noexcept { return m_quantity; }
 
 private:
     std::string m_text;
+    Reason m_reason;
+    Term m_quantity;
 };
+
+// The symbol of a quantity as the windows write it (Q, m, c, t₁, t₂), UTF-8; empty for others.
+std::string_view Symbol(Term quantity);
+
+// An entry as the error box quotes it: its first 40 characters, then "…"; control characters,
+// direction marks and bytes that are not UTF-8 each shown as "�".
+std::string QuoteEntry(std::string_view text);
 
 } // namespace physics

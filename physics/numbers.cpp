@@ -30,6 +30,31 @@ namespace {
 
 } // namespace
 
+namespace {
+
+    // The length of a space that may stand between groups of three digits at pos: a space, a
+    // no-break space (U+00A0) or a narrow no-break space (U+202F), in UTF-8; 0 for anything else.
+    std::size_t groupSpace(std::string_view s, std::size_t pos)
+    {
+        const std::string_view rest = s.substr(pos);
+        if (rest.starts_with(' '))
+            return 1;
+        if (rest.starts_with("\u00A0"))
+            return 2;
+        if (rest.starts_with("\u202F"))
+            return 3;
+        return 0;
+    }
+
+    std::size_t skipDigits(std::string_view s, std::size_t pos)
+    {
+        while (pos < s.size() && isDigit(s[pos]))
+            ++pos;
+        return pos;
+    }
+
+} // namespace
+
 double ReadNumber(std::string_view text)
 {
     std::size_t first = 0;
@@ -39,6 +64,8 @@ double ReadNumber(std::string_view text)
     while (last > first && text[last - 1] == ' ')
         --last;
     const std::string_view s = text.substr(first, last - first);
+    if (s.empty())
+        throw EntryError(text, EntryError::Reason::Missing);
 
     std::size_t pos = 0;
     bool negative = false;
@@ -46,15 +73,31 @@ double ReadNumber(std::string_view text)
         negative = s[pos] == '-';
         ++pos;
     }
+    // The integer part: digits, or groups of three digits after a first group of one to three
+    // ("672 000", "1 000 000").
     const std::size_t intStart = pos;
-    while (pos < s.size() && isDigit(s[pos]))
-        ++pos;
-    const std::string_view intDigits = s.substr(intStart, pos - intStart);
+    pos = skipDigits(s, pos);
+    std::string grouped;
+    if (const std::size_t space = groupSpace(s, pos);
+        space > 0 && pos - intStart >= 1 && pos - intStart <= 3) {
+        std::size_t at = pos;
+        grouped.assign(s.substr(intStart, pos - intStart));
+        for (std::size_t gap = space; gap > 0; gap = groupSpace(s, at)) {
+            const std::size_t groupStart = at + gap;
+            const std::size_t groupEnd = skipDigits(s, groupStart);
+            if (groupEnd - groupStart != 3)
+                throw EntryError(text);
+            grouped.append(s.substr(groupStart, 3));
+            at = groupEnd;
+        }
+        pos = at;
+    }
+    const std::string_view intDigits
+        = grouped.empty() ? s.substr(intStart, pos - intStart) : std::string_view(grouped);
     std::string_view fracDigits;
     if (pos < s.size() && (s[pos] == '.' || s[pos] == ',')) {
         const std::size_t fracStart = ++pos;
-        while (pos < s.size() && isDigit(s[pos]))
-            ++pos;
+        pos = skipDigits(s, pos);
         fracDigits = s.substr(fracStart, pos - fracStart);
     }
     std::int64_t exponent = 0;
@@ -79,9 +122,9 @@ double ReadNumber(std::string_view text)
     if (pos != s.size())
         throw EntryError(text);
 
-    // No mantissa digits at all: an entry still being typed ("-", ",", "e5") counts as zero.
+    // No digit before the exponent ("-", ",", "e5"): no number was written.
     if (intDigits.empty() && fracDigits.empty())
-        return 0.0;
+        throw EntryError(text);
 
     // Significant digits: everything from the first non-zero digit on, across the separator.
     std::string digits;
@@ -142,6 +185,8 @@ double ReadQuantity(std::string_view text, Term quantity)
         return ReadNumber(text);
     } catch (const CalculationError& failure) {
         throw CalculationError(failure.kind(), quantity);
+    } catch (const EntryError& failure) {
+        throw EntryError(text, failure.reason(), quantity);
     }
 }
 

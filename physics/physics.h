@@ -7,4 +7,5 @@
 #include "physics/formulas.h"
 #include "physics/guess.h"
 #include "physics/numbers.h"
+#include "physics/reasons.h"
 #include "physics/substances.h"

@@ -34,8 +34,9 @@ const Control table[] = {
     { K::Label, "Label11", 287, 102, 0, 0, "t", style::formulaLetterRegular },
     { K::Label, "Label12", 299, 115, 0, 0, "1", style::subscript },
     { K::Label, "Label13", 312, 101, 0, 0, ")", style::formulaLetter },
-    // The bar lies over the denominator; 38 px high, it ends just below its underline.
-    { K::Label, "Label4", 201, 68, 0, 38, "    Q      ", style::formulaBar },
+    // The bar lies over the denominator, 127 px wide to end over the bracket; 38 px high, it
+    // ends just below its underline.
+    { K::Label, "Label4", 201, 68, 127, 38, "    Q      ", style::formulaBar },
 
     // 119 wide rather than 113: the text is wider in our sans-serif.
     { K::Label, "Label15", 192, 160, 119, 24, "Введіть дані", style::prompt20 },
@@ -76,7 +77,8 @@ const Control table[] = {
     button("SpeedButton2", 243, 397, 81, 33, "Спочатку", "plate-start-over"),
 };
 
-const char* const tabOrder[] = { "Edit1", "Edit2", "Edit4", "Edit5", "Edit3" };
+// The entries in reading order, then the result.
+const char* const tabOrder[] = { "Edit2", "Edit3", "Edit4", "Edit5", "Edit1" };
 
 const SolverEntry reads[] = {
     { "Edit2", &Given::Q, Term::Q },

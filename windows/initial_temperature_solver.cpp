@@ -65,7 +65,8 @@ const Control table[] = {
     button("SpeedButton2", 243, 397, 81, 33, "Спочатку", "plate-start-over"),
 };
 
-const char* const tabOrder[] = { "Edit2", "Edit1", "Edit4", "Edit5", "Edit3", "ComboBox1" };
+// The entries in reading order, the picker, then the fields that show.
+const char* const tabOrder[] = { "Edit2", "Edit1", "Edit4", "ComboBox1", "Edit5", "Edit3" };
 
 const SolverEntry reads[] = {
     { "Edit1", &Given::m, Term::m },

@@ -4,6 +4,10 @@
 #include "controls/design.h"
 #include "controls/widgets.h"
 
+#include <QMouseEvent>
+
+#include <initializer_list>
+
 namespace {
 using namespace controls;
 using K = Kind;
@@ -45,13 +49,18 @@ const Control table[] = {
     { K::Picture, "Image6", -25, -4, 570, 21, "framestrip" },
 };
 
-// Each option opens the solver of its quantity.
-const std::pair<const char*, Window> choices[] = {
-    { "RadioButton2", Window::HeatSolver },
-    { "RadioButton1", Window::MassSolver },
-    { "RadioButton3", Window::InitialTemperatureSolver },
-    { "RadioButton4", Window::FinalTemperatureSolver },
-    { "RadioButton5", Window::CapacitySolver },
+// Each option opens the solver of its quantity; its letter and its description are part of it.
+struct Choice {
+    const char* option;
+    Window solver;
+    std::initializer_list<const char*> labels;
+};
+const Choice choices[] = {
+    { "RadioButton2", Window::HeatSolver, { "Label9", "Label12" } },
+    { "RadioButton1", Window::MassSolver, { "Label3", "Label10" } },
+    { "RadioButton3", Window::InitialTemperatureSolver, { "Label5", "Label8", "Label2" } },
+    { "RadioButton4", Window::FinalTemperatureSolver, { "Label6", "Label7", "Label11" } },
+    { "RadioButton5", Window::CapacitySolver, { "Label4", "Label13" } },
 };
 } // namespace
 
@@ -61,12 +70,34 @@ QuestionWindow::QuestionWindow(Navigator& navigator)
     build(*this, table);
     controls::setTabOrder(
         *this, { "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5", "RadioButton1" });
+    // Only the checked option takes the focus with Tab; before the first choice, the first
+    // option does, so that the keyboard can reach the options at all.
+    control<OptionButton>("RadioButton2")->setFocusPolicy(Qt::StrongFocus);
+    control<OptionButton>("RadioButton2")->setFocus();
+
     // An option acts only when it becomes checked: choosing the checked one again does
     // nothing. The solver comes up and the question is put away.
-    for (const auto& [option, solver] : choices)
-        connect(control<OptionButton>(option), &OptionButton::chosen, this,
-            [this, &navigator, solver = solver] {
-                navigator.open(solver);
-                close();
-            });
+    for (const Choice& choice : choices) {
+        auto* option = control<OptionButton>(choice.option);
+        connect(option, &OptionButton::chosen, this, [this, &navigator, solver = choice.solver] {
+            navigator.open(solver);
+            close();
+        });
+        for (const char* label : choice.labels) {
+            QWidget* part = control<QWidget>(label);
+            part->installEventFilter(this);
+            partOf_.insert(part, option);
+        }
+    }
+}
+
+bool QuestionWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // A click on an option's letter or description is a click on the option.
+    if (event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (OptionButton* option = partOf_.value(static_cast<QWidget*>(watched)))
+            option->click();
+    }
+    return Form::eventFilter(watched, event);
 }

@@ -4,6 +4,8 @@
 #include "controls/widgets.h"
 #include "physics/physics.h"
 
+#include <QKeyEvent>
+
 #include <algorithm>
 #include <array>
 #include <iterator>
@@ -57,21 +59,27 @@ SolverWindow::SolverWindow(const controls::FormDesign& form, const SolverDesign&
         picker_->clearEditText();
         connect(picker_, &controls::Picker::selectedRowChanged, this, &SolverWindow::pickSubstance);
     }
+    // Tab follows the page: the entries in reading order, the picker, then what is shown.
     controls::setTabOrder(*this, design.tabOrder);
+    control<QWidget>(design.tabOrder.front())->setFocus();
 
     connect(control<controls::PictureButton>("SpeedButton1"), &QAbstractButton::clicked, this,
         &SolverWindow::calculate);
     connect(control<controls::PictureButton>("SpeedButton2"), &QAbstractButton::clicked, this,
         &SolverWindow::startOver);
+    // A result no longer answers entries changed after it.
+    for (const SolverEntry& entry : design.reads)
+        connect(control<controls::Edit>(entry.field), &QLineEdit::textChanged, this,
+            [this] { showStale(true); });
 }
 
 void SolverWindow::pickSubstance(int row)
 {
-    if (row < 0 || std::size_t(row) >= physics::SubstanceTable.size())
-        return;
-    selectedCapacity_ = physics::SubstanceTable[std::size_t(row)].C;
+    const bool known = row >= 0 && std::size_t(row) < physics::SubstanceTable.size();
+    selectedCapacity_ = known ? physics::SubstanceTable[std::size_t(row)].C : 0;
     control<controls::Edit>("Edit3")->setText(
-        QString::fromStdString(physics::FormatCapacity(selectedCapacity_)));
+        known ? QString::fromStdString(physics::FormatCapacity(selectedCapacity_)) : QString());
+    showStale(true);
 }
 
 void SolverWindow::calculate()
@@ -86,15 +94,26 @@ void SolverWindow::calculate()
             given.*entry.value
                 = physics::ReadQuantity(reading->text().toStdString(), entry.quantity);
         }
-        reading = nullptr;
+    } catch (const physics::EntryError& failure) {
+        showError(QString::fromUtf8(failure.what()), {}, reading);
+        reading->selectAll(); // the pupil types the entry anew
+        return;
+    } catch (const physics::CalculationError& failure) {
+        // A value too large for a double.
+        showError(QString::fromUtf8(failure.what()),
+            QString::fromStdString(physics::Reason(failure)), reading);
+        reading->selectAll();
+        return;
+    }
+    if (picker_ && picker_->currentIndex() < 0) {
+        showError(QStringLiteral("Оберіть речовину у списку «Назва речовини»"), {}, picker_);
+        return;
+    }
+    try {
         showResult(physics::Solve(design_.sought, given));
-    } catch (const physics::Error& failure) {
-        if (reading && dynamic_cast<const physics::EntryError*>(&failure)) {
-            // The pupil retypes the entry that is no number.
-            reading->setFocus(Qt::OtherFocusReason);
-            reading->selectAll();
-        }
-        showError(QString::fromUtf8(failure.what()));
+    } catch (const physics::CalculationError& failure) {
+        showError(
+            QString::fromUtf8(failure.what()), QString::fromStdString(physics::Reason(failure)));
     }
 }
 
@@ -110,6 +129,25 @@ void SolverWindow::showResult(const physics::Solution& solution)
                 : QString());
         guess->sizeToText();
     }
+    showStale(false);
+}
+
+void SolverWindow::showStale(bool stale)
+{
+    control<controls::Edit>(design_.resultField)->setMuted(stale);
+    if (design_.guessLabel)
+        control<controls::Label>(design_.guessLabel)->setMuted(stale);
+}
+
+void SolverWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Enter calculates, wherever the focus is in the window (the picker's open list takes
+    // Enter itself, to pick its row).
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        calculate();
+        return;
+    }
+    Form::keyPressEvent(event);
 }
 
 void SolverWindow::startOver() { close(); }

@@ -53,9 +53,14 @@ public:
     // Puts the window away; everything in it stays for the next visit.
     void startOver();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void pickSubstance(int row);
     void showResult(const physics::Solution& solution);
+    // A result drawn in grey once the entries it answered have changed.
+    void showStale(bool stale);
 
     const SolverDesign& design_;
     controls::Picker* picker_ = nullptr;

@@ -34,6 +34,8 @@ private slots:
     void accepted();
     void rejected_data();
     void rejected();
+    void quoted_data();
+    void quoted();
     void overflow_data();
     void overflow();
 };
@@ -42,19 +44,6 @@ void TestReadNumber::accepted_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("expected");
-
-    // Entries with nothing to read yet count as zero.
-    QTest::newRow("empty") << "" << 0.0;
-    QTest::newRow("spaces only") << "   " << 0.0;
-    QTest::newRow("minus alone") << "-" << 0.0;
-    QTest::newRow("plus alone") << "+" << 0.0;
-    QTest::newRow("minus with spaces") << " - " << 0.0;
-    QTest::newRow("point alone") << "." << 0.0;
-    QTest::newRow("comma alone") << "," << 0.0;
-    QTest::newRow("sign and comma") << "-," << 0.0;
-    QTest::newRow("exponent without mantissa") << "e5" << 0.0;
-    QTest::newRow("sign then exponent") << "+e3" << 0.0;
-    QTest::newRow("point then exponent") << ".e2" << 0.0;
 
     // Plain numbers, signs and spaces.
     QTest::newRow("integer") << "42" << 42.0;
@@ -76,6 +65,14 @@ void TestReadNumber::accepted_data()
     QTest::newRow("comma last") << "5," << 5.0;
     QTest::newRow("decimal not binary") << "0.1" << 0.1;
     QTest::newRow("many decimals") << "2.0000005" << 2.0000005;
+
+    // Digit groups of three, as numbers are printed: a space, a no-break space or a narrow
+    // no-break space between them.
+    QTest::newRow("groups with a space") << "672 000" << 672000.0;
+    QTest::newRow("groups with a no-break space") << u"672\u00A0000"_s << 672000.0;
+    QTest::newRow("groups and a decimal comma") << u"1\u202F000\u202F000,5"_s << 1000000.5;
+    QTest::newRow("groups, sign and spaces") << " -12 345 " << -12345.0;
+    QTest::newRow("groups and an exponent") << "1 000e3" << 1e6;
 
     // Exponents.
     QTest::newRow("exponent") << "1e3" << 1000.0;
@@ -117,41 +114,103 @@ void TestReadNumber::accepted()
 void TestReadNumber::rejected_data()
 {
     QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("missing"); // nothing typed, rather than no number
 
-    QTest::newRow("letters") << "abc";
-    QTest::newRow("letter after number") << "1.5x";
-    QTest::newRow("second separator") << "1.2.3";
-    QTest::newRow("point and comma") << "1,2.3";
-    QTest::newRow("space inside") << "1 000";
-    QTest::newRow("space after sign") << "- 5";
-    QTest::newRow("tab before") << "\t5";
-    QTest::newRow("tab after") << "5\t";
-    QTest::newRow("no-break space") << QString::fromUtf8("5\u00a0");
-    QTest::newRow("exponent without digits") << "2e";
-    QTest::newRow("exponent sign without digits") << "2e+";
-    QTest::newRow("bare exponent") << "e";
-    QTest::newRow("trailing text after exponent") << "1e5x";
-    QTest::newRow("exponent with point") << "1e2.5";
-    QTest::newRow("two signs") << "--5";
-    QTest::newRow("sign at the end") << "5-";
-    QTest::newRow("infinity word") << "inf";
-    QTest::newRow("nan word") << "nan";
-    QTest::newRow("hexadecimal") << "0x10";
-    QTest::newRow("Cyrillic letter") << QString::fromUtf8("1,5м");
-    QTest::newRow("Arabic-Indic digit") << QString::fromUtf8("\u0661");
+    // Nothing typed: the pupil forgot the field.
+    QTest::newRow("empty") << "" << true;
+    QTest::newRow("spaces only") << "   " << true;
+    // No digit in it: no number was written.
+    QTest::newRow("minus alone") << "-" << false;
+    QTest::newRow("plus alone") << "+" << false;
+    QTest::newRow("minus with spaces") << " - " << false;
+    QTest::newRow("point alone") << "." << false;
+    QTest::newRow("comma alone") << "," << false;
+    QTest::newRow("sign and comma") << "-," << false;
+    QTest::newRow("exponent without mantissa") << "e5" << false;
+    QTest::newRow("sign then exponent") << "-e" << false;
+    QTest::newRow("point then exponent") << ".e2" << false;
+    // Groups that are not of three digits.
+    QTest::newRow("group of one") << "1 5" << false;
+    QTest::newRow("group of two") << "10 00" << false;
+    QTest::newRow("first group of four") << "1234 567" << false;
+    QTest::newRow("group of four") << "1 0000" << false;
+    QTest::newRow("two spaces between groups") << "1  000" << false;
+    QTest::newRow("groups after the comma") << "0,123 456" << false;
+
+    QTest::newRow("letters") << "abc" << false;
+    QTest::newRow("letter after number") << "1.5x" << false;
+    QTest::newRow("second separator") << "1.2.3" << false;
+    QTest::newRow("point and comma") << "1,2.3" << false;
+    QTest::newRow("space after sign") << "- 5" << false;
+    QTest::newRow("tab before") << "\t5" << false;
+    QTest::newRow("tab after") << "5\t" << false;
+    QTest::newRow("no-break space") << QString::fromUtf8("5\u00a0") << false;
+    QTest::newRow("exponent without digits") << "2e" << false;
+    QTest::newRow("exponent sign without digits") << "2e+" << false;
+    QTest::newRow("bare exponent") << "e" << false;
+    QTest::newRow("trailing text after exponent") << "1e5x" << false;
+    QTest::newRow("exponent with point") << "1e2.5" << false;
+    QTest::newRow("two signs") << "--5" << false;
+    QTest::newRow("sign at the end") << "5-" << false;
+    QTest::newRow("infinity word") << "inf" << false;
+    QTest::newRow("nan word") << "nan" << false;
+    QTest::newRow("hexadecimal") << "0x10" << false;
+    QTest::newRow("Cyrillic letter") << QString::fromUtf8("1,5м") << false;
+    QTest::newRow("Arabic-Indic digit") << QString::fromUtf8("\u0661") << false;
 }
 
 void TestReadNumber::rejected()
 {
     QFETCH(QString, text);
+    QFETCH(bool, missing);
     const std::string typed = text.toStdString();
     try {
-        const double got = physics::ReadNumber(typed);
+        const double got = physics::ReadQuantity(typed, physics::Term::t1);
         QFAIL(QByteArray("read as " + describe(got)).constData());
     } catch (const physics::EntryError& error) {
         QCOMPARE(QString::fromStdString(error.text()), text);
+        QCOMPARE(error.quantity(), physics::Term::t1);
+        QCOMPARE(error.reason(),
+            missing ? physics::EntryError::Reason::Missing
+                    : physics::EntryError::Reason::NotANumber);
         QCOMPARE(QString::fromUtf8(error.what()),
-            QString::fromUtf8("Введене значення «") + text + QString::fromUtf8("» не є числом"));
+            missing ? u"Не введено значення t₁"_s
+                    : u"Введене значення «"_s + QString::fromStdString(physics::QuoteEntry(typed))
+                    + u"» не є числом"_s);
+    }
+}
+
+void TestReadNumber::quoted_data()
+{
+    QTest::addColumn<QByteArray>("entry"); // UTF-8, not always valid
+    QTest::addColumn<QString>("quoted");
+
+    QTest::newRow("forty characters whole") << QString(40, u'ж').toUtf8() << QString(40, u'ж');
+    QTest::newRow("longer: forty and an ellipsis")
+        << QString(6000, u'x').toUtf8() << QString(40, u'x') + u'…';
+    QTest::newRow("a NUL") << QByteArray("12\0"
+                                         "34",
+        5) << u"12\uFFFD34"_s;
+    QTest::newRow("a line break") << QByteArray("1\n2") << u"1\uFFFD2"_s;
+    QTest::newRow("direction marks")
+        << u"\u200F\u202E42,5\u202C"_s.toUtf8() << u"\uFFFD\uFFFD42,5\uFFFD"_s;
+    QTest::newRow("a byte that is no UTF-8") << QByteArray("5\xff") << u"5\uFFFD"_s;
+    QTest::newRow("a character cut short") << QByteArray("5\xd0") << u"5\uFFFD"_s;
+    QTest::newRow("letters of other scripts") << u"2,5 кг"_s.toUtf8() << u"2,5 кг"_s;
+}
+
+void TestReadNumber::quoted()
+{
+    QFETCH(QByteArray, entry);
+    QFETCH(QString, quoted);
+    QCOMPARE(QString::fromStdString(physics::QuoteEntry(entry.toStdString())), quoted);
+    try {
+        physics::ReadNumber(entry.toStdString());
+        QFAIL("read as a number");
+    } catch (const physics::EntryError& error) {
+        QCOMPARE(error.text(), entry.toStdString()); // kept exactly as typed
+        QCOMPARE(
+            QString::fromUtf8(error.what()), u"Введене значення «"_s + quoted + u"» не є числом"_s);
     }
 }
 

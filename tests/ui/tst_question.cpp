@@ -4,8 +4,11 @@
 #include "uitest.h"
 
 #include "controls/widgets.h"
+#include "windows/question_window.h"
 
 #include <QApplication>
+
+using namespace Qt::StringLiterals;
 
 using controls::OptionButton;
 
@@ -22,6 +25,12 @@ void askTheQuestion()
     uitest::click(uitest::control<controls::PictureButton>(
         QStringLiteral("Form1"), QStringLiteral("SpeedButton2")));
 }
+
+// Stands in for the window set: records what the question window asks to open.
+struct Opened : Navigator {
+    QList<Window> windows;
+    void open(Window window) override { windows << window; }
+};
 
 void hideAllButTheMainWindow()
 {
@@ -43,6 +52,8 @@ private slots:
     void optionOpensItsSolver();
     void secondVisitKeepsTheLastChoice();
     void questionComesUpOverAnOpenSolver();
+    void firstVisitByKeyboard();
+    void letterAndDescriptionActAsTheOption();
 };
 
 void QuestionTest::initTestCase() { uitest::form(QStringLiteral("Form1"))->open(); }
@@ -130,6 +141,52 @@ void QuestionTest::questionComesUpOverAnOpenSolver()
     askTheQuestion();
     QVERIFY(uitest::form(QStringLiteral("Form2"))->isVisible());
     QVERIFY(solver->isVisible());
+}
+
+void QuestionTest::firstVisitByKeyboard()
+{
+    // A question window as it first comes up: nothing checked.
+    Opened opened;
+    QuestionWindow question(opened);
+    question.open();
+    QApplication::setActiveWindow(&question);
+    QTRY_VERIFY(question.isActiveWindow());
+    // Tab reaches the first option, and stays with it: the others are not tab stops yet.
+    OptionButton* first = question.findChild<OptionButton*>(u"RadioButton2"_s);
+    QTest::keyClick(&question, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), first);
+    QTest::keyClick(first, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), first);
+    // Space chooses it as a click does.
+    QTest::keyClick(first, Qt::Key_Space);
+    QVERIFY(first->isChecked());
+    QCOMPARE(opened.windows, QList<Window> { Window::HeatSolver });
+    QVERIFY(!question.isVisible());
+}
+
+void QuestionTest::letterAndDescriptionActAsTheOption()
+{
+    Opened opened;
+    QuestionWindow question(opened);
+    question.open();
+    const auto clickOn = [&question](const char* name) {
+        auto* label = question.findChild<QWidget*>(QLatin1String(name));
+        QVERIFY(label);
+        QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
+    };
+    clickOn("Label3"); // the letter m
+    QCOMPARE(opened.windows, QList<Window> { Window::MassSolver });
+    QVERIFY(question.findChild<OptionButton*>(u"RadioButton1"_s)->isChecked());
+    // On the next visit its description does nothing, as the checked option does; another
+    // option's description chooses that one.
+    question.open();
+    clickOn("Label10");
+    QCOMPARE(opened.windows.size(), 1);
+    QVERIFY(question.isVisible());
+    clickOn("Label11"); // "Кінцеву температуру тіла"
+    QCOMPARE(
+        opened.windows, (QList<Window> { Window::MassSolver, Window::FinalTemperatureSolver }));
+    QVERIFY(!question.isVisible());
 }
 
 TALMERA_UI_TEST_MAIN(QuestionTest)

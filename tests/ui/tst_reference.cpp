@@ -240,7 +240,6 @@ void ReferenceTest::triangleScrollsWhenSmall()
     QCoreApplication::processEvents();
     controls::Form* window = uitest::form(QStringLiteral("Form21"));
     QVERIFY(window->isVisible());
-    QCOMPARE(window->frameGeometry().topLeft(), QPoint(153, 189));
     auto* scroll = window->findChild<QScrollArea*>();
     QVERIFY(scroll);
     QWidget* client = window->client();

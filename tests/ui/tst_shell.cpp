@@ -3,6 +3,7 @@
 // menu, and the error box.
 #include "uitest.h"
 
+#include "controls/design.h"
 #include "controls/style.h"
 
 #include <QAction>
@@ -80,6 +81,10 @@ private slots:
     void centring();
     void fixedPlaces_data();
     void fixedPlaces();
+    void fitInto_data();
+    void fitInto();
+    void aWindowLargerThanTheScreenStartsInIt();
+    void aMinimisedWindowComesBackOnOpening();
     void typedTextSurvivesHiding();
     void menuCommands_data();
     void menuCommands();
@@ -348,8 +353,64 @@ void ShellTest::fixedPlaces()
     QFETCH(QPoint, place);
     Form* form = uitest::form(name);
     form->open();
-    QCOMPARE(form->frameGeometry().topLeft(), place);
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    // The frame's top left is the place, moved in just enough where the window would cross the
+    // screen's edge there (this screen is 800×600).
+    const QRect area = form->screen()->availableGeometry();
+    const QSize frame = form->frameGeometry().size();
+    const QPoint expected(std::min(place.x(), area.right() + 1 - frame.width()),
+        std::min(place.y(), area.bottom() + 1 - frame.height()));
+    QTRY_COMPARE(form->frameGeometry().topLeft(), expected);
+    QVERIFY(area.contains(form->frameGeometry()));
     form->close();
+}
+
+void ShellTest::fitInto_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QPoint>("place");
+    const QRect screen(0, 0, 800, 600);
+    QTest::newRow("inside stays") << screen << QRect(153, 189, 400, 300) << QPoint(153, 189);
+    QTest::newRow("across the right edge")
+        << screen << QRect(153, 189, 777, 300) << QPoint(23, 189);
+    QTest::newRow("across the bottom") << screen << QRect(10, 400, 300, 300) << QPoint(10, 300);
+    QTest::newRow("above the top") << screen << QRect(10, -20, 300, 300) << QPoint(10, 0);
+    QTest::newRow("larger than the area") << screen << QRect(50, 50, 1000, 700) << QPoint(0, 0);
+    QTest::newRow("area below a panel")
+        << QRect(0, 30, 800, 570) << QRect(100, 10, 200, 100) << QPoint(100, 30);
+}
+
+void ShellTest::fitInto()
+{
+    QFETCH(QRect, area);
+    QFETCH(QRect, frame);
+    QFETCH(QPoint, place);
+    QCOMPARE(Form::fitInto(area, frame), place);
+}
+
+void ShellTest::aWindowLargerThanTheScreenStartsInIt()
+{
+    const controls::FormDesign huge { "Huge", "Завелике вікно", controls::Frame::Tool,
+        { 2000, 1500 }, std::nullopt, controls::colour::SkyBlue };
+    Form window(huge);
+    window.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.frameGeometry().topLeft(), window.screen()->availableGeometry().topLeft());
+}
+
+void ShellTest::aMinimisedWindowComesBackOnOpening()
+{
+    Form* card = uitest::form(u"Form10"_s);
+    card->open();
+    card->setWindowState(card->windowState() | Qt::WindowMinimized);
+    QVERIFY(card->isMinimized());
+    // Chosen again from the menu.
+    mainWindow()->findChild<QAction*>(u"N7"_s)->trigger();
+    QVERIFY(!card->isMinimized());
+    QVERIFY(card->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(card));
+    card->close();
 }
 
 void ShellTest::typedTextSurvivesHiding()

@@ -32,20 +32,6 @@ SolverWindow* solverForm(const QString& name)
 
 Picker* picker(controls::Form* form) { return form->findChild<Picker*>(u"ComboBox1"_s); }
 
-// A solver just as the program builds it, with nothing picked yet, beside the program's own.
-std::unique_ptr<SolverWindow> freshSolver(const QString& name)
-{
-    if (name == u"Form3"_s)
-        return std::make_unique<MassSolver>();
-    if (name == u"Form4"_s)
-        return std::make_unique<HeatSolver>();
-    if (name == u"Form5"_s)
-        return std::make_unique<InitialTemperatureSolver>();
-    if (name == u"Form6"_s)
-        return std::make_unique<FinalTemperatureSolver>();
-    return std::make_unique<CapacitySolver>();
-}
-
 // Makes the window the active one, so that its fields take the keyboard focus.
 void activate(controls::Form* form)
 {
@@ -112,7 +98,7 @@ private slots:
     void pickWithTheMouse();
     void pickWithTheArrowKeys();
     void pickByTypingTheBeginning();
-    void typingNoNameChangesNothing();
+    void typingNoNameDropsTheSubstance();
     void calculate_data();
     void calculate();
     void failureChangesNothing_data();
@@ -122,6 +108,8 @@ private slots:
     void keepEverythingWhileHidden();
     void tabVisitsTheFieldsInOrder_data();
     void tabVisitsTheFieldsInOrder();
+    void keyboardAlone();
+    void staleResultTurnsGrey();
     void noControlHidesTheTextOfALabel_data();
     void noControlHidesTheTextOfALabel();
 };
@@ -206,7 +194,7 @@ void SolversTest::pickByTypingTheBeginning()
     QCOMPARE(solver->findChild<Edit*>(u"Edit3"_s)->text(), QStringLiteral("380"));
 }
 
-void SolversTest::typingNoNameChangesNothing()
+void SolversTest::typingNoNameDropsTheSubstance()
 {
     SolverWindow* solver = solverForm(QStringLiteral("Form6"));
     QVERIFY(solver);
@@ -215,21 +203,29 @@ void SolversTest::typingNoNameChangesNothing()
     QLineEdit* text = picker(solver)->lineEdit();
     picker(solver)->setFocus();
     text->selectAll();
-    uitest::type(picker(solver), QStringLiteral("Жовч"));
-    QCOMPARE(text->text(), QStringLiteral("Жовч"));
+    // A name the list does not have: no specific heat is left to calculate with.
+    uitest::type(picker(solver), QStringLiteral("Золото"));
+    QCOMPARE(text->text(), QStringLiteral("Золото"));
+    QCOMPARE(picker(solver)->currentIndex(), -1);
+    QCOMPARE(solver->selectedCapacity(), 0);
+    QCOMPARE(solver->findChild<Edit*>(u"Edit3"_s)->text(), QString());
+    // Typing a listed name again picks it.
+    text->selectAll();
+    uitest::type(picker(solver), QStringLiteral("залізо"));
+    QCOMPARE(picker(solver)->currentIndex(), 7);
     QCOMPARE(solver->selectedCapacity(), 460);
     QCOMPARE(solver->findChild<Edit*>(u"Edit3"_s)->text(), QStringLiteral("460"));
+    // Cleared, the picker names nothing again.
     text->selectAll();
     QTest::keyClick(picker(solver), Qt::Key_Backspace);
-    QCOMPARE(text->text(), QString());
-    QCOMPARE(solver->selectedCapacity(), 460);
-    QCOMPARE(solver->findChild<Edit*>(u"Edit3"_s)->text(), QStringLiteral("460"));
+    QCOMPARE(solver->selectedCapacity(), 0);
+    QCOMPARE(solver->findChild<Edit*>(u"Edit3"_s)->text(), QString());
 }
 
 void SolversTest::calculate_data()
 {
     QTest::addColumn<QString>("form");
-    QTest::addColumn<int>("substance"); // row of the table, -1 for none
+    QTest::addColumn<int>("substance"); // row of the table, -1 for the solver of c
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QString>("result"); // the result field
     QTest::addColumn<QString>("shown");
@@ -237,12 +233,15 @@ void SolversTest::calculate_data()
     const QStringList waterHeated { u"Edit1=2"_s, u"Edit4=20"_s, u"Edit5=100"_s };
     QTest::newRow("Q of water") << "Form4" << 3 << waterHeated << "Edit2"
                                 << "    672000.000000";
-    QTest::newRow("Q, nothing picked, nothing typed")
-        << "Form4" << -1 << QStringList { u"Edit1="_s, u"Edit4="_s, u"Edit5="_s } << u"Edit2"_s
-        << "         0.000000";
-    QTest::newRow("Q, nothing picked, cooling gives -0")
-        << "Form4" << -1 << QStringList { u"Edit1=1"_s, u"Edit4=5"_s, u"Edit5=3"_s } << u"Edit2"_s
-        << "        -0.000000";
+    QTest::newRow("Q of water cooled")
+        << "Form4" << 3 << QStringList { u"Edit1=2"_s, u"Edit4=100"_s, u"Edit5=20"_s } << u"Edit2"_s
+        << "   -672000.000000";
+    QTest::newRow("Q, a mass of -0 gives -0")
+        << "Form4" << 3 << QStringList { u"Edit1=-0"_s, u"Edit4=20"_s, u"Edit5=100"_s }
+        << u"Edit2"_s << "        -0.000000";
+    QTest::newRow("m, heat written in groups of digits")
+        << "Form3" << 3 << QStringList { u"Edit2=672 000"_s, u"Edit4=20"_s, u"Edit5=100"_s }
+        << u"Edit1"_s << "         2.000000";
     QTest::newRow("Q, mass written with a comma")
         << "Form4" << 3 << QStringList { u"Edit1=1,5"_s, u"Edit4=20"_s, u"Edit5=100"_s }
         << u"Edit2"_s << "    504000.000000";
@@ -265,9 +264,7 @@ void SolversTest::calculate()
     QFETCH(QStringList, entries);
     QFETCH(QString, result);
     QFETCH(QString, shown);
-    // Nothing picked: a solver as it first comes up.
-    const std::unique_ptr<SolverWindow> fresh = substance < 0 ? freshSolver(form) : nullptr;
-    SolverWindow* solver = fresh ? fresh.get() : solverForm(form);
+    SolverWindow* solver = solverForm(form);
     QVERIFY(solver);
     solver->open();
     if (substance >= 0)
@@ -282,96 +279,132 @@ void SolversTest::calculate()
 void SolversTest::failureChangesNothing_data()
 {
     QTest::addColumn<QString>("form");
-    QTest::addColumn<int>("substance");
+    QTest::addColumn<QString>("substance"); // the picker's text: a listed name or not
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("focused"); // the field left with the focus, if any
+    QTest::addColumn<QString>("reason"); // the line below the message
+    QTest::addColumn<QString>("focused"); // the field the focus is in afterwards
 
     const QString byZero = QStringLiteral("Floating point division by zero.");
     const QString invalid = QStringLiteral("Invalid floating point operation.");
     const QString overflow = QStringLiteral("Floating point overflow.");
-    QTest::newRow("m, t2 equal to t1")
-        << "Form3" << 3 << QStringList { u"Edit2=672000"_s, u"Edit4=20"_s, u"Edit5=20"_s } << byZero
-        << u""_s;
-    QTest::newRow("m, no heat and t2 equal to t1")
-        << "Form3" << 3 << QStringList { u"Edit2=0"_s, u"Edit4=20"_s, u"Edit5=20"_s } << invalid
-        << u""_s;
-    QTest::newRow("m, nothing picked")
-        << "Form3" << -1 << QStringList { u"Edit2=100"_s, u"Edit4=0"_s, u"Edit5=10"_s } << byZero
-        << u""_s;
-    QTest::newRow("t1, no mass") << "Form5" << 3
-                                 << QStringList { u"Edit2=100"_s, u"Edit1=0"_s, u"Edit4=10"_s }
-                                 << byZero << "";
-    QTest::newRow("t2, no mass") << "Form6" << 3
-                                 << QStringList { u"Edit2=100"_s, u"Edit1="_s, u"Edit4=10"_s }
-                                 << byZero << "";
-    QTest::newRow("Q, product too large")
-        << "Form4" << 3 << QStringList { u"Edit1=1e300"_s, u"Edit4="_s, u"Edit5=1e300"_s }
-        << overflow << u""_s;
-    QTest::newRow("Q, entry too large")
-        << "Form4" << 3 << QStringList { u"Edit1=1e400"_s, u"Edit4=1"_s, u"Edit5=2"_s } << overflow
-        << u""_s;
-    QTest::newRow("Q, malformed mass")
-        << "Form4" << 3 << QStringList { u"Edit1=1.5x"_s, u"Edit4=20"_s, u"Edit5=100"_s }
-        << QStringLiteral("Введене значення «1.5x» не є числом.") << "Edit1";
+    const QString noSubstance = QStringLiteral("Оберіть речовину у списку «Назва речовини».");
+    const auto notANumber
+        = [](const QString& text) { return u"Введене значення «"_s + text + u"» не є числом."_s; };
+    const auto row = [](const char* name, const char* form, const QString& substance,
+                         const QStringList& entries, const QString& message, const QString& reason,
+                         const char* focused) {
+        QTest::newRow(name) << QString::fromLatin1(form) << substance << entries << message
+                            << reason << QString::fromLatin1(focused);
+    };
+    const QString water = u"Вода"_s;
+
+    // A forgotten field is named, and the focus waits in it.
+    row("Q, no mass typed", "Form4", water, { u"Edit1="_s, u"Edit4=20"_s, u"Edit5=100"_s },
+        u"Не введено значення m."_s, {}, "Edit1");
+    row("Q, t1 only spaces", "Form4", water, { u"Edit1=2"_s, u"Edit4=   "_s, u"Edit5=100"_s },
+        u"Не введено значення t₁."_s, {}, "Edit4");
+    row("c, nothing at all", "Form7", {}, { u"Edit2="_s, u"Edit3="_s, u"Edit4="_s, u"Edit5="_s },
+        u"Не введено значення Q."_s, {}, "Edit2");
+    // Text with no digit in it, or not a number.
+    row("m, a lone minus", "Form3", water, { u"Edit2=-"_s, u"Edit4=20"_s, u"Edit5=100"_s },
+        notANumber(u"-"_s), {}, "Edit2");
+    row("c, an exponent alone", "Form7", {},
+        { u"Edit2=e5"_s, u"Edit3=1"_s, u"Edit4=20"_s, u"Edit5=30"_s }, notANumber(u"e5"_s), {},
+        "Edit2");
+    row("Q, malformed mass", "Form4", water, { u"Edit1=1.5x"_s, u"Edit4=20"_s, u"Edit5=100"_s },
+        notANumber(u"1.5x"_s), {}, "Edit1");
+    row("m, groups of two digits", "Form3", water,
+        { u"Edit2=10 00"_s, u"Edit4=20"_s, u"Edit5=100"_s }, notANumber(u"10 00"_s), {}, "Edit2");
     // t1 is read before Q: its field is the one to mend first.
-    QTest::newRow("m, two malformed entries")
-        << "Form3" << 3 << QStringList { u"Edit2=сто"_s, u"Edit4=2 0"_s, u"Edit5=100"_s }
-        << QStringLiteral("Введене значення «2 0» не є числом.") << "Edit4";
-    QTest::newRow("t1, malformed t2")
-        << "Form5" << 3 << QStringList { u"Edit2=1"_s, u"Edit1=1"_s, u"Edit4=1..2"_s }
-        << QStringLiteral("Введене значення «1..2» не є числом.") << "Edit4";
-    QTest::newRow("c, t2 equal to t1")
-        << "Form7" << -1
-        << QStringList { u"Edit2=100"_s, u"Edit3=1"_s, u"Edit4=20"_s, u"Edit5=20"_s } << byZero
-        << "";
-    QTest::newRow("c, nothing at all")
-        << "Form7" << -1 << QStringList { u"Edit2="_s, u"Edit3="_s, u"Edit4="_s, u"Edit5="_s }
-        << invalid << u""_s;
-    QTest::newRow("c, malformed mass")
-        << "Form7" << -1
-        << QStringList { u"Edit2=100"_s, u"Edit3=2kg"_s, u"Edit4=20"_s, u"Edit5=30"_s }
-        << QStringLiteral("Введене значення «2kg» не є числом.") << "Edit3";
+    row("m, two malformed entries", "Form3", water,
+        { u"Edit2=сто"_s, u"Edit4=2 0"_s, u"Edit5=100"_s }, notANumber(u"2 0"_s), {}, "Edit4");
+    // A pasted text is quoted short, and nothing in it can cut or turn the message.
+    row("t1, a pasted page", "Form5", water,
+        { u"Edit2=1"_s, u"Edit1=1"_s, u"Edit4="_s + QString(6000, u'x') },
+        notANumber(QString(40, u'x') + u'…'), {}, "Edit4");
+    row("t2, a NUL and direction marks", "Form6", water,
+        { u"Edit2=1"_s, u"Edit1=\u200F1\u202E"_s + QChar(0) + u"2"_s, u"Edit4=1"_s },
+        notANumber(u"\uFFFD1\uFFFD\uFFFD2"_s), {}, "Edit1");
+    // No substance: entries are read first, then the picker is asked for.
+    row("t2, nothing picked", "Form6", {}, { u"Edit2=100"_s, u"Edit1=1"_s, u"Edit4=10"_s },
+        noSubstance, {}, "ComboBox1");
+    row("t1, a substance not in the list", "Form5", u"Золото"_s,
+        { u"Edit2=100"_s, u"Edit1=1"_s, u"Edit4=10"_s }, noSubstance, {}, "ComboBox1");
+    row("m, nothing picked and no heat typed", "Form3", {},
+        { u"Edit2="_s, u"Edit4=0"_s, u"Edit5=10"_s }, u"Не введено значення Q."_s, {}, "Edit2");
+    // Arithmetic: the reason in Ukrainian, and the focus stays where it was.
+    row("m, t2 equal to t1", "Form3", water, { u"Edit2=672000"_s, u"Edit4=20"_s, u"Edit5=20"_s },
+        byZero,
+        u"Різниця температур t₂ − t₁ дорівнює нулю, а ділити на нуль не можна. Перевірте t₁ і "
+        "t₂."_s,
+        "");
+    row("m, no heat and t2 equal to t1", "Form3", water,
+        { u"Edit2=0"_s, u"Edit4=20"_s, u"Edit5=20"_s }, invalid,
+        u"І кількість теплоти Q, і різниця температур t₂ − t₁ дорівнюють нулю, а частка 0 / 0 "
+        "не має певного значення. Перевірте t₁ і t₂."_s,
+        "");
+    row("t1, no mass", "Form5", water, { u"Edit2=100"_s, u"Edit1=0"_s, u"Edit4=10"_s }, byZero,
+        u"Маса m дорівнює нулю, а ділити на нуль не можна. Перевірте m."_s, "");
+    row("Q, product too large", "Form4", water, { u"Edit1=1"_s, u"Edit4=0"_s, u"Edit5=1e306"_s },
+        overflow,
+        u"Добуток c·(t₂ − t₁) завеликий: програма обчислює лише з числами до 1,8·10³⁰⁸. "
+        "Перевірте t₁ і t₂."_s,
+        "");
+    row("Q, entry too large", "Form4", water, { u"Edit1=1e400"_s, u"Edit4=1"_s, u"Edit5=2"_s },
+        overflow, u"Маса m завелика: програма обчислює лише з числами до 1,8·10³⁰⁸. Перевірте m."_s,
+        "Edit1");
+    row("c, t2 equal to t1", "Form7", {},
+        { u"Edit2=100"_s, u"Edit3=1"_s, u"Edit4=20"_s, u"Edit5=20"_s }, byZero,
+        u"Різниця температур t₂ − t₁ дорівнює нулю, а ділити на нуль не можна. Перевірте t₁ і "
+        "t₂."_s,
+        "");
 }
 
 void SolversTest::failureChangesNothing()
 {
     QFETCH(QString, form);
-    QFETCH(int, substance);
+    QFETCH(QString, substance);
     QFETCH(QStringList, entries);
     QFETCH(QString, message);
+    QFETCH(QString, reason);
     QFETCH(QString, focused);
-    // Nothing picked: a solver as it first comes up.
-    const std::unique_ptr<SolverWindow> fresh = substance < 0 ? freshSolver(form) : nullptr;
-    controls::Form* window = fresh ? fresh.get() : uitest::form(form);
+    controls::Form* window = uitest::form(form);
     QVERIFY(window);
     activate(window);
-    if (substance >= 0)
-        pick(window, substance);
+    if (Picker* list = picker(window)) {
+        list->setEditText(substance);
+        QCOMPARE(list->currentIndex(), list->findText(substance));
+    }
     fill(window, entries);
     // A result from an earlier calculation, which the failing one must leave alone.
     window->findChild<Edit*>(resultField(form))->setText(QStringLiteral("  earlier result"));
+    // The pupil was last in the final entry field.
+    Edit* last = window->findChild<Edit*>(entries.last().section(u'=', 0, 0));
+    last->setFocus();
     const QStringList before = state(window);
 
     const uitest::BoxWatch watch;
     uitest::click(window->findChild<controls::PictureButton*>(u"SpeedButton1"_s));
     QCOMPARE(watch.boxes().size(), 1);
     const uitest::Box& box = watch.boxes().first();
-    // The box belongs to the window in use.
-    QCOMPARE(box.parent, form);
+    QCOMPARE(box.parent, form); // the box belongs to the window in use
     QCOMPARE(box.text, message);
+    QCOMPARE(box.reason, reason);
     QCOMPARE(box.title, QApplication::applicationName());
     QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(box.buttons, QList<QMessageBox::StandardButton> { QMessageBox::Ok });
     QCOMPARE(state(window), before);
-    if (!focused.isEmpty()) {
-        Edit* field = window->findChild<Edit*>(focused);
-        // The box took the activation; back in the window, the field has the focus.
-        QCOMPARE(window->focusWidget(), field);
-        QApplication::setActiveWindow(window);
-        QTRY_VERIFY(field->hasFocus());
+    // Back in the window, the focus is in the field to mend, its text selected, or where it
+    // was.
+    QWidget* expected
+        = focused.isEmpty() ? static_cast<QWidget*>(last) : window->findChild<QWidget*>(focused);
+    QVERIFY(expected);
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+    QCOMPARE(window->focusWidget() == expected || window->focusWidget()->parentWidget() == expected,
+        true);
+    if (auto* field = qobject_cast<Edit*>(expected); field && !focused.isEmpty())
         QCOMPARE(field->selectedText(), field->text());
-    }
 }
 
 void SolversTest::guessNamesTheNearestSubstance()
@@ -449,27 +482,42 @@ void SolversTest::tabVisitsTheFieldsInOrder_data()
 {
     QTest::addColumn<QString>("form");
     QTest::addColumn<QStringList>("order");
-    const QStringList usual { u"Edit1"_s, u"Edit2"_s, u"Edit4"_s, u"Edit5"_s, u"Edit3"_s,
-        u"ComboBox1"_s };
-    QTest::newRow("Q") << "Form4" << usual;
-    QTest::newRow("m") << "Form3" << usual;
+    // The entries as the page reads, the picker, then the fields that only show.
+    QTest::newRow("Q") << "Form4"
+                       << QStringList { u"Edit1"_s, u"Edit4"_s, u"Edit5"_s, u"ComboBox1"_s,
+                              u"Edit2"_s, u"Edit3"_s, u"Edit1"_s };
+    QTest::newRow("m") << "Form3"
+                       << QStringList { u"Edit2"_s, u"Edit4"_s, u"Edit5"_s, u"ComboBox1"_s,
+                              u"Edit1"_s, u"Edit3"_s, u"Edit2"_s };
     QTest::newRow("t1") << "Form5"
-                        << QStringList { u"Edit2"_s, u"Edit1"_s, u"Edit4"_s, u"Edit5"_s, u"Edit3"_s,
-                               u"ComboBox1"_s };
-    QTest::newRow("t2") << "Form6" << usual;
+                        << QStringList { u"Edit2"_s, u"Edit1"_s, u"Edit4"_s, u"ComboBox1"_s,
+                               u"Edit5"_s, u"Edit3"_s, u"Edit2"_s };
+    QTest::newRow("t2") << "Form6"
+                        << QStringList { u"Edit2"_s, u"Edit1"_s, u"Edit4"_s, u"ComboBox1"_s,
+                               u"Edit5"_s, u"Edit3"_s, u"Edit2"_s };
     QTest::newRow("c") << "Form7"
-                       << QStringList { u"Edit1"_s, u"Edit2"_s, u"Edit4"_s, u"Edit5"_s,
-                              u"Edit3"_s };
+                       << QStringList { u"Edit2"_s, u"Edit3"_s, u"Edit4"_s, u"Edit5"_s, u"Edit1"_s,
+                              u"Edit2"_s };
 }
 
 void SolversTest::tabVisitsTheFieldsInOrder()
 {
     QFETCH(QString, form);
     QFETCH(QStringList, order);
-    controls::Form* window = uitest::form(form);
-    QVERIFY(window);
-    activate(window);
-    uitest::control<QWidget>(form, order.first())->setFocus();
+    // A solver as the program first shows it: the focus in its first entry field.
+    std::unique_ptr<controls::Form> fresh;
+    if (form == u"Form3"_s)
+        fresh = std::make_unique<MassSolver>();
+    else if (form == u"Form4"_s)
+        fresh = std::make_unique<HeatSolver>();
+    else if (form == u"Form5"_s)
+        fresh = std::make_unique<InitialTemperatureSolver>();
+    else if (form == u"Form6"_s)
+        fresh = std::make_unique<FinalTemperatureSolver>();
+    else
+        fresh = std::make_unique<CapacitySolver>();
+    activate(fresh.get());
+    QTRY_VERIFY(QApplication::focusWidget());
     QStringList visited { QApplication::focusWidget()->objectName() };
     for (qsizetype step = 1; step < order.size(); ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -480,6 +528,51 @@ void SolversTest::tabVisitsTheFieldsInOrder()
         visited << (now ? now->objectName() : QString());
     }
     QCOMPARE(visited, order);
+}
+
+void SolversTest::keyboardAlone()
+{
+    // The worked example of the c solver, typed in reading order with Tab, and Enter.
+    CapacitySolver solver;
+    activate(&solver);
+    const uitest::BoxWatch watch;
+    for (const QString& value : { u"168000"_s, u"2"_s, u"20"_s, u"40"_s }) {
+        uitest::type(QApplication::focusWidget(), value);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(watch.boxes().size(), 0);
+    QCOMPARE(solver.findChild<Edit*>(u"Edit1"_s)->text(), u"  4200.00"_s);
+    QCOMPARE(solver.findChild<Label*>(u"Label9"_s)->text(), u"Вода"_s);
+    // Escape puts the window away, as its close button does.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!solver.isVisible());
+}
+
+void SolversTest::staleResultTurnsGrey()
+{
+    SolverWindow* solver = solverForm(u"Form4"_s);
+    QVERIFY(solver);
+    activate(solver);
+    pick(solver, 3);
+    fill(solver, { u"Edit1=2"_s, u"Edit4=20"_s, u"Edit5=100"_s });
+    Edit* result = solver->findChild<Edit*>(u"Edit2"_s);
+    const QColor normal = QApplication::palette(result).color(QPalette::Text);
+    const uitest::BoxWatch watch;
+    uitest::click(solver->findChild<controls::PictureButton*>(u"SpeedButton1"_s));
+    QCOMPARE(result->text(), u"    672000.000000"_s);
+    QCOMPARE(result->palette().color(QPalette::Text), normal);
+    // A changed entry: the result no longer answers it, but stays to be read.
+    fill(solver, { u"Edit1=3"_s });
+    QCOMPARE(result->palette().color(QPalette::Text), QColor(controls::colour::Muted));
+    QCOMPARE(result->text(), u"    672000.000000"_s);
+    uitest::click(solver->findChild<controls::PictureButton*>(u"SpeedButton1"_s));
+    QCOMPARE(result->text(), u"   1008000.000000"_s);
+    QCOMPARE(result->palette().color(QPalette::Text), normal);
+    // So does another substance.
+    pick(solver, 10);
+    QCOMPARE(result->palette().color(QPalette::Text), QColor(controls::colour::Muted));
+    QCOMPARE(watch.boxes().size(), 0);
 }
 
 void SolversTest::noControlHidesTheTextOfALabel_data()

@@ -78,7 +78,7 @@ BoxWatch::BoxWatch()
             return;
         const QWidget* parent = box->parentWidget();
         Box seen { parent ? parent->window()->objectName() : QString(), box->windowTitle(),
-            box->text(), box->icon(), {} };
+            box->text(), box->informativeText(), box->icon(), {} };
         for (QAbstractButton* button : box->buttons())
             seen.buttons.append(box->standardButton(button));
         boxes_.append(seen);

@@ -49,6 +49,7 @@ struct Box {
     QString parent; // the window the box belongs to
     QString title;
     QString text;
+    QString reason; // the line below the text
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QList<QMessageBox::StandardButton> buttons;
 };

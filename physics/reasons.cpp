@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: MIT
+#include "physics/reasons.h"
+
+#include <string_view>
+
+namespace physics {
+
+namespace {
+
+    struct Wording {
+        std::string_view nominative; // "Маса m"
+        std::string_view inner; // the same inside a sentence: "маса m"
+        std::string_view tooLarge; // the adjective agreeing with it
+        std::string_view check; // what to check
+    };
+
+    Wording wording(Term term)
+    {
+        switch (term) {
+        case Term::Q:
+            return { "Кількість теплоти Q", "кількість теплоти Q", "завелика", "Перевірте Q." };
+        case Term::m:
+            return { "Маса m", "маса m", "завелика", "Перевірте m." };
+        case Term::c:
+            return { "Питома теплоємність c", "питома теплоємність c", "завелика",
+                "Оберіть речовину." };
+        case Term::t1:
+            return { "Початкова температура t₁", "початкова температура t₁", "завелика",
+                "Перевірте t₁." };
+        case Term::t2:
+            return { "Кінцева температура t₂", "кінцева температура t₂", "завелика",
+                "Перевірте t₂." };
+        case Term::Difference:
+            return { "Різниця температур t₂ − t₁", "різниця температур t₂ − t₁", "завелика",
+                "Перевірте t₁ і t₂." };
+        case Term::CapacityTimesDifference:
+            return { "Добуток c·(t₂ − t₁)", "добуток c·(t₂ − t₁)", "завеликий",
+                "Перевірте t₁ і t₂." };
+        case Term::MassTimesDifference:
+            return { "Добуток m·(t₂ − t₁)", "добуток m·(t₂ − t₁)", "завеликий",
+                "Перевірте m, t₁ і t₂." };
+        case Term::MassTimesCapacity:
+            return { "Добуток m·c", "добуток m·c", "завеликий", "Перевірте m." };
+        case Term::HeatPerMassTimesCapacity:
+            return { "Частка Q / (m·c)", "частка Q / (m·c)", "завелика", "Перевірте Q і m." };
+        case Term::None:
+            break;
+        }
+        return { "Число", "число", "завелике", "Перевірте введені дані." };
+    }
+
+    // A product whose factors are not zero, too small for a double.
+    bool vanishingProduct(Term term)
+    {
+        return term == Term::CapacityTimesDifference || term == Term::MassTimesDifference
+            || term == Term::MassTimesCapacity;
+    }
+
+} // namespace
+
+std::string Reason(const CalculationError& failure)
+{
+    const Wording term = wording(failure.cause());
+    std::string line;
+    switch (failure.kind()) {
+    case CalculationErrorKind::Overflow:
+        line.append(term.nominative).append(" ").append(term.tooLarge);
+        line.append(": програма обчислює лише з числами до 1,8·10³⁰⁸. ");
+        line.append(term.check);
+        return line;
+    case CalculationErrorKind::DivisionByZero:
+        line.append(term.nominative);
+        line.append(vanishingProduct(failure.cause())
+                ? " такий малий, що під час обчислення стає нулем"
+                : " дорівнює нулю");
+        line.append(", а ділити на нуль не можна. ");
+        line.append(term.check);
+        return line;
+    case CalculationErrorKind::InvalidOperation:
+        // Zero by zero: the heat is zero too.
+        if (vanishingProduct(failure.cause()))
+            line.append("Кількість теплоти Q дорівнює нулю, а ")
+                .append(term.inner)
+                .append(" такий малий, що під час обчислення стає нулем; частка 0 / 0 ");
+        else
+            line.append("І кількість теплоти Q, і ")
+                .append(term.inner)
+                .append(" дорівнюють нулю, а частка 0 / 0 ");
+        line.append("не має певного значення. ");
+        line.append(term.check);
+        return line;
+    }
+    return line;
+}
+
+} // namespace physics
