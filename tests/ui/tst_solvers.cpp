@@ -109,6 +109,8 @@ private slots:
     void tabVisitsTheFieldsInOrder_data();
     void tabVisitsTheFieldsInOrder();
     void keyboardAlone();
+    void enterInTheOpenListPicksARow();
+    void fractionBarEndsOverTheBracket();
     void staleResultTurnsGrey();
     void noControlHidesTheTextOfALabel_data();
     void noControlHidesTheTextOfALabel();
@@ -547,6 +549,36 @@ void SolversTest::keyboardAlone()
     // Escape puts the window away, as its close button does.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!solver.isVisible());
+}
+
+void SolversTest::enterInTheOpenListPicksARow()
+{
+    SolverWindow* solver = solverForm(u"Form5"_s);
+    QVERIFY(solver);
+    activate(solver);
+    fill(solver, { u"Edit2="_s }); // calculating now would raise a box
+    Picker* list = picker(solver);
+    pick(solver, 3);
+    list->setFocus();
+    list->showPopup();
+    QTRY_VERIFY(list->view()->isVisible());
+    const uitest::BoxWatch watch;
+    QTest::keyClick(list->view(), Qt::Key_Down);
+    QTest::keyClick(list->view(), Qt::Key_Return);
+    QTRY_VERIFY(!list->view()->isVisible());
+    QCOMPARE(list->currentText(), u"Гас"_s);
+    QCOMPARE(watch.boxes().size(), 0);
+}
+
+void SolversTest::fractionBarEndsOverTheBracket()
+{
+    // The bar of с = Q / (m(t₂ − t₁)) is as wide as the denominator, to its closing bracket.
+    controls::Form* form = uitest::form(u"Form7"_s);
+    form->open();
+    const QWidget* bar = form->findChild<Label*>(u"Label4"_s);
+    const QWidget* bracket = form->findChild<Label*>(u"Label13"_s);
+    QCOMPARE(bar->width(), 127);
+    QVERIFY(bar->geometry().right() >= bracket->geometry().right());
 }
 
 void SolversTest::staleResultTurnsGrey()
