@@ -7,4 +7,6 @@
 #include "physics/formulas.h"
 #include "physics/guess.h"
 #include "physics/numbers.h"
+#include "physics/solution.h"
 #include "physics/substances.h"
+#include "physics/textbook.h"
