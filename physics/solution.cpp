@@ -218,13 +218,15 @@ std::vector<SolutionLine> WorkedSolution(const Given& given, const Solution& sol
         break;
     }
 
-    // Heat from a thousand joules on is also given in kilojoules, from a million in megajoules.
+    // Heat from a thousand joules on is also given in kilojoules, from a million in megajoules,
+    // as long as that needs no power of ten (below 10¹⁵ J).
     std::string larger;
     const Decimal printed = AsPrinted(result);
-    if (sought == Quantity::Q && !printed.isZero() && printed.power() >= 6)
-        larger = " = " + amount(printed.scaled(-6), "МДж");
-    else if (sought == Quantity::Q && !printed.isZero() && printed.power() >= 3)
-        larger = " = " + amount(printed.scaled(-3), "кДж");
+    if (sought == Quantity::Q && !printed.isZero() && printed.power() >= 3
+        && printed.power() < 15) {
+        const bool mega = printed.power() >= 6;
+        larger = " = " + amount(printed.scaled(mega ? -6 : -3), mega ? "МДж" : "кДж");
+    }
     lines.push_back({ LineRole::Answer, "Відповідь: " + answer + larger + "." });
 
     if (sought == Quantity::c)
