@@ -8,6 +8,7 @@
 #include "windows/main_window.h"
 #include "windows/question_window.h"
 #include "windows/solver.h"
+#include "windows/substance_table.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -69,6 +70,9 @@ controls::Form* WindowSet::build(Window which)
     case Window::MagicTriangle:
         slot = new MagicTriangleWindow;
         break;
+    case Window::Substances:
+        slot = new SubstanceTableWindow;
+        break;
     }
     built_.append(slot);
     return slot;
@@ -101,7 +105,7 @@ void WindowSet::buildTheRest()
         return;
     window(Window::Main)->client()->removeEventFilter(this);
     QCoreApplication::instance()->removeEventFilter(this);
-    for (int which = 0; which < WindowCount; ++which)
+    for (int which = 0; which < DesignWindowCount; ++which)
         build(Window(which));
     complete_ = true;
     emit completed();

@@ -21,12 +21,15 @@ public:
     WindowSet();
     ~WindowSet() override;
 
-    // Shows the main window. The other windows are built right after its first paint, in
-    // their fixed order, or at the latest before the first input event is handled: a pupil's
-    // first click finds every window there. Closing the main window ends the event loop.
+    // Shows the main window. The design's other windows are built right after its first paint,
+    // in their fixed order, or at the latest before the first input event is handled: a
+    // pupil's first click finds every one of them there. Closing the main window ends the event
+    // loop.
     void start();
     bool complete() const { return complete_; }
 
+    // Builds the window if it is not built yet (the windows beyond the design are built so),
+    // and shows it.
     void open(Window window) override;
     // The window, once built; null before.
     controls::Form* window(Window window) const { return windows_[std::size_t(window)]; }
@@ -34,7 +37,7 @@ public:
     const QList<controls::Form*>& built() const { return built_; }
 
 signals:
-    // Every window is built.
+    // Every window of the design is built.
     void completed();
 
 protected:

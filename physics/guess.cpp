@@ -10,10 +10,10 @@
 
 namespace physics {
 
-std::optional<std::size_t> GuessSubstance(double c)
+std::vector<std::size_t> NearestSubstances(double c)
 {
     if (!std::isfinite(c))
-        return std::nullopt;
+        return {};
     // Half to even, whatever rounding mode the caller left behind.
     double rounded = std::floor(c);
     const double fraction = c - rounded; // exact for every double
@@ -21,19 +21,29 @@ std::optional<std::size_t> GuessSubstance(double c)
         rounded += 1.0;
     if (rounded < static_cast<double>(std::numeric_limits<std::int32_t>::min())
         || rounded > static_cast<double>(std::numeric_limits<std::int32_t>::max()))
-        return std::nullopt;
+        return {};
     const auto value = static_cast<std::int64_t>(rounded);
 
     std::int64_t best = 10000;
-    std::optional<std::size_t> chosen;
+    std::vector<std::size_t> nearest;
     for (std::size_t row = 0; row < SubstanceTable.size(); ++row) {
         const std::int64_t distance = std::abs(value - std::int64_t { SubstanceTable[row].C });
         if (distance < best) {
             best = distance;
-            chosen = row;
+            nearest.assign(1, row);
+        } else if (distance == best && !nearest.empty()) {
+            nearest.push_back(row);
         }
     }
-    return chosen;
+    return nearest;
+}
+
+std::optional<std::size_t> GuessSubstance(double c)
+{
+    const std::vector<std::size_t> nearest = NearestSubstances(c);
+    if (nearest.empty())
+        return std::nullopt;
+    return nearest.front();
 }
 
 } // namespace physics

@@ -8,4 +8,6 @@
 #include "physics/guess.h"
 #include "physics/numbers.h"
 #include "physics/reasons.h"
+#include "physics/solution.h"
 #include "physics/substances.h"
+#include "physics/textbook.h"

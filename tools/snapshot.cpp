@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Renders every window of the program to OUTDIR/FormN.png, headless:
+// Renders every window of the program to OUTDIR/NAME.png (its objectName), headless:
 //   QT_QPA_PLATFORM=offscreen snapshot OUTDIR [SCALE]
 // SCALE (for example 2) renders the windows as a high-density screen would show them.
 #include "app/application.h"
@@ -28,6 +28,9 @@ int main(int argc, char** argv)
     windows.start();
     while (!windows.complete())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // The windows beyond the design are built when first opened: open them once here.
+    for (int which = DesignWindowCount; which < WindowCount; ++which)
+        windows.open(Window(which));
     int failures = 0;
     for (controls::Form* form : windows.built()) {
         form->open();

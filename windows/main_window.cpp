@@ -70,6 +70,7 @@ const Command menu[] = {
     { { false, "N13", "Горіння" }, Window::CombustionCard },
     { { true, "N3", "Довідка" } },
     { { false, "N18", "\"Магічний трикутник\"" }, Window::MagicTriangle },
+    { { false, "N22", "Таблиця питомих теплоємностей" }, Window::Substances },
     { { false, "N20", "Про програму" }, Window::About },
 };
 } // namespace

@@ -2,7 +2,8 @@
 // The program's windows by their role, and how one window opens another.
 #pragma once
 
-// In the order the program builds them: the main window first, then the others.
+// The design's windows in the order the program builds them, the main window first; then the
+// windows added to the design, which are built when first opened.
 enum class Window {
     Main, // "Тальмера": the task, the menu, the way on
     Question, // "Питання": which quantity to find
@@ -25,8 +26,11 @@ enum class Window {
     ConvectionCard, // convection,
     RadiationCard, // radiative heat exchange
     MagicTriangle,
+    Substances, // the table of the substances' specific heat capacities
 };
-inline constexpr int WindowCount = int(Window::MagicTriangle) + 1;
+// The design's windows, built right after start-up.
+inline constexpr int DesignWindowCount = int(Window::MagicTriangle) + 1;
+inline constexpr int WindowCount = int(Window::Substances) + 1;
 
 // What a window asks of the window set to open another window.
 class Navigator {

@@ -16,6 +16,8 @@ private slots:
     void table();
     void guess_data();
     void guess();
+    void nearest_data();
+    void nearest();
 };
 
 namespace {
@@ -98,6 +100,33 @@ void TestSubstances::guess()
     QFETCH(int, expected);
     const auto got = physics::GuessSubstance(c);
     QCOMPARE(got ? static_cast<int>(*got) : -1, expected);
+}
+
+void TestSubstances::nearest_data()
+{
+    QTest::addColumn<double>("c");
+    QTest::addColumn<QList<int>>("rows"); // in table order
+
+    QTest::newRow("one") << 4200.0 << QList<int> { 3 };
+    QTest::newRow("three of the same c") << 460.0 << QList<int> { 7, 12, 22 };
+    QTest::newRow("as near below as above") << 378.0 << QList<int> { 8, 10, 26 };
+    QTest::newRow("rounded first: 2412,5 to 2412") << 2412.5 << QList<int> { 5, 6 };
+    QTest::newRow("just within reach") << 14199.0 << QList<int> { 3 };
+    QTest::newRow("out of reach") << 14200.0 << QList<int> {};
+    QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << QList<int> {};
+}
+
+void TestSubstances::nearest()
+{
+    QFETCH(double, c);
+    QFETCH(QList<int>, rows);
+    QList<int> got;
+    for (const std::size_t row : physics::NearestSubstances(c))
+        got << int(row);
+    QCOMPARE(got, rows);
+    // The guess the solver of c shows is the first of them.
+    const auto guess = physics::GuessSubstance(c);
+    QCOMPARE(guess ? int(*guess) : -1, rows.isEmpty() ? -1 : rows.front());
 }
 
 QTEST_GUILESS_MAIN(TestSubstances)

@@ -16,24 +16,36 @@ bool isUkrainian(const QString& text)
     return text.contains(cyrillic);
 }
 
-// A widget that is part of another control (a picker's own edit field, a scroll area's bars)
-// is announced through that control.
+// A widget that is part of another control (a picker's own edit field, a scroll area's bars,
+// a table's corner button) is announced through that control.
 bool partOfAnother(const QWidget* widget)
 {
     for (const QWidget* parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
         if (qobject_cast<const QComboBox*>(parent))
             return true;
     }
-    return widget->inherits("QScrollBar") || widget->objectName().startsWith(QLatin1String("qt_"));
+    return widget->inherits("QScrollBar") || widget->inherits("QTableCornerButton")
+        || widget->objectName().startsWith(QLatin1String("qt_"));
 }
 } // namespace
 
 class AccessibilityTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void everyControlHasAUkrainianName();
     void fieldsAreDescribed();
 };
+
+void AccessibilityTest::initTestCase()
+{
+    // The windows built when first opened are checked too.
+    for (int which = DesignWindowCount; which < WindowCount; ++which) {
+        uitest::windows().open(Window(which));
+        uitest::windows().window(Window(which))->close();
+    }
+    QCOMPARE(uitest::windows().built().size(), WindowCount);
+}
 
 void AccessibilityTest::everyControlHasAUkrainianName()
 {

@@ -151,11 +151,13 @@ void MonkeyTest::randomEvents()
         popup->close();
     exitCommand->setEnabled(true);
 
-    QCOMPARE(uitest::windows().built().size(), 21);
+    // Every window once: the program's 21, and those the monkey opened from the menu.
+    const qsizetype built = uitest::windows().built().size();
+    QVERIFY(built >= DesignWindowCount && built <= WindowCount);
     const QWidgetList all = QApplication::topLevelWidgets();
     QCOMPARE(std::count_if(all.begin(), all.end(),
                  [](QWidget* widget) { return qobject_cast<controls::Form*>(widget) != nullptr; }),
-        21);
+        built);
     QVERIFY(mainWindow()->isVisible());
     qInfo("%d events sent to hidden windows skipped, %lld error boxes answered", skipped,
         static_cast<long long>(boxes.boxes().size()));

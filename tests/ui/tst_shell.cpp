@@ -453,8 +453,11 @@ void ShellTest::menuCommands()
     Form* opened = uitest::form(shown.at(shown.at(0) == u"Form1"_s ? 1 : 0));
     QVERIFY(QTest::qWaitForWindowActive(opened));
     // A reference window is captioned as the command that opens it (the magic triangle's
-    // command wears quotes); the run command opens the question window.
-    const QString caption = action == u"N21"_s ? u"Питання"_s : command->text().remove(u'"');
+    // command wears quotes); the run command opens the question window, the command for the
+    // table of capacities a window captioned by what it shows.
+    const QString caption = action == u"N21"_s ? u"Питання"_s
+        : action == u"N22"_s ? u"Питома теплоємність речовин"_s
+                             : command->text().remove(u'"');
     QCOMPARE(opened->windowTitle(), caption);
     // Choosing it again brings the same window forward, no second one.
     command->trigger();

@@ -1,0 +1,283 @@
+// SPDX-License-Identifier: MIT
+// The worked solution as a pupil writes it in a notebook, line by line, and numbers as a
+// textbook prints them.
+
+#include "physics/physics.h"
+
+#include <QtTest>
+
+#include <limits>
+
+using namespace Qt::StringLiterals;
+using physics::Given;
+using physics::LineRole;
+using physics::Quantity;
+
+Q_DECLARE_METATYPE(Quantity)
+Q_DECLARE_METATYPE(physics::Given)
+
+namespace {
+constexpr int None = -1; // no substance picked
+
+// The role of each line, one letter a line: H heading, G given, S sought, F formula,
+// C calculation, A answer, N nearest substances, R remark.
+QString roleLetters(const std::vector<physics::SolutionLine>& lines)
+{
+    QString letters;
+    for (const physics::SolutionLine& line : lines) {
+        switch (line.role) {
+        case LineRole::Heading:
+            letters += u'H';
+            break;
+        case LineRole::Given:
+            letters += u'G';
+            break;
+        case LineRole::Sought:
+            letters += u'S';
+            break;
+        case LineRole::Formula:
+            letters += u'F';
+            break;
+        case LineRole::Step:
+            letters += u'C';
+            break;
+        case LineRole::Answer:
+            letters += u'A';
+            break;
+        case LineRole::Substance:
+            letters += u'N';
+            break;
+        case LineRole::Remark:
+            letters += u'R';
+            break;
+        }
+    }
+    return letters;
+}
+} // namespace
+
+class TestSolution : public QObject {
+    Q_OBJECT
+
+private slots:
+    void page_data();
+    void page();
+    void number_data();
+    void number();
+};
+
+void TestSolution::page_data()
+{
+    QTest::addColumn<Quantity>("sought");
+    QTest::addColumn<Given>("given"); // Q, m, c, t1, t2
+    QTest::addColumn<int>("substance"); // the picked row, or None
+    QTest::addColumn<int>("width"); // of the result field
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("roles");
+
+    // The five solvers' worked examples; their result fields as the windows have them.
+    QTest::newRow("Q of water heated")
+        << Quantity::Q << Given { 0, 2, 4200, 20, 100 } << 3 << 17 << 6
+        << QStringList { u"Дано:"_s, u"m = 2 кг"_s, u"t₁ = 20 °C"_s, u"t₂ = 100 °C"_s,
+               u"c = 4200 Дж/(кг·°C) (Вода)"_s, u"Знайти: Q — ?"_s, u"Розв'язання:"_s,
+               u"Q = c·m·(t₂ − t₁)"_s, u"t₂ − t₁ = 100 °C − 20 °C = 80 °C"_s,
+               u"Q = 4200 Дж/(кг·°C) · 2 кг · 80 °C = 672\u00A0000 Дж"_s,
+               u"Відповідь: Q = 672\u00A0000 Дж = 672 кДж."_s }
+        << u"HGGGGSHFCCA"_s;
+    QTest::newRow("m of water") << Quantity::m << Given { 672000, 0, 4200, 20, 100 } << 3 << 17 << 6
+                                << QStringList { u"Дано:"_s, u"Q = 672\u00A0000 Дж"_s,
+                                       u"t₁ = 20 °C"_s, u"t₂ = 100 °C"_s,
+                                       u"c = 4200 Дж/(кг·°C) (Вода)"_s, u"Знайти: m — ?"_s,
+                                       u"Розв'язання:"_s, u"m = Q / (c·(t₂ − t₁))"_s,
+                                       u"t₂ − t₁ = 100 °C − 20 °C = 80 °C"_s,
+                                       u"m = 672\u00A0000 Дж / (4200 Дж/(кг·°C) · 80 °C) = 2 кг"_s,
+                                       u"Відповідь: m = 2 кг."_s }
+                                << u"HGGGGSHFCCA"_s;
+    QTest::newRow("t1 of iron")
+        << Quantity::t1 << Given { 46000, 1, 460, 0, 120 } << 7 << 17 << 2
+        << QStringList { u"Дано:"_s, u"Q = 46\u00A0000 Дж"_s, u"m = 1 кг"_s, u"t₂ = 120 °C"_s,
+               u"c = 460 Дж/(кг·°C) (Залізо)"_s, u"Знайти: t₁ — ?"_s, u"Розв'язання:"_s,
+               u"t₁ = t₂ − Q / (c·m)"_s,
+               u"t₁ = 120 °C − 46\u00A0000 Дж / (460 Дж/(кг·°C) · 1 кг) = 120 °C − 100 °C = 20 °C"_s,
+               u"Відповідь: t₁ = 20 °C."_s }
+        << u"HGGGGSHFCA"_s;
+    QTest::newRow("t2 of iron")
+        << Quantity::t2 << Given { 46000, 1, 460, 20, 0 } << 7 << 17 << 2
+        << QStringList { u"Дано:"_s, u"Q = 46\u00A0000 Дж"_s, u"m = 1 кг"_s, u"t₁ = 20 °C"_s,
+               u"c = 460 Дж/(кг·°C) (Залізо)"_s, u"Знайти: t₂ — ?"_s, u"Розв'язання:"_s,
+               u"t₂ = t₁ + Q / (c·m)"_s,
+               u"t₂ = 20 °C + 46\u00A0000 Дж / (460 Дж/(кг·°C) · 1 кг) = 20 °C + 100 °C = 120 °C"_s,
+               u"Відповідь: t₂ = 120 °C."_s }
+        << u"HGGGGSHFCA"_s;
+    QTest::newRow("c of water")
+        << Quantity::c << Given { 168000, 2, 0, 20, 40 } << None << 9 << 2
+        << QStringList { u"Дано:"_s, u"Q = 168\u00A0000 Дж"_s, u"m = 2 кг"_s, u"t₁ = 20 °C"_s,
+               u"t₂ = 40 °C"_s, u"Знайти: c — ?"_s, u"Розв'язання:"_s, u"c = Q / (m·(t₂ − t₁))"_s,
+               u"t₂ − t₁ = 40 °C − 20 °C = 20 °C"_s,
+               u"c = 168\u00A0000 Дж / (2 кг · 20 °C) = 4200 Дж/(кг·°C)"_s,
+               u"Відповідь: c = 4200 Дж/(кг·°C)."_s,
+               u"Найближча за питомою теплоємністю речовина в таблиці: Вода — 4200 Дж/(кг·°C)."_s }
+        << u"HGGGGSHFCCAN"_s;
+
+    // What a teacher points out. Negative terms inside a formula stand in brackets.
+    QTest::newRow("Q negative: the water cools")
+        << Quantity::Q << Given { 0, 2, 4200, 100, 20 } << 3 << 17 << 6
+        << QStringList { u"Дано:"_s, u"m = 2 кг"_s, u"t₁ = 100 °C"_s, u"t₂ = 20 °C"_s,
+               u"c = 4200 Дж/(кг·°C) (Вода)"_s, u"Знайти: Q — ?"_s, u"Розв'язання:"_s,
+               u"Q = c·m·(t₂ − t₁)"_s, u"t₂ − t₁ = 20 °C − 100 °C = −80 °C"_s,
+               u"Q = 4200 Дж/(кг·°C) · 2 кг · (−80 °C) = −672\u00A0000 Дж"_s,
+               u"Відповідь: Q = −672\u00A0000 Дж = −672 кДж."_s,
+               u"Кількість теплоти від'ємна: тіло не отримує теплоту, а віддає її, тобто "
+               u"охолоджується."_s }
+        << u"HGGGGSHFCCAR"_s;
+    QTest::newRow("t1 with heat given away")
+        << Quantity::t1 << Given { -46000, 1, 460, 0, -15.5 } << 22 << 17 << 2
+        << QStringList { u"Дано:"_s, u"Q = −46\u00A0000 Дж"_s, u"m = 1 кг"_s, u"t₂ = −15,5 °C"_s,
+               u"c = 460 Дж/(кг·°C) (Сталь)"_s, u"Знайти: t₁ — ?"_s, u"Розв'язання:"_s,
+               u"t₁ = t₂ − Q / (c·m)"_s,
+               u"t₁ = −15,5 °C − (−46\u00A0000 Дж) / (460 Дж/(кг·°C) · 1 кг) = −15,5 °C − "
+               u"(−100 °C) = 84,5 °C"_s,
+               u"Відповідь: t₁ = 84,5 °C."_s,
+               u"Кількість теплоти від'ємна: тіло не отримує теплоту, а віддає її, тобто "
+               u"охолоджується."_s }
+        << u"HGGGGSHFCAR"_s;
+    QTest::newRow("t1 below absolute zero")
+        << Quantity::t1 << Given { 460000, 1, 460, 0, 20 } << 7 << 17 << 2
+        << QStringList { u"Дано:"_s, u"Q = 460\u00A0000 Дж"_s, u"m = 1 кг"_s, u"t₂ = 20 °C"_s,
+               u"c = 460 Дж/(кг·°C) (Залізо)"_s, u"Знайти: t₁ — ?"_s, u"Розв'язання:"_s,
+               u"t₁ = t₂ − Q / (c·m)"_s,
+               u"t₁ = 20 °C − 460\u00A0000 Дж / (460 Дж/(кг·°C) · 1 кг) = 20 °C − 1000 °C = "
+               u"−980 °C"_s,
+               u"Відповідь: t₁ = −980 °C."_s,
+               u"Температура не може бути нижчою за абсолютний нуль (−273,15 °C): перевірте "
+               u"умову задачі."_s }
+        << u"HGGGGSHFCAR"_s;
+    QTest::newRow("m negative")
+        << Quantity::m << Given { -8400, 0, 4200, 20, 21 } << 3 << 17 << 6
+        << QStringList { u"Дано:"_s, u"Q = −8400 Дж"_s, u"t₁ = 20 °C"_s, u"t₂ = 21 °C"_s,
+               u"c = 4200 Дж/(кг·°C) (Вода)"_s, u"Знайти: m — ?"_s, u"Розв'язання:"_s,
+               u"m = Q / (c·(t₂ − t₁))"_s, u"t₂ − t₁ = 21 °C − 20 °C = 1 °C"_s,
+               u"m = −8400 Дж / (4200 Дж/(кг·°C) · 1 °C) = −2 кг"_s, u"Відповідь: m = −2 кг."_s,
+               u"Маса не може бути від'ємною: перевірте знаки в умові задачі."_s }
+        << u"HGGGGSHFCCAR"_s;
+
+    // The substances nearest to a computed c.
+    QTest::newRow("c of 460: three substances alike")
+        << Quantity::c << Given { 9200, 1, 0, 20, 40 } << None << 9 << 2
+        << QStringList { u"Дано:"_s, u"Q = 9200 Дж"_s, u"m = 1 кг"_s, u"t₁ = 20 °C"_s,
+               u"t₂ = 40 °C"_s, u"Знайти: c — ?"_s, u"Розв'язання:"_s, u"c = Q / (m·(t₂ − t₁))"_s,
+               u"t₂ − t₁ = 40 °C − 20 °C = 20 °C"_s,
+               u"c = 9200 Дж / (1 кг · 20 °C) = 460 Дж/(кг·°C)"_s,
+               u"Відповідь: c = 460 Дж/(кг·°C)."_s,
+               u"Найближчі за питомою теплоємністю речовини в таблиці: Залізо, Нікель, Сталь — "
+               u"460 Дж/(кг·°C)."_s }
+        << u"HGGGGSHFCCAN"_s;
+    QTest::newRow("c of 378: as near below as above; a negative mass")
+        << Quantity::c << Given { 756, -1, 0, 22, 20 } << None << 9 << 2
+        << QStringList { u"Дано:"_s, u"Q = 756 Дж"_s, u"m = −1 кг"_s, u"t₁ = 22 °C"_s,
+               u"t₂ = 20 °C"_s, u"Знайти: c — ?"_s, u"Розв'язання:"_s, u"c = Q / (m·(t₂ − t₁))"_s,
+               u"t₂ − t₁ = 20 °C − 22 °C = −2 °C"_s,
+               u"c = 756 Дж / ((−1 кг) · (−2 °C)) = 378 Дж/(кг·°C)"_s,
+               u"Відповідь: c = 378 Дж/(кг·°C)."_s,
+               u"Найближчі за питомою теплоємністю речовини в таблиці: Латунь, Цинк — "
+               u"376 Дж/(кг·°C); Мідь — 380 Дж/(кг·°C)."_s,
+               u"Маса не може бути від'ємною: перевірте знаки в умові задачі."_s }
+        << u"HGGGGSHFCCANR"_s;
+    QTest::newRow("c far from every substance")
+        << Quantity::c << Given { 40000, 2, 0, 0, 1 } << None << 9 << 2
+        << QStringList { u"Дано:"_s, u"Q = 40\u00A0000 Дж"_s, u"m = 2 кг"_s, u"t₁ = 0 °C"_s,
+               u"t₂ = 1 °C"_s, u"Знайти: c — ?"_s, u"Розв'язання:"_s, u"c = Q / (m·(t₂ − t₁))"_s,
+               u"t₂ − t₁ = 1 °C − 0 °C = 1 °C"_s,
+               u"c = 40\u00A0000 Дж / (2 кг · 1 °C) = 20\u00A0000 Дж/(кг·°C)"_s,
+               u"Відповідь: c = 20\u00A0000 Дж/(кг·°C)."_s,
+               u"У таблиці немає речовини з такою питомою теплоємністю."_s }
+        << u"HGGGGSHFCCAN"_s;
+
+    // Large and rounded numbers.
+    QTest::newRow("Q in exponent form and megajoules")
+        << Quantity::Q << Given { 0, 5000, 4200, 20, 100 } << 3 << 17 << 6
+        << QStringList { u"Дано:"_s, u"m = 5000 кг"_s, u"t₁ = 20 °C"_s, u"t₂ = 100 °C"_s,
+               u"c = 4200 Дж/(кг·°C) (Вода)"_s, u"Знайти: Q — ?"_s, u"Розв'язання:"_s,
+               u"Q = c·m·(t₂ − t₁)"_s, u"t₂ − t₁ = 100 °C − 20 °C = 80 °C"_s,
+               u"Q = 4200 Дж/(кг·°C) · 5000 кг · 80 °C = 1,68·10⁹ Дж"_s,
+               u"Відповідь: Q = 1,68·10⁹ Дж = 1680 МДж."_s }
+        << u"HGGGGSHFCCA"_s;
+    QTest::newRow("t2 rounded, from below zero")
+        << Quantity::t2 << Given { 1000, 0.5, 4200, -10.5, 0 } << 3 << 17 << 2
+        << QStringList { u"Дано:"_s, u"Q = 1000 Дж"_s, u"m = 0,5 кг"_s, u"t₁ = −10,5 °C"_s,
+               u"c = 4200 Дж/(кг·°C) (Вода)"_s, u"Знайти: t₂ — ?"_s, u"Розв'язання:"_s,
+               u"t₂ = t₁ + Q / (c·m)"_s,
+               u"t₂ = −10,5 °C + 1000 Дж / (4200 Дж/(кг·°C) · 0,5 кг) ≈ −10,5 °C + 0,47619 °C "
+               u"≈ −10,02 °C"_s,
+               u"Відповідь: t₂ ≈ −10,02 °C."_s }
+        << u"HGGGGSHFCA"_s;
+    // 20,1 − 20,3 is −0,1999999999999993 in doubles: the page keeps to the decimals.
+    QTest::newRow("difference exact in decimals")
+        << Quantity::Q << Given { 0, 0.25, 920, 20.3, 20.1 } << 25 << 17 << 6
+        << QStringList { u"Дано:"_s, u"m = 0,25 кг"_s, u"t₁ = 20,3 °C"_s, u"t₂ = 20,1 °C"_s,
+               u"c = 920 Дж/(кг·°C) (Цегла)"_s, u"Знайти: Q — ?"_s, u"Розв'язання:"_s,
+               u"Q = c·m·(t₂ − t₁)"_s, u"t₂ − t₁ = 20,1 °C − 20,3 °C = −0,2 °C"_s,
+               u"Q = 920 Дж/(кг·°C) · 0,25 кг · (−0,2 °C) = −46 Дж"_s, u"Відповідь: Q = −46 Дж."_s,
+               u"Кількість теплоти від'ємна: тіло не отримує теплоту, а віддає її, тобто "
+               u"охолоджується."_s }
+        << u"HGGGGSHFCCAR"_s;
+}
+
+void TestSolution::page()
+{
+    QFETCH(Quantity, sought);
+    QFETCH(Given, given);
+    QFETCH(int, substance);
+    QFETCH(int, width);
+    QFETCH(int, decimals);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, roles);
+
+    const physics::Solution solution = physics::Solve(sought, given);
+    const auto page = physics::WorkedSolution(given, solution,
+        substance == None ? std::nullopt : std::optional<std::size_t>(substance),
+        { width, decimals });
+    QStringList texts;
+    for (const physics::SolutionLine& line : page)
+        texts << QString::fromStdString(line.text);
+    QCOMPARE(texts, lines);
+    QCOMPARE(roleLetters(page), roles);
+    QCOMPARE(QString::fromStdString(physics::PlainText(page)), lines.join(u'\n'));
+}
+
+void TestSolution::number_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("four digits stay together") << 4200.0 << u"4200"_s;
+    QTest::newRow("five digits in groups") << 46000.0 << u"46\u00A0000"_s;
+    QTest::newRow("groups, fraction apart") << 12345.678 << u"12\u00A0345,678"_s;
+    QTest::newRow("largest without exponent") << 999999999.0 << u"999\u00A0999\u00A0999"_s;
+    QTest::newRow("no trailing zeros") << 2.0 << u"2"_s;
+    QTest::newRow("decimal comma") << 0.5 << u"0,5"_s;
+    QTest::newRow("as read") << 12.35 << u"12,35"_s;
+    QTest::newRow("minus sign") << -80.0 << u"−80"_s;
+    QTest::newRow("zero") << 0.0 << u"0"_s;
+    QTest::newRow("minus zero") << -0.0 << u"0"_s;
+    QTest::newRow("smallest without exponent") << 0.001 << u"0,001"_s;
+    QTest::newRow("from 10^9 with exponent") << 1e9 << u"1·10⁹"_s;
+    QTest::newRow("exponent form") << 6.72e9 << u"6,72·10⁹"_s;
+    QTest::newRow("six significant digits") << 1234567890123.0 << u"1,23457·10¹²"_s;
+    QTest::newRow("rounding carries into the exponent") << 9.9999996e9 << u"1·10¹⁰"_s;
+    QTest::newRow("below 0,001") << 0.00025 << u"2,5·10⁻⁴"_s;
+    QTest::newRow("negative and small") << -1.23456789e-7 << u"−1,23457·10⁻⁷"_s;
+    QTest::newRow("three-digit exponent") << 1e-300 << u"1·10⁻³⁰⁰"_s;
+    QTest::newRow("largest double") << std::numeric_limits<double>::max() << u"1,79769·10³⁰⁸"_s;
+}
+
+void TestSolution::number()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(physics::TextbookNumber(value)), text);
+}
+
+QTEST_GUILESS_MAIN(TestSolution)
+#include "tst_solution.moc"
