@@ -6,7 +6,6 @@
 
 #include <QCollator>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QTableWidget>
 
 namespace {
