@@ -11,7 +11,7 @@ namespace {
         std::string_view nominative; // "Маса m"
         std::string_view inner; // the same inside a sentence: "маса m"
         std::string_view tooLarge; // the adjective agreeing with it
-        std::string_view check; // what to check
+        std::string_view check; // what to mend where it is zero
     };
 
     Wording wording(Term term)
@@ -64,9 +64,9 @@ std::string Reason(const CalculationError& failure)
     std::string line;
     switch (failure.kind()) {
     case CalculationErrorKind::Overflow:
+        // Typed in, or come out of the others: every entry may be the one to mend.
         line.append(term.nominative).append(" ").append(term.tooLarge);
-        line.append(": програма обчислює лише з числами до 1,8·10³⁰⁸. ");
-        line.append(term.check);
+        line.append(": програма обчислює лише з числами до 1,8·10³⁰⁸. Перевірте введені дані.");
         return line;
     case CalculationErrorKind::DivisionByZero:
         line.append(term.nominative);

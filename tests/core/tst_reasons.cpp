@@ -46,10 +46,10 @@ void TestReasons::reason_data()
     QTest::newRow("product too large")
         << CalculationErrorKind::Overflow << Term::CapacityTimesDifference
         << u"Добуток c·(t₂ − t₁) завеликий: програма обчислює лише з числами до 1,8·10³⁰⁸. "
-           "Перевірте t₁ і t₂."_s;
+           "Перевірте введені дані."_s;
     QTest::newRow("an entry too large")
         << CalculationErrorKind::Overflow << Term::m
-        << u"Маса m завелика: програма обчислює лише з числами до 1,8·10³⁰⁸. Перевірте m."_s;
+        << u"Маса m завелика: програма обчислює лише з числами до 1,8·10³⁰⁸. Перевірте введені дані."_s;
 }
 
 void TestReasons::reason()

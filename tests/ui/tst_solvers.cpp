@@ -351,10 +351,11 @@ void SolversTest::failureChangesNothing_data()
     row("Q, product too large", "Form4", water, { u"Edit1=1"_s, u"Edit4=0"_s, u"Edit5=1e306"_s },
         overflow,
         u"Добуток c·(t₂ − t₁) завеликий: програма обчислює лише з числами до 1,8·10³⁰⁸. "
-        "Перевірте t₁ і t₂."_s,
+        "Перевірте введені дані."_s,
         "");
     row("Q, entry too large", "Form4", water, { u"Edit1=1e400"_s, u"Edit4=1"_s, u"Edit5=2"_s },
-        overflow, u"Маса m завелика: програма обчислює лише з числами до 1,8·10³⁰⁸. Перевірте m."_s,
+        overflow,
+        u"Маса m завелика: програма обчислює лише з числами до 1,8·10³⁰⁸. Перевірте введені дані."_s,
         "Edit1");
     row("c, t2 equal to t1", "Form7", {},
         { u"Edit2=100"_s, u"Edit3=1"_s, u"Edit4=20"_s, u"Edit5=20"_s }, byZero,
