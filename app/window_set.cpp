@@ -7,6 +7,7 @@
 #include "windows/magic_triangle.h"
 #include "windows/main_window.h"
 #include "windows/question_window.h"
+#include "windows/solution_window.h"
 #include "windows/solver.h"
 #include "windows/substance_table.h"
 
@@ -73,8 +74,18 @@ controls::Form* WindowSet::build(Window which)
     case Window::Substances:
         slot = new SubstanceTableWindow;
         break;
+    case Window::Solution:
+        slot = new SolutionWindow;
+        break;
     }
     built_.append(slot);
+    // A solver's worked solution comes up in the one solution window, which follows it.
+    if (auto* solver = qobject_cast<SolverWindow*>(slot))
+        connect(solver, &SolverWindow::solutionWanted, this, [this, solver] {
+            auto* page = static_cast<SolutionWindow*>(build(Window::Solution));
+            page->follow(solver);
+            page->open();
+        });
     return slot;
 }
 

@@ -61,7 +61,13 @@ namespace {
     // The same inside a formula after its first term: a negative one in brackets, "(−20 °C)".
     std::string term(const Decimal& number, const char* unit)
     {
-        return number.negative() ? "(" + amount(number, unit) + ")" : amount(number, unit);
+        if (!number.negative())
+            return amount(number, unit);
+        // Appended piece by piece: GCC 12 at -O3 takes "(" + text + ")" for an overlapping copy.
+        std::string bracketed = "(";
+        bracketed += amount(number, unit);
+        bracketed += ')';
+        return bracketed;
     }
 
     // What joins a calculation to the number it gives: "=" when the number is written as

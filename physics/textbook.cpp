@@ -94,7 +94,9 @@ Decimal Decimal::roundedToDigits(int count) const
         while (digit != rounded.digits_.rend() && *digit == '9')
             *digit++ = '0';
         if (digit == rounded.digits_.rend()) {
-            rounded.digits_.insert(rounded.digits_.begin(), '1');
+            std::string carried = "1"; // the carry out of the first digit
+            carried += rounded.digits_;
+            rounded.digits_ = std::move(carried);
             ++rounded.power_;
         } else {
             ++*digit;
@@ -113,7 +115,7 @@ Decimal Decimal::roundedToPlaces(int places) const
         return {};
     if (kept == 0) {
         Decimal unit = *this;
-        unit.digits_ = "1";
+        unit.digits_ = std::string(1, '1'); // not = "1": GCC 12 at -O3 warns of an overlap
         unit.power_ = -places;
         return unit;
     }

@@ -27,10 +27,11 @@ enum class Window {
     RadiationCard, // radiative heat exchange
     MagicTriangle,
     Substances, // the table of the substances' specific heat capacities
+    Solution, // the worked solution of a solver's last calculation
 };
 // The design's windows, built right after start-up.
 inline constexpr int DesignWindowCount = int(Window::MagicTriangle) + 1;
-inline constexpr int WindowCount = int(Window::Substances) + 1;
+inline constexpr int WindowCount = int(Window::Solution) + 1;
 
 // What a window asks of the window set to open another window.
 class Navigator {

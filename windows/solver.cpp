@@ -5,6 +5,7 @@
 #include "physics/physics.h"
 
 #include <QKeyEvent>
+#include <QShortcut>
 
 #include <algorithm>
 #include <array>
@@ -30,6 +31,11 @@ const Control substanceGroup[] = {
     { Kind::Label, "Label17", 453, 268, 0, 0, "кг", style::unit },
     { Kind::Label, "Label30", 500, 266, 0, 0, "0", style::degree },
     { Kind::Label, "Label31", 506, 268, 0, 0, "C", style::unit },
+};
+
+// Beside «Спочатку», where the windows have nothing: the worked solution, once there is one.
+const Control solutionButton[] = {
+    controls::button("SolutionButton", 337, 397, 89, 33, "Розв'язання", "plate-solution"),
 };
 
 QString fromUtf8(std::string_view text)
@@ -67,6 +73,17 @@ SolverWindow::SolverWindow(const controls::FormDesign& form, const SolverDesign&
         &SolverWindow::calculate);
     connect(control<controls::PictureButton>("SpeedButton2"), &QAbstractButton::clicked, this,
         &SolverWindow::startOver);
+
+    build(*this, solutionButton);
+    auto* solution = control<controls::PictureButton>("SolutionButton");
+    solution->setToolTip(QStringLiteral("Розв'язання задачі (F2)"));
+    solution->hide();
+    connect(solution, &QAbstractButton::clicked, this, &SolverWindow::solutionWanted);
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    connect(key, &QShortcut::activated, this, [this] {
+        if (!solution_.empty())
+            emit solutionWanted();
+    });
     // A result no longer answers entries changed after it.
     for (const SolverEntry& entry : design.reads)
         connect(control<controls::Edit>(entry.field), &QLineEdit::textChanged, this,
@@ -110,14 +127,14 @@ void SolverWindow::calculate()
         return;
     }
     try {
-        showResult(physics::Solve(design_.sought, given));
+        showResult(given, physics::Solve(design_.sought, given));
     } catch (const physics::CalculationError& failure) {
         showError(
             QString::fromUtf8(failure.what()), QString::fromStdString(physics::Reason(failure)));
     }
 }
 
-void SolverWindow::showResult(const physics::Solution& solution)
+void SolverWindow::showResult(const physics::Given& given, const physics::Solution& solution)
 {
     const std::string text = physics::FormatResult(solution.value, design_.width, design_.decimals);
     control<controls::Edit>(design_.resultField)->setText(QString::fromStdString(text));
@@ -130,6 +147,12 @@ void SolverWindow::showResult(const physics::Solution& solution)
         guess->sizeToText();
     }
     showStale(false);
+    const std::optional<std::size_t> substance
+        = picker_ ? std::optional<std::size_t>(std::size_t(picker_->currentIndex())) : std::nullopt;
+    solution_
+        = physics::WorkedSolution(given, solution, substance, { design_.width, design_.decimals });
+    control<controls::PictureButton>("SolutionButton")->show();
+    emit solved();
 }
 
 void SolverWindow::showStale(bool stale)

@@ -9,6 +9,7 @@
 #include "controls/form.h"
 #include "physics/errors.h"
 #include "physics/formulas.h"
+#include "physics/solution.h"
 
 #include <cstdint>
 #include <optional>
@@ -53,18 +54,28 @@ public:
     // Puts the window away; everything in it stays for the next visit.
     void startOver();
 
+    // The worked solution of the last successful calculation; empty before the first.
+    const std::vector<physics::SolutionLine>& solution() const { return solution_; }
+
+signals:
+    // A calculation succeeded: solution() is its page.
+    void solved();
+    // The pupil asks for the worked solution (its button, or F2).
+    void solutionWanted();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void pickSubstance(int row);
-    void showResult(const physics::Solution& solution);
+    void showResult(const physics::Given& given, const physics::Solution& solution);
     // A result drawn in grey once the entries it answered have changed.
     void showStale(bool stale);
 
     const SolverDesign& design_;
     controls::Picker* picker_ = nullptr;
     std::int32_t selectedCapacity_ = 0;
+    std::vector<physics::SolutionLine> solution_;
 };
 
 // The five solvers.

@@ -47,6 +47,7 @@ plates=(
   "plate-calculate-wide 89 33"
   "plate-start-over 81 33"
   "plate-ok 89 33"
+  "plate-solution 89 33"
 )
 
 # svg -> png (rsvg) -> ppm on white (convert) -> baseline JPEG (cjpeg)

@@ -132,7 +132,7 @@ void LayoutTest::picturesAreBuiltIn()
             ++buttons;
         }
     }
-    QCOMPARE(buttons, 13);
+    QCOMPARE(buttons, 18); // the design's 13, and each solver's «Розв'язання»
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
 }
 

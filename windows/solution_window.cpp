@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: MIT
+#include "windows/solution_window.h"
+
+#include "controls/style.h"
+#include "physics/solution.h"
+#include "windows/solver.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+namespace {
+using namespace controls;
+
+const FormDesign design { "Solution", "Розв'язання", Frame::Tool, { 600, 560 }, std::nullopt,
+    colour::SkyBlue };
+
+// Large enough to read on a classroom projector.
+constexpr TextStyle page { Family::Sans, 22, Plain, colour::WindowText };
+constexpr TextStyle buttonText { Family::Sans, 16, Plain, colour::WindowText };
+
+// How each kind of line is set.
+QString styled(const physics::SolutionLine& line)
+{
+    const QString text = QString::fromStdString(line.text).toHtmlEscaped();
+    switch (line.role) {
+    case physics::LineRole::Heading:
+    case physics::LineRole::Answer:
+        return QStringLiteral("<b>%1</b>").arg(text);
+    case physics::LineRole::Substance:
+        return QStringLiteral("<i>%1</i>").arg(text);
+    case physics::LineRole::Remark:
+        return QStringLiteral("<i><font color=\"#b00000\">%1</font></i>").arg(text);
+    case physics::LineRole::Given:
+    case physics::LineRole::Sought:
+    case physics::LineRole::Formula:
+    case physics::LineRole::Step:
+        break;
+    }
+    return text;
+}
+} // namespace
+
+SolutionWindow::SolutionWindow()
+    : Form(design)
+{
+    text_ = new QTextBrowser(client());
+    text_->setObjectName(QStringLiteral("SolutionText"));
+    text_->setAccessibleName(QStringLiteral("Розв'язання задачі"));
+    text_->setGeometry(12, 12, 576, 480);
+    text_->setFont(fontFor(page));
+    text_->setOpenLinks(false);
+
+    const struct {
+        const char* name;
+        const char* word;
+        int left;
+    } buttons[] = {
+        { "CopyButton", "Копіювати", 12 },
+        { "PrintButton", "Друкувати…", 224 },
+        { "CloseButton", "Закрити", 448 },
+    };
+    for (const auto& [name, word, left] : buttons) {
+        auto* button = new QPushButton(QString::fromUtf8(word), client());
+        button->setObjectName(QLatin1String(name));
+        button->setFont(fontFor(buttonText));
+        button->setGeometry(left, 508, 140, 36);
+    }
+    connect(control<QPushButton>("CopyButton"), &QPushButton::clicked, this, &SolutionWindow::copy);
+    connect(control<QPushButton>("PrintButton"), &QPushButton::clicked, this,
+        &SolutionWindow::printWithDialog);
+    connect(control<QPushButton>("CloseButton"), &QPushButton::clicked, this, &Form::close);
+}
+
+void SolutionWindow::follow(SolverWindow* solver)
+{
+    disconnect(following_);
+    solver_ = solver;
+    following_ = connect(solver, &SolverWindow::solved, this, &SolutionWindow::refresh);
+    refresh();
+}
+
+void SolutionWindow::refresh() { text_->setHtml(html()); }
+
+QString SolutionWindow::plainText() const
+{
+    return solver_ ? QString::fromStdString(physics::PlainText(solver_->solution())) : QString();
+}
+
+QString SolutionWindow::html() const
+{
+    QStringList lines;
+    if (solver_)
+        for (const physics::SolutionLine& line : solver_->solution())
+            lines << styled(line);
+    return lines.join(QStringLiteral("<br>"));
+}
+
+void SolutionWindow::copy() const
+{
+    // Plain text for a plain editor, and the same page formatted for a word processor.
+    auto* data = new QMimeData;
+    data->setText(plainText());
+    data->setHtml(html());
+    QApplication::clipboard()->setMimeData(data);
+}
+
+void SolutionWindow::print(QPrinter& printer) const
+{
+    QTextDocument document;
+    document.setDefaultFont(text_->font());
+    document.setHtml(html());
+    document.print(&printer);
+}
+
+void SolutionWindow::printWithDialog()
+{
+    // The one place the program writes a file: where the pupil chooses, when printing to PDF.
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Друк розв'язання"));
+    if (dialog.exec() == QDialog::Accepted)
+        print(printer);
+}
