@@ -96,16 +96,19 @@ unset LANGUAGE LC_ALL
 exec 3> "$work/display"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
 pids+=($!)
+disown $!
 exec 3>&-
 wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=:$(cat "$work/display")
 openbox > "$work/openbox.log" 2>&1 &
 pids+=($!)
+disown $!
 wait_for 10 xprop -root _NET_SUPPORTING_WM_CHECK || fail "openbox did not start"
 
 # The AT-SPI bus; its registry daemon is started on it when first asked for.
 /usr/libexec/at-spi-bus-launcher --launch-immediately > "$work/at-spi.log" 2>&1 &
 pids+=($!)
+disown $!
 has_a11y_bus() {
     dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
         org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus | grep -q 'boolean true'
@@ -119,6 +122,7 @@ echo "default_driver=null" > "$HOME/.libao"
 speech-dispatcher --run-single --timeout 0 --config-dir "$work/speechd" \
     > "$work/speech-dispatcher.log" 2>&1 &
 pids+=($!)
+disown $!
 wait_for 10 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ||
     fail "speech-dispatcher did not start"
 
@@ -139,6 +143,7 @@ EOF
 mkdir -p "$work/orca-prefs"
 /usr/bin/python3 "$work/orca_logged.py" "$log" "$work/orca-prefs" > "$work/orca.out" 2>&1 &
 pids+=($!)
+disown $!
 wait_for 20 grep -q "SPEECH OUTPUT" "$log" || fail "Orca did not start (see $work/orca.out)"
 
 # Waits until Orca's log has been still for a second (at most $1 seconds).
@@ -205,8 +210,16 @@ window() { # waits up to 10 s for a shown window of that title, and names it
     done
     return 1
 }
+# Clicks at a point of a window. Orca takes the press as the pupil moving to the window under the
+# mouse, without a word; the release comes once Orca has dealt with the press, so that a window
+# the click opens is announced as it would be after a key.
+click_at() { # window, x, y
+    xdotool mousemove --window "$1" "$2" "$3" mousedown 1
+    settle 5
+    xdotool mouseup 1
+}
 click() { # window, left, top: the middle of a picture button of 81×33 there
-    xdotool mousemove --window "$1" $(($2 + 40)) $(($3 + 16)) click 1
+    click_at "$1" $(($2 + 40)) $(($3 + 16))
 }
 keys() { for key in "$@"; do xdotool key --delay 0 "$key"; sleep 0.25; done; }
 type_text() { xdotool type --delay 150 "$1"; sleep 0.3; }
@@ -224,6 +237,7 @@ menu_height() { xdotool getwindowgeometry "$1" | awk '/Geometry/ { split($2, s, 
 begin "the program starts: the main window"
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$program" > "$work/program.log" 2>&1 &
 pids+=($!)
+disown $!
 main=$(window 'Тальмера') || fail "no main window"
 spoken
 
@@ -237,7 +251,7 @@ question=$(window 'Питання') || fail "no question window"
 spoken
 
 begin "click the option Q (no key reaches it yet): the quantity-of-heat window"
-xdotool mousemove --window "$question" $((35 + 8)) $((111 + 8)) click 1
+click_at "$question" $((35 + 8)) $((111 + 8))
 heat=$(window 'Визначення кількості теплоти') ||
     fail "no quantity-of-heat window"
 spoken
@@ -269,13 +283,13 @@ sleep 1
 click "$main" 99 $((269 + $(menu_height "$main")))
 question=$(window 'Питання') || fail "no question window"
 sleep 0.5
-xdotool mousemove --window "$question" $((32 + 8)) $((184 + 8)) click 1
+click_at "$question" $((32 + 8)) $((184 + 8))
 mass=$(window 'Визначення маси') ||
     fail "no mass window"
 spoken
 
 begin "click the field Q, type Q = 1000, t₁ = 20, t₂ = 20 and «Вода», click «Обчислити»: the box"
-xdotool mousemove --window "$mass" $((88 + 60)) $((184 + 10)) click 1 # the field Q
+click_at "$mass" $((88 + 60)) $((184 + 10)) # the field Q
 keys 1 0 0 0 Tab 2 0 Tab 2 0 Tab Tab
 type_text "Вода"
 click "$mass" 240 312
@@ -293,12 +307,12 @@ sleep 1
 click "$main" 99 $((269 + $(menu_height "$main")))
 question=$(window 'Питання') || fail "no question window"
 sleep 0.5
-xdotool mousemove --window "$question" $((35 + 8)) $((360 + 8)) click 1
+click_at "$question" $((35 + 8)) $((360 + 8))
 capacity=$(window 'Визначення питомої теплоємності') || fail "no specific-heat window"
 spoken
 
 begin "click the field Q, type Q = 672000, t₁ = 20, t₂ = 100, m = 2, click «Обчислити»"
-xdotool mousemove --window "$capacity" $((80 + 60)) $((200 + 10)) click 1 # the field Q
+click_at "$capacity" $((80 + 60)) $((200 + 10)) # the field Q
 keys 6 7 2 0 0 0 Tab 2 0 Tab 1 0 0 Tab 2
 click "$capacity" 240 312
 spoken
