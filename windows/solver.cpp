@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "windows/solver.h"
 
+#include "controls/announcer.h"
 #include "controls/widgets.h"
 #include "physics/physics.h"
 
@@ -42,6 +43,44 @@ QString fromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
+
+// How a screen reader names each quantity and its unit, in the order of physics::Quantity.
+struct Spoken {
+    const char16_t* symbol;
+    const char16_t* unit;
+};
+constexpr Spoken spoken[] = {
+    { u"Q", u"Дж" },
+    { u"m", u"кг" },
+    { u"c", u"Дж/(кг·°C)" },
+    { u"t₁", u"°C" },
+    { u"t₂", u"°C" },
+};
+
+// A result field's number as it is read aloud: without the field's padding and the trailing
+// zeros of its fraction, and a whole part of five digits or more in groups of three, apart by
+// a no-break space (672 000). A number in exponent notation is read as the field shows it.
+QString spokenNumber(const QString& field)
+{
+    QString number = field.trimmed();
+    if (number.contains(u'E'))
+        return number;
+    qsizetype point = number.indexOf(u'.');
+    if (point >= 0) {
+        while (number.endsWith(u'0'))
+            number.chop(1);
+        if (number.endsWith(u'.'))
+            number.chop(1);
+    }
+    point = number.indexOf(u'.');
+    const qsizetype wholeEnd = point >= 0 ? point : number.size();
+    const qsizetype wholeStart = number.startsWith(u'-') ? 1 : 0;
+    if (wholeEnd - wholeStart > 4) {
+        for (qsizetype at = wholeEnd - 3; at > wholeStart; at -= 3)
+            number.insert(at, QChar(0x00A0));
+    }
+    return number;
+}
 } // namespace
 
 SolverWindow::SolverWindow(const controls::FormDesign& form, const SolverDesign& design)
@@ -68,6 +107,7 @@ SolverWindow::SolverWindow(const controls::FormDesign& form, const SolverDesign&
     // Tab follows the page: the entries in reading order, the picker, then what is shown.
     controls::setTabOrder(*this, design.tabOrder);
     control<QWidget>(design.tabOrder.front())->setFocus();
+    announcer_ = new controls::Announcer(client());
 
     connect(control<controls::PictureButton>("SpeedButton1"), &QAbstractButton::clicked, this,
         &SolverWindow::calculate);
@@ -138,14 +178,24 @@ void SolverWindow::showResult(const physics::Given& given, const physics::Soluti
 {
     const std::string text = physics::FormatResult(solution.value, design_.width, design_.decimals);
     control<controls::Edit>(design_.resultField)->setText(QString::fromStdString(text));
+    const Spoken& quantity = spoken[std::size_t(design_.sought)];
+    QString sentence
+        = QStringLiteral("%1 = %2 %3")
+              .arg(QString::fromUtf16(quantity.symbol), spokenNumber(QString::fromStdString(text)),
+                  QString::fromUtf16(quantity.unit));
     if (design_.guessLabel) {
         // Far from every listed substance, no name is offered.
         auto* guess = control<controls::Label>(design_.guessLabel);
-        guess->setText(solution.substance
-                ? fromUtf8(physics::SubstanceTable[*solution.substance].Name)
-                : QString());
+        const QString name = solution.substance
+            ? fromUtf8(physics::SubstanceTable[*solution.substance].Name)
+            : QString();
+        guess->setText(name);
         guess->sizeToText();
+        if (!name.isEmpty())
+            sentence += QStringLiteral(". Можливо, це речовина: %1").arg(name);
     }
+    // The focus stays where the pupil left it; the sentence reaches a screen reader all the same.
+    announcer_->say(sentence);
     showStale(false);
     const std::optional<std::size_t> substance
         = picker_ ? std::optional<std::size_t>(std::size_t(picker_->currentIndex())) : std::nullopt;

@@ -16,6 +16,7 @@
 #include <span>
 
 namespace controls {
+class Announcer;
 class Edit;
 class Picker;
 } // namespace controls
@@ -48,8 +49,8 @@ public:
     // The specific heat of the picked substance, J/(kg·°C); 0 until one is picked.
     std::int32_t selectedCapacity() const { return selectedCapacity_; }
 
-    // Reads the entries, solves the formula and shows the result; a failure leaves everything
-    // as it was and shows the error box.
+    // Reads the entries, solves the formula, shows the result and says it to a screen reader
+    // ("Q = 672 000 Дж"); a failure leaves everything as it was and shows the error box.
     void calculate();
     // Puts the window away; everything in it stays for the next visit.
     void startOver();
@@ -74,6 +75,7 @@ private:
 
     const SolverDesign& design_;
     controls::Picker* picker_ = nullptr;
+    controls::Announcer* announcer_ = nullptr;
     std::int32_t selectedCapacity_ = 0;
     std::vector<physics::SolutionLine> solution_;
 };

@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: MIT
+// What a screen reader is told after a calculation: a notification appears with the result, its
+// quantity and unit (and, for c, the substance), while the focus stays where it was. Orca reads
+// a notification aloud when it appears; tools/orca_speak.sh shows it doing so.
+#include "uitest.h"
+
+#include "controls/announcer.h"
+#include "controls/widgets.h"
+#include "windows/solver.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QApplication>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The notifications that appeared while it lived, as a screen reader saw them. Qt tells the
+// accessibility layer that a widget appeared (ObjectShow, which AT-SPI calls "showing") as it
+// sends the widget its Show event; headless there is no screen reader to tell, so the Show
+// event is what is watched.
+class Listener : public QObject {
+public:
+    Listener() { QCoreApplication::instance()->installEventFilter(this); }
+    ~Listener() override { QCoreApplication::instance()->removeEventFilter(this); }
+    const QStringList& notifications() const { return said_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(watched);
+            if (seen && seen->role() == QAccessible::Notification)
+                said_ << seen->text(QAccessible::Name);
+        }
+        return false;
+    }
+
+private:
+    QStringList said_;
+};
+
+void activate(controls::Form* form)
+{
+    form->open();
+    form->activateWindow();
+    QApplication::setActiveWindow(form);
+    QCoreApplication::processEvents();
+}
+
+// Fills the window's fields ("Edit1=2"), picks the substance if the window has a picker, and
+// presses «Обчислити».
+void calculate(controls::Form* form, const QStringList& entries, const QString& substance = {})
+{
+    for (const QString& entry : entries) {
+        auto* field = form->findChild<controls::Edit*>(entry.section(u'=', 0, 0));
+        QVERIFY2(field, qPrintable(entry));
+        field->setText(entry.section(u'=', 1));
+    }
+    if (!substance.isEmpty()) {
+        auto* picker = form->findChild<controls::Picker*>(u"ComboBox1"_s);
+        QVERIFY(picker);
+        picker->setCurrentIndex(picker->findText(substance));
+    }
+    uitest::click(form->findChild<controls::PictureButton*>(u"SpeedButton1"_s));
+}
+
+} // namespace
+
+class AnnouncementTest : public QObject {
+    Q_OBJECT
+private slots:
+    void resultIsSaid_data();
+    void resultIsSaid();
+    void sameResultIsSaidAgain();
+    void failureSaysNothing();
+    void announcerIsANotification();
+};
+
+void AnnouncementTest::resultIsSaid_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("substance");
+    QTest::addColumn<QString>("said");
+
+    // The worked example: water, 2 kg, from 20 °C to 100 °C.
+    QTest::newRow("Q") << u"Form4"_s << QStringList { u"Edit1=2"_s, u"Edit4=20"_s, u"Edit5=100"_s }
+                       << u"Вода"_s << u"Q = 672\u00a0000 Дж"_s;
+    QTest::newRow("m") << u"Form3"_s
+                       << QStringList { u"Edit2=672000"_s, u"Edit4=20"_s, u"Edit5=100"_s }
+                       << u"Вода"_s << u"m = 2 кг"_s;
+    QTest::newRow("t1") << u"Form5"_s
+                        << QStringList { u"Edit2=672000"_s, u"Edit1=2"_s, u"Edit4=100"_s }
+                        << u"Вода"_s << u"t₁ = 20 °C"_s;
+    QTest::newRow("t2") << u"Form6"_s
+                        << QStringList { u"Edit2=672000"_s, u"Edit1=2"_s, u"Edit4=20"_s }
+                        << u"Вода"_s << u"t₂ = 100 °C"_s;
+    QTest::newRow("c and its substance")
+        << u"Form7"_s
+        << QStringList { u"Edit2=672000"_s, u"Edit3=2"_s, u"Edit4=20"_s, u"Edit5=100"_s }
+        << QString() << u"c = 4200 Дж/(кг·°C). Можливо, це речовина: Вода"_s;
+    QTest::newRow("a fraction") << u"Form3"_s
+                                << QStringList { u"Edit2=4200"_s, u"Edit4=20"_s, u"Edit5=30"_s }
+                                << u"Вода"_s << u"m = 0.1 кг"_s;
+}
+
+void AnnouncementTest::resultIsSaid()
+{
+    QFETCH(QString, form);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, substance);
+    QFETCH(QString, said);
+
+    controls::Form* window = uitest::form(form);
+    QVERIFY(window);
+    activate(window);
+    QWidget* focused = QApplication::focusWidget();
+    const uitest::BoxWatch watch;
+    const Listener listener;
+    calculate(window, entries, substance);
+    QCOMPARE(watch.boxes().size(), 0);
+    QCOMPARE(listener.notifications(), QStringList { said });
+    // The pupil's focus is left where it was.
+    QCOMPARE(QApplication::focusWidget(), focused);
+}
+
+void AnnouncementTest::sameResultIsSaidAgain()
+{
+    controls::Form* window = uitest::form(u"Form4"_s);
+    activate(window);
+    const uitest::BoxWatch watch;
+    const Listener listener;
+    const QStringList entries { u"Edit1=2"_s, u"Edit4=20"_s, u"Edit5=100"_s };
+    calculate(window, entries, u"Вода"_s);
+    calculate(window, entries, u"Вода"_s);
+    QCOMPARE(listener.notifications().size(), 2);
+}
+
+void AnnouncementTest::failureSaysNothing()
+{
+    // t₁ = t₂: the mass cannot be found; the box says why, and no result is announced.
+    controls::Form* window = uitest::form(u"Form3"_s);
+    activate(window);
+    const uitest::BoxWatch watch;
+    const Listener listener;
+    calculate(window, { u"Edit2=1000"_s, u"Edit4=20"_s, u"Edit5=20"_s }, u"Вода"_s);
+    QCOMPARE(watch.boxes().size(), 1);
+    QCOMPARE(listener.notifications(), QStringList());
+}
+
+void AnnouncementTest::announcerIsANotification()
+{
+    // As a screen reader sees it: a notification that takes no focus, shown only once it has
+    // something to say.
+    QWidget parent;
+    controls::Announcer announcer(&parent);
+    parent.show();
+    QVERIFY(!announcer.isVisible());
+    announcer.say(u"Q = 1 Дж"_s);
+    QVERIFY(announcer.isVisible());
+    QCOMPARE(announcer.focusPolicy(), Qt::NoFocus);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&announcer);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Notification);
+    QCOMPARE(accessible->text(QAccessible::Name), u"Q = 1 Дж"_s);
+}
+
+TALMERA_UI_TEST_MAIN(AnnouncementTest)
+#include "tst_announcement.moc"

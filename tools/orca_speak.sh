@@ -1,0 +1,318 @@
+#!/bin/bash
+# SPDX-License-Identifier: MIT
+# What the Orca screen reader says while a pupil works the program: starts, on a display of its
+# own, Xvfb, openbox, a D-Bus session bus, the AT-SPI bus, speech-dispatcher (speaking to no
+# sound card) and Orca with its debug log; then the program. It presses the keys and buttons of
+# one whole calculation in the quantity-of-heat window (water, m = 2 кг, t₁ = 20 °C,
+# t₂ = 100 °C), one that fails (the mass window with t₁ = t₂) and one in the specific-heat
+# window, which names a substance; it prints, step by step, what Orca sent to speech, read from
+# its debug log, and which windows were activated with which role. Where no key reaches a
+# control yet, it clicks.
+#
+#   tools/orca_speak.sh [PROGRAM]        PROGRAM defaults to build/talmera
+#
+# Environment: ORCA_SPEAK_KEEP=DIR keeps the logs and a screenshot of each step in DIR.
+# Needs (Debian): orca at-spi2-core speech-dispatcher speech-dispatcher-espeak-ng xvfb openbox
+# xdotool x11-utils dbus imagemagick; a uk_UA.UTF-8 locale makes Orca speak Ukrainian.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+program=$(realpath "${1:-$here/../build/talmera}")
+
+if [ -z "${ORCA_SPEAK_SESSION:-}" ]; then
+    missing=()
+    for tool in Xvfb openbox xdotool xprop dbus-run-session dbus-send speech-dispatcher import \
+        /usr/bin/orca /usr/bin/python3 /usr/libexec/at-spi-bus-launcher; do
+        command -v "$tool" > /dev/null || missing+=("$tool")
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "missing: ${missing[*]}" >&2
+        exit 2
+    fi
+    [ -x "$program" ] || { echo "no program at $program" >&2; exit 2; }
+    # Orca refuses to start beside another Orca of the same user.
+    if pgrep -u "$(id -u)" -x orca > /dev/null; then
+        echo "another Orca of this user is running (pid $(pgrep -u "$(id -u)" -x orca | tr '\n' ' '));" \
+            "this one could not start" >&2
+        exit 2
+    fi
+    # Everything below runs on a session bus of its own, which ends with it.
+    export ORCA_SPEAK_SESSION=1
+    # The session bus's own complaints (file limits, activations) are left out.
+    exec dbus-run-session -- "$0" "$program" 2> >(grep --line-buffered -v '^dbus-daemon\[' >&2)
+fi
+
+work=$(mktemp -d /tmp/orca-speak.XXXXXX)
+pids=()
+cleanup() {
+    local status=$?
+    # The program and Orca first: Orca says goodbye through speech-dispatcher.
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2> /dev/null || true
+        for _ in $(seq 30); do
+            kill -0 "${pids[i]}" 2> /dev/null || break
+            sleep 0.1
+        done
+        kill -9 "${pids[i]}" 2> /dev/null || true
+    done
+    if [ -n "${ORCA_SPEAK_KEEP:-}" ]; then
+        mkdir -p "$ORCA_SPEAK_KEEP"
+        cp -r "$work"/. "$ORCA_SPEAK_KEEP"/ 2> /dev/null || true
+        echo "logs and screenshots kept in $ORCA_SPEAK_KEEP"
+    fi
+    rm -rf "$work"
+    exit "$status"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+# Waits up to $1 seconds for the command after it to succeed.
+wait_for() {
+    local seconds=$1
+    shift
+    for _ in $(seq $((seconds * 10))); do
+        "$@" > /dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+mkdir -p "$work/run" "$work/home"
+chmod 700 "$work/run"
+export XDG_RUNTIME_DIR=$work/run HOME=$work/home
+if locale -a 2> /dev/null | grep -qix 'uk_UA.utf8'; then
+    export LANG=uk_UA.UTF-8
+else
+    export LANG=C.UTF-8
+fi
+unset LANGUAGE LC_ALL
+
+# The display, and a window manager so that windows are framed and activated.
+exec 3> "$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+pids+=($!)
+disown $!
+exec 3>&-
+wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=:$(cat "$work/display")
+openbox > "$work/openbox.log" 2>&1 &
+pids+=($!)
+disown $!
+wait_for 10 xprop -root _NET_SUPPORTING_WM_CHECK || fail "openbox did not start"
+
+# The AT-SPI bus; its registry daemon is started on it when first asked for.
+/usr/libexec/at-spi-bus-launcher --launch-immediately > "$work/at-spi.log" 2>&1 &
+pids+=($!)
+disown $!
+has_a11y_bus() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus | grep -q 'boolean true'
+}
+wait_for 10 has_a11y_bus || fail "the AT-SPI bus did not start"
+
+# speech-dispatcher with its own settings: espeak-ng, sound to libao's null device.
+cp -r /etc/speech-dispatcher "$work/speechd"
+printf 'AudioOutputMethod "libao"\nDefaultModule espeak-ng\n' >> "$work/speechd/speechd.conf"
+echo "default_driver=null" > "$HOME/.libao"
+speech-dispatcher --run-single --timeout 0 --config-dir "$work/speechd" \
+    > "$work/speech-dispatcher.log" 2>&1 &
+pids+=($!)
+disown $!
+wait_for 10 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ||
+    fail "speech-dispatcher did not start"
+
+# Orca, with its debug log written line by line (Orca itself buffers it).
+log=$work/orca.log
+cat > "$work/orca_logged.py" << 'EOF'
+import builtins, runpy, sys
+log = sys.argv[1]
+_open = builtins.open
+def _line_buffered(file, mode="r", buffering=-1, *args, **kwargs):
+    if file == log and "w" in mode:
+        buffering = 1
+    return _open(file, mode, buffering, *args, **kwargs)
+builtins.open = _line_buffered
+sys.argv = ["orca", "--user-prefs", sys.argv[2], "--debug-file=" + log]
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+EOF
+mkdir -p "$work/orca-prefs"
+/usr/bin/python3 "$work/orca_logged.py" "$log" "$work/orca-prefs" > "$work/orca.out" 2>&1 &
+pids+=($!)
+disown $!
+wait_for 20 grep -q "SPEECH OUTPUT" "$log" || fail "Orca did not start (see $work/orca.out)"
+
+# Waits until Orca's log has been still for a second (at most $1 seconds).
+settle() {
+    local seconds=${1:-10} size=-1 still=0
+    for _ in $(seq $((seconds * 10))); do
+        local now
+        now=$(stat -c %s "$log")
+        if [ "$now" = "$size" ]; then
+            still=$((still + 1))
+            [ $still -ge 10 ] && return 0
+        else
+            still=0
+            size=$now
+        fi
+        sleep 0.1
+    done
+}
+
+# A step: begin names it; spoken prints what Orca said since it began, the echo of the keys
+# on one line, each sentence on a line of its own, and takes a screenshot.
+step=0
+mark=0
+begin() {
+    step=$((step + 1))
+    settle 10
+    mark=$(wc -l < "$log")
+    echo "== $step. $*"
+}
+spoken() {
+    settle 10
+    import -window root "$work/step$step.png" 2> /dev/null || true
+    tail -n +$((mark + 1)) "$log" | /usr/bin/python3 -c '
+import re, sys
+keys = []
+for line in sys.stdin:
+    window = re.search(r"EVENT MANAGER: window:activate for \[(.*?) \| (.*?)\] in", line)
+    if window:
+        print("   (window activated: role %s, name «%s»)" % window.groups())
+        continue
+    found = re.search(r"SPEECH OUTPUT: '"'"'(.*)'"'"'( ?)[\[{]", line)
+    if not found:
+        continue
+    text, echo = found.group(1), found.group(2)
+    if echo:  # a key or a typed character, echoed
+        keys.append(text.strip() or "␣")
+        continue
+    if keys:
+        print("   keys: " + " ".join(keys))
+        keys = []
+    print("   Orca: «%s»" % text)
+if keys:
+    print("   keys: " + " ".join(keys))
+'
+}
+
+# The windows and where their controls are, in client coordinates (the windows' tables).
+window() { # waits up to 10 s for a shown window of that title, and names it
+    local id
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2> /dev/null | head -n 1) || true
+        [ -n "$id" ] && echo "$id" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+# Clicks at a point of a window. Orca takes the press as the pupil moving to the window under the
+# mouse, without a word; the release comes once Orca has dealt with the press, so that a window
+# the click opens is announced as it would be after a key.
+click_at() { # window, x, y
+    xdotool mousemove --window "$1" "$2" "$3" mousedown 1
+    settle 5
+    xdotool mouseup 1
+}
+click() { # window, left, top: the middle of a picture button of 81×33 there
+    click_at "$1" $(($2 + 40)) $(($3 + 16))
+}
+keys() { for key in "$@"; do xdotool key --delay 0 "$key"; sleep 0.25; done; }
+type_text() { xdotool type --delay 150 "$1"; sleep 0.3; }
+# Orca's flat review (desktop layout): the top of the window, then the next line $1 times.
+flat_review() {
+    keys Insert+KP_Home
+    for _ in $(seq "$1"); do
+        keys KP_Page_Up
+        sleep 0.3
+    done
+}
+# The menu bar's height lies above the main window's client.
+menu_height() { xdotool getwindowgeometry "$1" | awk '/Geometry/ { split($2, s, "x"); print s[2] - 432 }'; }
+
+begin "the program starts: the main window"
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$program" > "$work/program.log" 2>&1 &
+pids+=($!)
+disown $!
+main=$(window 'Тальмера') || fail "no main window"
+spoken
+
+begin "flat review of the main window, line by line"
+flat_review 10
+spoken
+
+begin "click «Продовжити» (no key reaches it yet): the question window"
+click "$main" 99 $((269 + $(menu_height "$main")))
+question=$(window 'Питання') || fail "no question window"
+spoken
+
+begin "click the option Q (no key reaches it yet): the quantity-of-heat window"
+click_at "$question" $((35 + 8)) $((111 + 8))
+heat=$(window 'Визначення кількості теплоти') ||
+    fail "no quantity-of-heat window"
+spoken
+
+begin "type m = 2, Tab Tab, t₁ = 20, Tab, t₂ = 100"
+keys 2 Tab Tab 2 0 Tab 1 0 0
+spoken
+
+begin "Tab Tab to the substance picker, type «Вода»"
+keys Tab Tab
+type_text "Вода"
+spoken
+
+begin "click «Обчислити» (no key calculates yet): Q = 672 000 Дж"
+click "$heat" 243 320
+spoken
+
+begin "Tab and Shift+Tab: back to the picker, which holds «Вода» now"
+keys Tab shift+Tab
+spoken
+
+begin "flat review of the window, line by line: Insert+KP_Home (top), then KP_Page_Up"
+flat_review 14
+spoken
+
+begin "click «Спочатку», then «Продовжити» and the option m: the mass window"
+click "$heat" 243 397
+sleep 1
+click "$main" 99 $((269 + $(menu_height "$main")))
+question=$(window 'Питання') || fail "no question window"
+sleep 0.5
+click_at "$question" $((32 + 8)) $((184 + 8))
+mass=$(window 'Визначення маси') ||
+    fail "no mass window"
+spoken
+
+begin "click the field Q, type Q = 1000, t₁ = 20, t₂ = 20 and «Вода», click «Обчислити»: the box"
+click_at "$mass" $((88 + 60)) $((184 + 10)) # the field Q
+keys 1 0 0 0 Tab 2 0 Tab 2 0 Tab Tab
+type_text "Вода"
+click "$mass" 240 312
+box_shown() { [ "$(xdotool getactivewindow)" != "$mass" ]; }
+wait_for 10 box_shown || fail "no error box"
+spoken
+
+begin "Return closes the box"
+keys Return
+spoken
+
+begin "click «Спочатку», then «Продовжити» and the option c: the specific-heat window"
+click "$mass" 243 397
+sleep 1
+click "$main" 99 $((269 + $(menu_height "$main")))
+question=$(window 'Питання') || fail "no question window"
+sleep 0.5
+click_at "$question" $((35 + 8)) $((360 + 8))
+capacity=$(window 'Визначення питомої теплоємності') || fail "no specific-heat window"
+spoken
+
+begin "click the field Q, type Q = 672000, t₁ = 20, t₂ = 100, m = 2, click «Обчислити»"
+click_at "$capacity" $((80 + 60)) $((200 + 10)) # the field Q
+keys 6 7 2 0 0 0 Tab 2 0 Tab 1 0 0 Tab 2
+click "$capacity" 240 312
+spoken
