@@ -57,30 +57,6 @@ constexpr Spoken spoken[] = {
     { u"t₂", u"°C" },
 };
 
-// A result field's number as it is read aloud: without the field's padding and the trailing
-// zeros of its fraction, and a whole part of five digits or more in groups of three, apart by
-// a no-break space (672 000). A number in exponent notation is read as the field shows it.
-QString spokenNumber(const QString& field)
-{
-    QString number = field.trimmed();
-    if (number.contains(u'E'))
-        return number;
-    qsizetype point = number.indexOf(u'.');
-    if (point >= 0) {
-        while (number.endsWith(u'0'))
-            number.chop(1);
-        if (number.endsWith(u'.'))
-            number.chop(1);
-    }
-    point = number.indexOf(u'.');
-    const qsizetype wholeEnd = point >= 0 ? point : number.size();
-    const qsizetype wholeStart = number.startsWith(u'-') ? 1 : 0;
-    if (wholeEnd - wholeStart > 4) {
-        for (qsizetype at = wholeEnd - 3; at > wholeStart; at -= 3)
-            number.insert(at, QChar(0x00A0));
-    }
-    return number;
-}
 } // namespace
 
 SolverWindow::SolverWindow(const controls::FormDesign& form, const SolverDesign& design)
@@ -181,7 +157,9 @@ void SolverWindow::showResult(const physics::Given& given, const physics::Soluti
     const Spoken& quantity = spoken[std::size_t(design_.sought)];
     QString sentence
         = QStringLiteral("%1 = %2 %3")
-              .arg(QString::fromUtf16(quantity.symbol), spokenNumber(QString::fromStdString(text)),
+              .arg(QString::fromUtf16(quantity.symbol),
+                  // the number the field shows, as a textbook writes it
+                  QString::fromStdString(physics::TextbookNumber(physics::ReadNumber(text))),
                   QString::fromUtf16(quantity.unit));
     if (design_.guessLabel) {
         // Far from every listed substance, no name is offered.

@@ -103,7 +103,7 @@ void AnnouncementTest::resultIsSaid_data()
         << QString() << u"c = 4200 Дж/(кг·°C). Можливо, це речовина: Вода"_s;
     QTest::newRow("a fraction") << u"Form3"_s
                                 << QStringList { u"Edit2=4200"_s, u"Edit4=20"_s, u"Edit5=30"_s }
-                                << u"Вода"_s << u"m = 0.1 кг"_s;
+                                << u"Вода"_s << u"m = 0,1 кг"_s;
 }
 
 void AnnouncementTest::resultIsSaid()
