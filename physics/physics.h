@@ -7,6 +7,7 @@
 #include "physics/formulas.h"
 #include "physics/guess.h"
 #include "physics/numbers.h"
+#include "physics/practice.h"
 #include "physics/reasons.h"
 #include "physics/solution.h"
 #include "physics/substances.h"

@@ -132,7 +132,7 @@ namespace {
 } // namespace
 
 std::vector<SolutionLine> WorkedSolution(const Given& given, const Solution& solution,
-    std::optional<std::size_t> substance, ResultField field)
+    std::optional<std::size_t> substance, ResultField field, const std::vector<Stated>& stated)
 {
     const Quantity sought = solution.sought;
     const Decimal result
@@ -154,7 +154,12 @@ std::vector<SolutionLine> WorkedSolution(const Given& given, const Solution& sol
     for (const QuantityText& row : symbols) {
         if (row.quantity == sought)
             continue;
-        std::string text = std::string(row.name) + " = " + value(row.quantity);
+        std::string text = std::string(row.name) + " = ";
+        const auto written = std::find_if(stated.begin(), stated.end(),
+            [&row](const Stated& given) { return given.quantity == row.quantity; });
+        if (written != stated.end())
+            text += written->text + " = ";
+        text += value(row.quantity);
         if (row.quantity == Quantity::c && substance && *substance < SubstanceTable.size())
             text += " (" + std::string(SubstanceTable[*substance].Name) + ")";
         lines.push_back({ LineRole::Given, text });

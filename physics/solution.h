@@ -39,12 +39,21 @@ struct ResultField {
     int decimals;
 };
 
+// A given value as a task writes it, in a unit other than the formula's: "200 г", "4,6 кДж".
+struct Stated {
+    Quantity quantity;
+    std::string text; // UTF-8, the number and its unit
+    friend bool operator==(const Stated&, const Stated&) = default;
+};
+
 // The page for a calculation: given holds the values as read from the entries (c from the
 // picked substance, whose row in SubstanceTable is `substance`; ignored when c is sought) and
 // solution is what Solve returned for them. Numbers are written by TextbookNumber; a written
-// value that is rounded follows "≈" instead of "=".
+// value that is rounded follows "≈" instead of "=". A value in `stated` is given as written there
+// and converted on the same line: "m = 200 г = 0,2 кг".
 std::vector<SolutionLine> WorkedSolution(const Given& given, const Solution& solution,
-    std::optional<std::size_t> substance, ResultField field);
+    std::optional<std::size_t> substance, ResultField field,
+    const std::vector<Stated>& stated = {});
 
 // The lines' texts joined by "\n".
 std::string PlainText(const std::vector<SolutionLine>& lines);

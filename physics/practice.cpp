@@ -1,0 +1,307 @@
+// SPDX-License-Identifier: MIT
+#include "physics/practice.h"
+
+#include "physics/substances.h"
+#include "physics/textbook.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace physics {
+
+namespace {
+    using G = SubstanceUse::Gender;
+}
+
+// Melting and boiling points from the school reference tables; each range keeps well clear of
+// them (tin stays above 13 °C, where it would slowly crumble into grey tin).
+const std::array<SubstanceUse, 28> SubstanceUses { {
+    { -20, 400, 100, 5000, "алюмінієвий брусок", "алюмінієвого бруска", "алюмінієвому бруску",
+        G::Masculine, false },
+    { -20, 30, 100, 5000, "бензин", "бензину", "бензину", G::Masculine, true },
+    { -20, 100, 2000, 20000, "бетонна плита", "бетонної плити", "бетонній плиті", G::Feminine,
+        false },
+    { 0, 100, 100, 20000, "вода", "води", "воді", G::Feminine, true },
+    { -20, 100, 100, 5000, "гас", "гасу", "гасу", G::Masculine, true },
+    { 20, 150, 100, 2000, "гліцерин", "гліцерину", "гліцерину", G::Masculine, true },
+    { -20, 100, 200, 5000, "дерев'яний брусок", "дерев'яного бруска", "дерев'яному бруску",
+        G::Masculine, false },
+    { -20, 800, 200, 10000, "залізна плита", "залізної плити", "залізній плиті", G::Feminine,
+        false },
+    { -20, 500, 100, 2000, "латунна гиря", "латунної гирі", "латунній гирі", G::Feminine, false },
+    { -40, -1, 100, 5000, "лід", "льоду", "льоду", G::Masculine, false },
+    { -20, 600, 100, 5000, "мідна деталь", "мідної деталі", "мідній деталі", G::Feminine, false },
+    { -20, 60, 50, 500, "шматок нафталіну", "шматка нафталіну", "шматку нафталіну", G::Masculine,
+        false },
+    { -20, 800, 100, 2000, "нікелева пластина", "нікелевої пластини", "нікелевій пластині",
+        G::Feminine, false },
+    { 15, 200, 100, 2000, "олов'яний брусок", "олов'яного бруска", "олов'яному бруску",
+        G::Masculine, false },
+    { -20, 40, 50, 1000, "шматок парафіну", "шматка парафіну", "шматку парафіну", G::Masculine,
+        false },
+    { -20, 60, 100, 2000, "полівінілхлоридна труба", "полівінілхлоридної труби",
+        "полівінілхлоридній трубі", G::Feminine, false },
+    { -38, 356, 50, 2000, "ртуть", "ртуті", "ртуті", G::Feminine, true },
+    { -20, 250, 100, 5000, "свинцевий брусок", "свинцевого бруска", "свинцевому бруску",
+        G::Masculine, false },
+    { -20, 300, 100, 2000, "скляна пластина", "скляної пластини", "скляній пластині", G::Feminine,
+        false },
+    { -20, 50, 50, 1000, "шматок смоли", "шматка смоли", "шматку смоли", G::Masculine, false },
+    { -50, 70, 50, 2000, "спирт", "спирту", "спирту", G::Masculine, true },
+    { -20, 600, 50, 1000, "срібний злиток", "срібного злитка", "срібному злитку", G::Masculine,
+        false },
+    { -20, 800, 100, 10000, "сталева деталь", "сталевої деталі", "сталевій деталі", G::Feminine,
+        false },
+    { -20, 500, 100, 2000, "фарфоровий ізолятор", "фарфорового ізолятора", "фарфоровому ізолятору",
+        G::Masculine, false },
+    { -100, -35, 100, 2000, "фреон-12", "фреону-12", "фреону-12", G::Masculine, true },
+    { -20, 300, 2000, 5000, "цеглина", "цеглини", "цеглині", G::Feminine, false },
+    { -20, 300, 100, 2000, "цинкова пластина", "цинкової пластини", "цинковій пластині",
+        G::Feminine, false },
+    { -20, 500, 1000, 5000, "чавунна сковорода", "чавунної сковороди", "чавунній сковороді",
+        G::Feminine, false },
+} };
+
+namespace {
+
+    // Masses a textbook prints, g.
+    constexpr int masses[] = { 50, 100, 150, 200, 250, 300, 400, 500, 600, 800, 1000, 1500, 2000,
+        2500, 3000, 4000, 5000, 10000, 20000 };
+
+    // A given heat has at most this many significant digits: "577,5 кДж", not "577 536 Дж".
+    constexpr std::size_t HeatDigits = 4;
+    // The widest change of temperature a task asks for, °C.
+    constexpr int WidestChange = 200;
+
+    struct QuantityWords {
+        Quantity quantity;
+        const char* symbol;
+        const char* unit;
+    };
+    constexpr QuantityWords words[] = {
+        { Quantity::Q, "Q", "Дж" },
+        { Quantity::m, "m", "кг" },
+        { Quantity::c, "c", "Дж/(кг·°C)" },
+        { Quantity::t1, "t₁", "°C" },
+        { Quantity::t2, "t₂", "°C" },
+    };
+    const QuantityWords& wordsFor(Quantity quantity) { return words[std::size_t(quantity)]; }
+
+    // The first letter of a Cyrillic text as a capital, for the start of a sentence.
+    std::string capitalised(std::string_view text)
+    {
+        std::string result(text);
+        if (result.size() < 2)
+            return result;
+        const auto lead = static_cast<unsigned char>(result[0]);
+        const auto next = static_cast<unsigned char>(result[1]);
+        const unsigned code = ((lead & 0x1Fu) << 6) | (next & 0x3Fu);
+        unsigned capital = code;
+        if (code >= 0x430 && code <= 0x44F)
+            capital = code - 0x20;
+        else if (code >= 0x450 && code <= 0x45F)
+            capital = code - 0x50;
+        result[0] = char(0xC0 | (capital >> 6));
+        result[1] = char(0x80 | (capital & 0x3F));
+        return result;
+    }
+
+    std::string degrees(int t) { return TextbookNumber(double(t)) + " °C"; }
+
+    // The pronouns and verbs that refer to the body.
+    struct Agreement {
+        const char* he; // він / вона
+        const char* him; // його / її
+        const char* his; // його / її
+        const char* warmed; // нагрівся / нагрілася
+        const char* had; // мав / мала
+    };
+    Agreement agreementFor(SubstanceUse::Gender gender)
+    {
+        if (gender == G::Feminine)
+            return { "вона", "її", "її", "нагрілася", "мала" };
+        return { "він", "його", "його", "нагрівся", "мав" };
+    }
+
+} // namespace
+
+std::string_view UnitOf(Quantity quantity) { return wordsFor(quantity).unit; }
+std::string_view SymbolOf(Quantity quantity) { return wordsFor(quantity).symbol; }
+
+TaskGenerator::TaskGenerator(std::uint64_t seed)
+    : random_(seed)
+{
+}
+
+std::size_t TaskGenerator::below(std::size_t count) { return std::size_t(random_() % count); }
+
+PracticeTask TaskGenerator::next() { return next(Quantity(below(5))); }
+
+PracticeTask TaskGenerator::next(Quantity sought)
+{
+    PracticeTask task = make(sought);
+    while (task.text == last_)
+        task = make(sought);
+    last_ = task.text;
+    return task;
+}
+
+std::vector<PracticeTask> TaskGenerator::sheet()
+{
+    std::vector<Quantity> order;
+    for (const QuantityWords& row : words) {
+        order.push_back(row.quantity);
+        order.push_back(row.quantity);
+    }
+    for (std::size_t at = order.size() - 1; at > 0; --at)
+        std::swap(order[at], order[below(at + 1)]);
+    std::vector<PracticeTask> tasks;
+    for (const Quantity sought : order) {
+        PracticeTask task = make(sought);
+        while (std::any_of(tasks.begin(), tasks.end(),
+            [&task](const PracticeTask& earlier) { return earlier.text == task.text; }))
+            task = make(sought);
+        tasks.push_back(std::move(task));
+    }
+    return tasks;
+}
+
+PracticeTask TaskGenerator::make(Quantity sought)
+{
+    PracticeTask task {};
+    task.sought = sought;
+    task.substance = below(SubstanceTable.size());
+    const SubstanceUse& use = SubstanceUses[task.substance];
+    const std::int64_t c = SubstanceTable[task.substance].C;
+
+    // Temperatures in whole degrees, mostly round ones.
+    constexpr int steps[] = { 5, 5, 5, 10, 1 };
+    const int step = steps[below(std::size(steps))];
+    std::vector<int> temperatures;
+    for (int t = use.lowest; t <= use.highest; ++t)
+        if (t % step == 0)
+            temperatures.push_back(t);
+    // A body often starts at room temperature, as in the textbooks.
+    constexpr int room[] = { 15, 18, 20, 22, 25 };
+    const bool fromRoom = use.lowest <= room[0] && use.highest >= 30 && below(2) == 0;
+    // Odd degrees only over a small change: "від 18 °C до 43 °C", not "від 179 °C до 338 °C".
+    const int widest = step == 1 ? 40 : WidestChange;
+    int t1 = 0;
+    int t2 = 0;
+    do {
+        t1 = fromRoom ? room[below(std::size(room))] : temperatures[below(temperatures.size())];
+        t2 = temperatures[below(temperatures.size())];
+    } while (t2 - t1 < 5 || t2 - t1 > widest);
+
+    std::vector<int> fitting;
+    for (const int grams : masses)
+        if (grams >= use.lightest && grams <= use.heaviest)
+            fitting.push_back(grams);
+    const int grams = fitting[below(fitting.size())];
+    const Decimal mass = Decimal::Of(double(grams)).scaled(-3); // kg
+    // c·m·(t₂ − t₁) in J, exactly: the product in millijoules is an integer.
+    const Decimal heat = Decimal::Of(double(c * grams * (t2 - t1))).scaled(-3);
+    if (sought != Quantity::Q && heat.digits().size() > HeatDigits)
+        return make(sought);
+
+    task.given = { heat.value(), mass.value(), double(c), double(t1), double(t2) };
+
+    // Mass below a kilogram is sometimes given in grams, heat in kilojoules or megajoules.
+    std::string massText = TextbookNumber(mass) + " кг";
+    if (grams < 1000 && below(2) == 0) {
+        massText = TextbookNumber(double(grams)) + " г";
+        if (sought != Quantity::m)
+            task.stated.push_back({ Quantity::m, massText });
+    }
+    std::string heatText = TextbookNumber(heat) + " Дж";
+    const int larger = heat.power() >= 6 ? 6 : heat.power() >= 3 ? 3 : 0;
+    if (larger > 0 && below(3) != 0) {
+        heatText = TextbookNumber(heat.scaled(-larger)) + (larger == 6 ? " МДж" : " кДж");
+        if (sought != Quantity::Q)
+            task.stated.push_back({ Quantity::Q, heatText });
+    }
+
+    const Agreement body = agreementFor(use.gender);
+    const std::string from = degrees(t1);
+    const std::string to = degrees(t2);
+    const bool secondWording = below(2) == 0;
+    std::string& text = task.text;
+    switch (sought) {
+    case Quantity::Q:
+        if (secondWording)
+            text = "Яка кількість теплоти потрібна для нагрівання " + std::string(use.genitive)
+                + " масою " + massText + " від " + from + " до " + to + "?";
+        else
+            text = "Яку кількість теплоти треба передати " + std::string(use.dative) + " масою "
+                + massText + ", щоб нагріти " + body.him + " від " + from + " до " + to + "?";
+        break;
+    case Quantity::m:
+        if (secondWording)
+            text = capitalised(use.dative) + " передали " + heatText + " теплоти, і " + body.he
+                + " " + body.warmed + " від " + from + " до " + to + ". Яка " + body.his + " маса?";
+        else
+            text = "Яка маса " + std::string(use.genitive) + ", якщо для " + body.his
+                + " нагрівання від " + from + " до " + to + " знадобилося " + heatText
+                + " теплоти?";
+        break;
+    case Quantity::t1:
+        text = "Після того як " + std::string(use.dative) + " масою " + massText + " передали "
+            + heatText + " теплоти, " + body.he + " " + body.warmed + " до " + to + ". Якою була "
+            + body.his + " початкова температура?";
+        break;
+    case Quantity::t2:
+        text = capitalised(use.dative) + " масою " + massText + ", що " + body.had + " температуру "
+            + from + ", передали " + heatText + " теплоти. До якої температури " + body.he + " "
+            + body.warmed + "?";
+        break;
+    case Quantity::c:
+        if (secondWording && use.liquid)
+            text = "На нагрівання рідини масою " + massText + " від " + from + " до " + to
+                + " витратили " + heatText + " теплоти. Яка питома теплоємність цієї рідини?";
+        else if (secondWording)
+            text = "На нагрівання тіла масою " + massText + " від " + from + " до " + to
+                + " витратили " + heatText
+                + " теплоти. Яка питома теплоємність речовини, з якої виготовлене тіло?";
+        else
+            text = "Визначте питому теплоємність речовини, якщо для нагрівання " + massText
+                + " її від " + from + " до " + to + " знадобилося " + heatText + " теплоти.";
+        break;
+    }
+
+    task.answer = Solve(sought, task.given).value; // which does not read the sought value
+    return task;
+}
+
+bool IsRight(const PracticeTask& task, double answer)
+{
+    if (!std::isfinite(answer))
+        return false;
+    if (task.sought == Quantity::t1 || task.sought == Quantity::t2)
+        return std::fabs(answer - task.answer) <= 0.5;
+    return std::fabs(answer - task.answer) <= 0.01 * std::fabs(task.answer);
+}
+
+namespace {
+    // The answer as printed: the double's noise in its last digits dropped (the tasks' values
+    // have at most three places).
+    Decimal printedAnswer(const PracticeTask& task)
+    {
+        return Decimal::Of(task.answer).roundedToPlaces(6).roundedToDigits(10);
+    }
+} // namespace
+
+std::string AnswerText(const PracticeTask& task)
+{
+    const QuantityWords& row = wordsFor(task.sought);
+    return std::string(row.symbol) + " = " + TextbookNumber(printedAnswer(task)) + " " + row.unit;
+}
+
+std::vector<SolutionLine> TaskSolution(const PracticeTask& task)
+{
+    const Solution solution = Solve(task.sought, task.given);
+    const std::optional<std::size_t> substance
+        = task.sought == Quantity::c ? std::nullopt : std::optional(task.substance);
+    return WorkedSolution(task.given, solution, substance, { 24, 6 }, task.stated);
+}
+
+} // namespace physics

@@ -1,0 +1,379 @@
+// SPDX-License-Identifier: MIT
+// Practice tasks: what the generator sets, read back from its text as a pupil reads it, and
+// how an answer is judged.
+
+#include "physics/physics.h"
+
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <map>
+#include <set>
+
+using namespace Qt::StringLiterals;
+using physics::PracticeTask;
+using physics::Quantity;
+using physics::SubstanceUses;
+
+Q_DECLARE_METATYPE(Quantity)
+
+namespace {
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// The values a pupil writes under «Дано» from the text: each number with its unit, in SI.
+struct Read {
+    QList<double> temperatures; // °C, in the order the text gives them
+    QList<double> masses; // kg
+    QList<double> heats; // J
+};
+
+Read readNumbers(const QString& text)
+{
+    static const QRegularExpression amount(
+        u"(−?\\d[\\d\u00A0]*(?:,\\d+)?) (г|кг|°C|Дж|кДж|МДж)(?![\\w/])"_s);
+    Read read;
+    for (const QRegularExpressionMatch& match : amount.globalMatch(text)) {
+        QString digits = match.captured(1);
+        digits.remove(QChar(0x00A0)).replace(u'−', u'-').replace(u',', u'.');
+        bool ok = false;
+        const double number = digits.toDouble(&ok);
+        if (!ok)
+            continue;
+        const QString unit = match.captured(2);
+        if (unit == u"°C"_s)
+            read.temperatures << number;
+        else if (unit == u"г"_s)
+            read.masses << number / 1000;
+        else if (unit == u"кг"_s)
+            read.masses << number;
+        else
+            read.heats << number * (unit == u"МДж"_s ? 1e6 : unit == u"кДж"_s ? 1e3 : 1);
+    }
+    return read;
+}
+
+// The substances whose body the text names, in any of the cases the texts use, as whole words.
+QList<std::size_t> namedSubstances(const QString& text)
+{
+    static const QList<QRegularExpression> bodies = [] {
+        QList<QRegularExpression> all;
+        for (const physics::SubstanceUse& use : SubstanceUses) {
+            QStringList forms;
+            for (const std::string_view form : { use.nominative, use.genitive, use.dative })
+                forms << QRegularExpression::escape(fromUtf8(form));
+            all << QRegularExpression(u"(?<![\\w-])("_s + forms.join(u'|') + u")(?![\\w-])"_s,
+                QRegularExpression::CaseInsensitiveOption);
+        }
+        return all;
+    }();
+    QList<std::size_t> named;
+    for (std::size_t row = 0; row < SubstanceUses.size(); ++row)
+        if (text.contains(bodies[qsizetype(row)]))
+            named << row;
+    return named;
+}
+
+double member(const physics::Given& given, Quantity quantity)
+{
+    switch (quantity) {
+    case Quantity::Q:
+        return given.Q;
+    case Quantity::m:
+        return given.m;
+    case Quantity::c:
+        return given.c;
+    case Quantity::t1:
+        return given.t1;
+    case Quantity::t2:
+        return given.t2;
+    }
+    return given.Q;
+}
+
+constexpr int Seeds = 2000;
+} // namespace
+
+class PracticeTest : public QObject {
+    Q_OBJECT
+private slots:
+    void substanceCases_data();
+    void substanceCases();
+    void tasksReadBackAsSet_data();
+    void tasksReadBackAsSet();
+    void nextTaskIsNeverTheSame();
+    void sameSeedSameTasks();
+    void sheetMixesTheQuantities();
+    void verdict_data();
+    void verdict();
+    void solutionConvertsTheGivenUnits();
+};
+
+void PracticeTest::substanceCases_data()
+{
+    // The body of each substance as the texts name it: «Яка маса мідної деталі…»,
+    // «…передати мідній деталі…», «Мідній деталі масою…».
+    QTest::addColumn<QString>("nominative");
+    QTest::addColumn<QString>("genitive");
+    QTest::addColumn<QString>("dative");
+    QTest::addColumn<bool>("feminine");
+    const struct {
+        const char16_t* name;
+        const char16_t* nominative;
+        const char16_t* genitive;
+        const char16_t* dative;
+        bool feminine;
+    } rows[] = {
+        { u"Алюміній", u"алюмінієвий брусок", u"алюмінієвого бруска", u"алюмінієвому бруску",
+            false },
+        { u"Бензин", u"бензин", u"бензину", u"бензину", false },
+        { u"Бетон", u"бетонна плита", u"бетонної плити", u"бетонній плиті", true },
+        { u"Вода", u"вода", u"води", u"воді", true },
+        { u"Гас", u"гас", u"гасу", u"гасу", false },
+        { u"Гліцерин", u"гліцерин", u"гліцерину", u"гліцерину", false },
+        { u"Дерево", u"дерев'яний брусок", u"дерев'яного бруска", u"дерев'яному бруску", false },
+        { u"Залізо", u"залізна плита", u"залізної плити", u"залізній плиті", true },
+        { u"Латунь", u"латунна гиря", u"латунної гирі", u"латунній гирі", true },
+        { u"Лід", u"лід", u"льоду", u"льоду", false },
+        { u"Мідь", u"мідна деталь", u"мідної деталі", u"мідній деталі", true },
+        { u"Нафталін", u"шматок нафталіну", u"шматка нафталіну", u"шматку нафталіну", false },
+        { u"Нікель", u"нікелева пластина", u"нікелевої пластини", u"нікелевій пластині", true },
+        { u"Олово", u"олов'яний брусок", u"олов'яного бруска", u"олов'яному бруску", false },
+        { u"Парафін", u"шматок парафіну", u"шматка парафіну", u"шматку парафіну", false },
+        { u"Полівінілхлорид", u"полівінілхлоридна труба", u"полівінілхлоридної труби",
+            u"полівінілхлоридній трубі", true },
+        { u"Ртуть", u"ртуть", u"ртуті", u"ртуті", true },
+        { u"Свинець", u"свинцевий брусок", u"свинцевого бруска", u"свинцевому бруску", false },
+        { u"Скло", u"скляна пластина", u"скляної пластини", u"скляній пластині", true },
+        { u"Смола", u"шматок смоли", u"шматка смоли", u"шматку смоли", false },
+        { u"Спирт", u"спирт", u"спирту", u"спирту", false },
+        { u"Срібло", u"срібний злиток", u"срібного злитка", u"срібному злитку", false },
+        { u"Сталь", u"сталева деталь", u"сталевої деталі", u"сталевій деталі", true },
+        { u"Фарфор", u"фарфоровий ізолятор", u"фарфорового ізолятора", u"фарфоровому ізолятору",
+            false },
+        { u"Фреон-12", u"фреон-12", u"фреону-12", u"фреону-12", false },
+        { u"Цегла", u"цеглина", u"цеглини", u"цеглині", true },
+        { u"Цинк", u"цинкова пластина", u"цинкової пластини", u"цинковій пластині", true },
+        { u"Чавун", u"чавунна сковорода", u"чавунної сковороди", u"чавунній сковороді", true },
+    };
+    QCOMPARE(std::size(rows), physics::SubstanceTable.size());
+    std::size_t at = 0;
+    for (const auto& row : rows) {
+        // The rows follow the substance table.
+        QCOMPARE(fromUtf8(physics::SubstanceTable[at++].Name), QString::fromUtf16(row.name));
+        QTest::newRow(QString::fromUtf16(row.name).toUtf8().constData())
+            << QString::fromUtf16(row.nominative) << QString::fromUtf16(row.genitive)
+            << QString::fromUtf16(row.dative) << row.feminine;
+    }
+}
+
+void PracticeTest::substanceCases()
+{
+    QFETCH(QString, nominative);
+    QFETCH(QString, genitive);
+    QFETCH(QString, dative);
+    QFETCH(bool, feminine);
+    const auto found = std::find_if(SubstanceUses.begin(), SubstanceUses.end(),
+        [&](const physics::SubstanceUse& use) { return fromUtf8(use.nominative) == nominative; });
+    QVERIFY(found != SubstanceUses.end());
+    const auto at = std::size_t(found - SubstanceUses.begin());
+    QCOMPARE(
+        fromUtf8(physics::SubstanceTable[at].Name), QString::fromUtf8(QTest::currentDataTag()));
+    QCOMPARE(fromUtf8(found->genitive), genitive);
+    QCOMPARE(fromUtf8(found->dative), dative);
+    QCOMPARE(found->gender == physics::SubstanceUse::Gender::Feminine, feminine);
+}
+
+void PracticeTest::tasksReadBackAsSet_data()
+{
+    QTest::addColumn<Quantity>("sought");
+    QTest::newRow("Q") << Quantity::Q;
+    QTest::newRow("m") << Quantity::m;
+    QTest::newRow("c") << Quantity::c;
+    QTest::newRow("t1") << Quantity::t1;
+    QTest::newRow("t2") << Quantity::t2;
+}
+
+void PracticeTest::tasksReadBackAsSet()
+{
+    // Over many seeds: the numbers printed in the text, with c from the table of the substance
+    // the text names, give the task's answer; the temperatures stay where the substance keeps
+    // its state.
+    QFETCH(Quantity, sought);
+    for (int seed = 0; seed < Seeds; ++seed) {
+        physics::TaskGenerator generator(std::uint64_t(seed) * 7919);
+        const PracticeTask task = generator.next(sought);
+        const QString text = fromUtf8(task.text);
+        const auto context = qScopeGuard([&] {
+            if (QTest::currentTestFailed())
+                qWarning().noquote() << "seed" << seed << text;
+        });
+        QCOMPARE(task.sought, sought);
+        QVERIFY(text.endsWith(u'?') || text.endsWith(u'.'));
+        QVERIFY(text.front().isUpper());
+
+        const physics::SubstanceUse& use = SubstanceUses[task.substance];
+        // Heated only, within the range, in whole degrees; no negative mass.
+        QVERIFY(task.given.t1 >= use.lowest);
+        QVERIFY(task.given.t2 <= use.highest);
+        QVERIFY(task.given.t2 - task.given.t1 >= 5);
+        QCOMPARE(task.given.t1, std::round(task.given.t1));
+        QCOMPARE(task.given.t2, std::round(task.given.t2));
+        QVERIFY(task.given.m * 1000 >= use.lightest - 1e-9);
+        QVERIFY(task.given.m * 1000 <= use.heaviest + 1e-9);
+        QCOMPARE(task.given.c, double(physics::SubstanceTable[task.substance].C));
+
+        // What the pupil reads: the sought value is not in the text, the others are.
+        const Read read = readNumbers(text);
+        physics::Given given;
+        const QList<std::size_t> named = namedSubstances(text);
+        if (sought == Quantity::c) {
+            QVERIFY2(named.isEmpty(), "the substance of a sought c is not named");
+        } else {
+            QCOMPARE(named, QList<std::size_t> { task.substance });
+            given.c = physics::SubstanceTable[named.front()].C;
+        }
+        QCOMPARE(read.masses.size(), sought == Quantity::m ? 0 : 1);
+        QCOMPARE(read.heats.size(), sought == Quantity::Q ? 0 : 1);
+        QCOMPARE(
+            read.temperatures.size(), sought == Quantity::t1 || sought == Quantity::t2 ? 1 : 2);
+        if (!read.masses.isEmpty())
+            given.m = read.masses.front();
+        if (!read.heats.isEmpty())
+            given.Q = read.heats.front();
+        if (sought == Quantity::t1) {
+            given.t2 = read.temperatures.front();
+        } else if (sought == Quantity::t2) {
+            given.t1 = read.temperatures.front();
+        } else {
+            given.t1 = read.temperatures.at(0);
+            given.t2 = read.temperatures.at(1);
+        }
+        const double fromText = physics::Solve(sought, given).value;
+        QVERIFY(physics::IsRight(task, fromText));
+        QVERIFY(physics::IsRight(task, member(task.given, sought)));
+        // The answer as printed is judged right, and it is the value the task was made from.
+        const QString printed = fromUtf8(physics::AnswerText(task));
+        QString number = printed.section(u" = "_s, 1).section(u' ', 0, -2);
+        const double typed
+            = physics::ReadNumber(number.remove(QChar(0x00A0)).replace(u'−', u'-').toStdString());
+        QVERIFY(physics::IsRight(task, typed));
+        QVERIFY(std::fabs(typed - member(task.given, sought))
+            <= 1e-9 * std::fabs(member(task.given, sought)) + 1e-9);
+        QVERIFY(
+            fromUtf8(physics::AnswerText(task)).startsWith(fromUtf8(physics::SymbolOf(sought))));
+        // The conversions the solution shows are of values the text writes so.
+        for (const physics::Stated& stated : task.stated)
+            QVERIFY(text.contains(fromUtf8(stated.text)));
+    }
+}
+
+void PracticeTest::nextTaskIsNeverTheSame()
+{
+    physics::TaskGenerator generator(42);
+    std::string before;
+    for (int count = 0; count < 5 * Seeds; ++count) {
+        const PracticeTask task = generator.next();
+        QVERIFY(task.text != before);
+        before = task.text;
+    }
+}
+
+void PracticeTest::sameSeedSameTasks()
+{
+    physics::TaskGenerator first(2026);
+    physics::TaskGenerator second(2026);
+    physics::TaskGenerator other(2027);
+    bool differs = false;
+    for (int count = 0; count < 20; ++count) {
+        const PracticeTask task = first.next();
+        const PracticeTask again = second.next();
+        QCOMPARE(again.text, task.text);
+        QCOMPARE(again.answer, task.answer);
+        differs = differs || other.next().text != task.text;
+    }
+    QVERIFY(differs);
+}
+
+void PracticeTest::sheetMixesTheQuantities()
+{
+    for (int seed = 0; seed < Seeds / 10; ++seed) {
+        physics::TaskGenerator generator { std::uint64_t(seed) };
+        const std::vector<PracticeTask> sheet = generator.sheet();
+        QCOMPARE(sheet.size(), std::size_t(10));
+        std::map<Quantity, int> perQuantity;
+        std::set<std::string> texts;
+        for (const PracticeTask& task : sheet) {
+            ++perQuantity[task.sought];
+            texts.insert(task.text);
+        }
+        QCOMPARE(texts.size(), sheet.size());
+        for (const auto& [quantity, count] : perQuantity)
+            QCOMPARE(count, 2);
+        QCOMPARE(perQuantity.size(), std::size_t(5));
+    }
+}
+
+void PracticeTest::verdict_data()
+{
+    QTest::addColumn<Quantity>("sought");
+    QTest::addColumn<double>("answer");
+    QTest::addColumn<double>("typed");
+    QTest::addColumn<bool>("right");
+    QTest::newRow("Q exact") << Quantity::Q << 57000.0 << 57000.0 << true;
+    QTest::newRow("Q within 1 %") << Quantity::Q << 57000.0 << 57500.0 << true;
+    QTest::newRow("Q beyond 1 %") << Quantity::Q << 57000.0 << 57600.0 << false;
+    QTest::newRow("Q in kJ") << Quantity::Q << 57000.0 << 57.0 << false;
+    QTest::newRow("Q with the wrong sign") << Quantity::Q << 57000.0 << -57000.0 << false;
+    QTest::newRow("m in grams") << Quantity::m << 0.2 << 200.0 << false;
+    QTest::newRow("m a little under") << Quantity::m << 0.25 << 0.248 << true;
+    QTest::newRow("c rounded") << Quantity::c << 4200.0 << 4190.0 << true;
+    QTest::newRow("t1 within half a degree") << Quantity::t1 << -15.0 << -15.4 << true;
+    QTest::newRow("t1 beyond half a degree") << Quantity::t1 << -15.0 << -15.6 << false;
+    QTest::newRow("t2 near zero") << Quantity::t2 << 0.0 << 0.5 << true;
+    QTest::newRow("t2 the difference only") << Quantity::t2 << 70.0 << 50.0 << false;
+}
+
+void PracticeTest::verdict()
+{
+    QFETCH(Quantity, sought);
+    QFETCH(double, answer);
+    QFETCH(double, typed);
+    QFETCH(bool, right);
+    PracticeTask task {};
+    task.sought = sought;
+    task.answer = answer;
+    QCOMPARE(physics::IsRight(task, typed), right);
+}
+
+void PracticeTest::solutionConvertsTheGivenUnits()
+{
+    // «Визначте питому теплоємність речовини, якщо для нагрівання 500 г її від 20 °C до 40 °C
+    // знадобилося 4,6 кДж теплоти.»
+    PracticeTask task {};
+    task.sought = Quantity::c;
+    task.substance = 22; // steel
+    task.given = { 4600, 0.5, 460, 20, 40 };
+    task.answer = 460;
+    task.stated = { { Quantity::m, "500 г" }, { Quantity::Q, "4,6 кДж" } };
+    const QString page = fromUtf8(physics::PlainText(physics::TaskSolution(task)));
+    QCOMPARE(page,
+        u"Дано:\n"
+        "Q = 4,6 кДж = 4600 Дж\n"
+        "m = 500 г = 0,5 кг\n"
+        "t₁ = 20 °C\n"
+        "t₂ = 40 °C\n"
+        "Знайти: c — ?\n"
+        "Розв'язання:\n"
+        "c = Q / (m·(t₂ − t₁))\n"
+        "t₂ − t₁ = 40 °C − 20 °C = 20 °C\n"
+        "c = 4600 Дж / (0,5 кг · 20 °C) = 460 Дж/(кг·°C)\n"
+        "Відповідь: c = 460 Дж/(кг·°C).\n"
+        "Найближчі за питомою теплоємністю речовини в таблиці: Залізо, Нікель, Сталь — 460 "
+        "Дж/(кг·°C)."_s);
+}
+
+QTEST_APPLESS_MAIN(PracticeTest)
+#include "tst_practice.moc"
