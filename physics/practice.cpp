@@ -296,6 +296,39 @@ std::string AnswerText(const PracticeTask& task)
     return std::string(row.symbol) + " = " + TextbookNumber(printedAnswer(task)) + " " + row.unit;
 }
 
+std::string Verdict(const PracticeTask& task, double answer)
+{
+    if (IsRight(task, answer))
+        return "Правильно! " + AnswerText(task) + ".";
+    const double change = task.given.t2 - task.given.t1;
+    const auto near = [](double a, double b) { return std::fabs(a - b) <= 0.5; };
+    switch (task.sought) {
+    case Quantity::Q:
+        if (IsRight(task, answer * 1000))
+            return "Неправильно: схоже, це кілоджоулі, а відповідь потрібна в джоулях.";
+        break;
+    case Quantity::m:
+        if (IsRight(task, answer / 1000))
+            return "Неправильно: схоже, це грами, а масу потрібно записати в кілограмах.";
+        break;
+    case Quantity::t1:
+        if (near(answer, change))
+            return "Неправильно: це зміна температури t₂ − t₁, а не початкова температура.";
+        if (near(answer, task.given.t2 + change))
+            return "Неправильно: тіло нагрівалося, тож початкова температура нижча за кінцеву.";
+        break;
+    case Quantity::t2:
+        if (near(answer, change))
+            return "Неправильно: це зміна температури t₂ − t₁, а не кінцева температура.";
+        break;
+    case Quantity::c:
+        break;
+    }
+    if (task.sought != Quantity::t1 && task.sought != Quantity::t2 && IsRight(task, -answer))
+        return "Неправильно: перевірте знак відповіді.";
+    return "Неправильно. Перевірте обчислення й спробуйте ще раз.";
+}
+
 std::vector<SolutionLine> TaskSolution(const PracticeTask& task)
 {
     const Solution solution = Solve(task.sought, task.given);

@@ -79,6 +79,11 @@ private:
 // temperature.
 bool IsRight(const PracticeTask& task, double answer);
 
+// What the program says of an answer: "Правильно! …" with the answer, or "Неправильно…" with
+// what the slip looks like (kilojoules or grams for the formula's units, a change of
+// temperature for a temperature, the wrong sign) where it looks like one.
+std::string Verdict(const PracticeTask& task, double answer);
+
 // The task's answer as the answers page and the solution print it ("Q = 57 000 Дж").
 std::string AnswerText(const PracticeTask& task);
 

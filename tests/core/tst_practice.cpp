@@ -318,22 +318,35 @@ void PracticeTest::sheetMixesTheQuantities()
 
 void PracticeTest::verdict_data()
 {
+    // A task with t₁ = 20 °C, t₂ = 70 °C; the sought value is `answer`.
     QTest::addColumn<Quantity>("sought");
     QTest::addColumn<double>("answer");
     QTest::addColumn<double>("typed");
-    QTest::addColumn<bool>("right");
-    QTest::newRow("Q exact") << Quantity::Q << 57000.0 << 57000.0 << true;
-    QTest::newRow("Q within 1 %") << Quantity::Q << 57000.0 << 57500.0 << true;
-    QTest::newRow("Q beyond 1 %") << Quantity::Q << 57000.0 << 57600.0 << false;
-    QTest::newRow("Q in kJ") << Quantity::Q << 57000.0 << 57.0 << false;
-    QTest::newRow("Q with the wrong sign") << Quantity::Q << 57000.0 << -57000.0 << false;
-    QTest::newRow("m in grams") << Quantity::m << 0.2 << 200.0 << false;
-    QTest::newRow("m a little under") << Quantity::m << 0.25 << 0.248 << true;
-    QTest::newRow("c rounded") << Quantity::c << 4200.0 << 4190.0 << true;
-    QTest::newRow("t1 within half a degree") << Quantity::t1 << -15.0 << -15.4 << true;
-    QTest::newRow("t1 beyond half a degree") << Quantity::t1 << -15.0 << -15.6 << false;
-    QTest::newRow("t2 near zero") << Quantity::t2 << 0.0 << 0.5 << true;
-    QTest::newRow("t2 the difference only") << Quantity::t2 << 70.0 << 50.0 << false;
+    QTest::addColumn<QString>("said"); // how the verdict begins
+    const QString right = u"Правильно! "_s;
+    const QString wrong = u"Неправильно. Перевірте обчислення"_s;
+    QTest::newRow("Q exact") << Quantity::Q << 57000.0 << 57000.0
+                             << right + u"Q = 57\u00A0000 Дж."_s;
+    QTest::newRow("Q within 1 %") << Quantity::Q << 57000.0 << 57500.0 << right;
+    QTest::newRow("Q beyond 1 %") << Quantity::Q << 57000.0 << 57600.0 << wrong;
+    QTest::newRow("Q in kJ") << Quantity::Q << 57000.0 << 57.0
+                             << u"Неправильно: схоже, це кілоджоулі"_s;
+    QTest::newRow("Q with the wrong sign")
+        << Quantity::Q << 57000.0 << -57000.0 << u"Неправильно: перевірте знак"_s;
+    QTest::newRow("m in grams") << Quantity::m << 0.2 << 200.0 << u"Неправильно: схоже, це грами"_s;
+    QTest::newRow("m a little under") << Quantity::m << 0.25 << 0.248 << right + u"m = 0,25 кг."_s;
+    QTest::newRow("c rounded") << Quantity::c << 4200.0 << 4190.0 << right;
+    QTest::newRow("c far off") << Quantity::c << 4200.0 << 4000.0 << wrong;
+    QTest::newRow("t1 within half a degree") << Quantity::t1 << 20.0 << 20.4 << right;
+    QTest::newRow("t1 beyond half a degree") << Quantity::t1 << 20.0 << 20.6 << wrong;
+    QTest::newRow("t1 the change only")
+        << Quantity::t1 << 20.0 << 50.0 << u"Неправильно: це зміна температури"_s;
+    QTest::newRow("t1 added instead of taken away")
+        << Quantity::t1 << 20.0 << 120.0 << u"Неправильно: тіло нагрівалося"_s;
+    QTest::newRow("t2 the change only")
+        << Quantity::t2 << 70.0 << 50.0 << u"Неправильно: це зміна температури"_s;
+    QTest::newRow("t2 exact") << Quantity::t2 << 70.0 << 70.0 << right + u"t₂ = 70 °C."_s;
+    QTest::newRow("a slip that is no number") << Quantity::Q << 57000.0 << qQNaN() << wrong;
 }
 
 void PracticeTest::verdict()
@@ -341,11 +354,14 @@ void PracticeTest::verdict()
     QFETCH(Quantity, sought);
     QFETCH(double, answer);
     QFETCH(double, typed);
-    QFETCH(bool, right);
+    QFETCH(QString, said);
     PracticeTask task {};
     task.sought = sought;
+    task.given = { 57000, 0.2, 4200, 20, 70 };
     task.answer = answer;
-    QCOMPARE(physics::IsRight(task, typed), right);
+    const QString verdict = fromUtf8(physics::Verdict(task, typed));
+    QVERIFY2(verdict.startsWith(said), qPrintable(verdict));
+    QCOMPARE(physics::IsRight(task, typed), said.startsWith(u"Правильно"_s));
 }
 
 void PracticeTest::solutionConvertsTheGivenUnits()
