@@ -22,7 +22,7 @@ namespace printing {
 QStringList ModuleFolders()
 {
     QStringList folders { QDir::cleanPath(
-        QCoreApplication::applicationDirPath() + u"/../lib/talmera"_s) };
+        QCoreApplication::applicationDirPath() + u"/../lib/talmera/modules"_s) };
     for (const QString& folder : QCoreApplication::libraryPaths())
         if (!folders.contains(folder))
             folders << folder;

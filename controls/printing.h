@@ -12,7 +12,7 @@ class QWidget;
 
 namespace printing {
 
-// The module's file name, and where the program looks for it: the folder lib/talmera beside
+// The module's file name, and where the program looks for it: the folder lib/talmera/modules beside
 // the folder of the program (where the package installs it), then Qt's library folders, the
 // program's own folder first among them.
 inline constexpr char ModuleName[] = "talmera-print.so";
