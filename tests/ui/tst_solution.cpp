@@ -11,6 +11,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProcess>
@@ -130,11 +132,14 @@ void SolutionTest::printButtonOpensThePrintDialog()
     uitest::BoxWatch boxes;
     QString title;
     QWidget* over = nullptr;
+    QStringList buttons;
     QTimer poll;
     connect(&poll, &QTimer::timeout, [&] {
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
             title = dialog->windowTitle();
             over = dialog->parentWidget();
+            for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+                buttons << button->text();
             dialog->reject();
         }
     });
@@ -143,6 +148,11 @@ void SolutionTest::printButtonOpensThePrintDialog()
     QCOMPARE(title, u"Друк розв'язання"_s);
     QCOMPARE(over, solutionWindow());
     QVERIFY(boxes.boxes().isEmpty());
+    // Where Qt's Ukrainian translation is installed, the dialog speaks it; only the dialog: the
+    // program's boxes keep their words after it.
+    if (QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u"/qtbase_uk.qm"_s))
+        QVERIFY2(buttons.contains(u"Скасувати"_s), qPrintable(buttons.join(u", "_s)));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Cancel"_s);
 }
 
 void SolutionTest::printsToAPdfFile()
