@@ -14,7 +14,7 @@ packages=(
   xvfb xauth x11-utils
   clang libclang-rt-14-dev clang-format strace
   dpkg-dev file lintian desktop-file-utils appstream
-  poppler-utils
+  poppler-utils qt6-translations-l10n
 )
 
 missing=()

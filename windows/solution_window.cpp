@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "windows/solution_window.h"
 
+#include "controls/printing.h"
 #include "controls/style.h"
 #include "physics/solution.h"
 #include "windows/solver.h"
@@ -8,8 +9,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -110,20 +109,25 @@ void SolutionWindow::copy() const
     QApplication::clipboard()->setMimeData(data);
 }
 
-void SolutionWindow::print(QPrinter& printer) const
+void SolutionWindow::layOut(QTextDocument& document) const
 {
-    QTextDocument document;
     document.setDefaultFont(text_->font());
     document.setHtml(html());
-    document.print(&printer);
+}
+
+bool SolutionWindow::writePdf(const QString& path) const
+{
+    QTextDocument document;
+    layOut(document);
+    return printing::WritePdf(document, path);
 }
 
 void SolutionWindow::printWithDialog()
 {
-    // The one place the program writes a file: where the pupil chooses, when printing to PDF.
-    QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Друк розв'язання"));
-    if (dialog.exec() == QDialog::Accepted)
-        print(printer);
+    QTextDocument document;
+    layOut(document);
+    const QString failure
+        = printing::PrintWithDialog(this, document, QStringLiteral("Друк розв'язання"));
+    if (!failure.isEmpty())
+        showError(failure);
 }

@@ -6,7 +6,7 @@
 #include <QMetaObject>
 #include <QPointer>
 
-class QPrinter;
+class QTextDocument;
 class QTextBrowser;
 class SolverWindow;
 
@@ -23,7 +23,9 @@ public:
     // The page as it is shown: plain text, line by line, and formatted.
     QString plainText() const;
     QString html() const;
-    void print(QPrinter& printer) const;
+    // The page as it is printed, and written as a PDF file the way a printer gets it.
+    void layOut(QTextDocument& document) const;
+    bool writePdf(const QString& path) const;
 
 private:
     void refresh();

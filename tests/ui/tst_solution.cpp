@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The worked solution: the solver's button, the window that shows the page and follows the
-// solver, copying it, and printing it to a PDF file.
+// solver, copying it, and printing it: through the print dialog, and to a PDF file.
 #include "uitest.h"
 
 #include "controls/widgets.h"
@@ -10,10 +10,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -58,6 +61,7 @@ private slots:
     void buttonComesWithTheFirstResult();
     void pageFollowsTheSolver();
     void copyPutsThePageOnTheClipboard();
+    void printButtonOpensThePrintDialog();
     void printsToAPdfFile();
 };
 
@@ -122,6 +126,35 @@ void SolutionTest::copyPutsThePageOnTheClipboard()
     QVERIFY(data->html().contains(u"<b>Відповідь: Q = 672\u00A0000 Дж = 672 кДж.</b>"_s));
 }
 
+void SolutionTest::printButtonOpensThePrintDialog()
+{
+    // The dialog comes from the print module, loaded now; it is cancelled as soon as it shows.
+    uitest::BoxWatch boxes;
+    QString title;
+    QWidget* over = nullptr;
+    QStringList buttons;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            title = dialog->windowTitle();
+            over = dialog->parentWidget();
+            for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+                buttons << button->text();
+            dialog->reject();
+        }
+    });
+    poll.start(20);
+    uitest::click(solutionWindow()->findChild<QPushButton*>(u"PrintButton"_s));
+    QCOMPARE(title, u"Друк розв'язання"_s);
+    QCOMPARE(over, solutionWindow());
+    QVERIFY(boxes.boxes().isEmpty());
+    // Where Qt's Ukrainian translation is installed, the dialog speaks it; only the dialog: the
+    // program's boxes keep their words after it.
+    if (QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u"/qtbase_uk.qm"_s))
+        QVERIFY2(buttons.contains(u"Скасувати"_s), qPrintable(buttons.join(u", "_s)));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Cancel"_s);
+}
+
 void SolutionTest::printsToAPdfFile()
 {
     const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
@@ -129,10 +162,7 @@ void SolutionTest::printsToAPdfFile()
         QSKIP("pdftotext (poppler-utils) is not installed");
     QTemporaryDir folder;
     const QString file = folder.filePath(u"solution.pdf"_s);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file);
-    solutionWindow()->print(printer);
+    QVERIFY(solutionWindow()->writePdf(file));
     QProcess reader;
     reader.start(pdftotext, { u"-enc"_s, u"UTF-8"_s, file, u"-"_s });
     QVERIFY(reader.waitForFinished(30000));

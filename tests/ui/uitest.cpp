@@ -13,6 +13,8 @@ namespace {
 void startUp(WindowSet& windows)
 {
     started = &windows;
+    // The print module, built beside the program.
+    QCoreApplication::addLibraryPath(QStringLiteral(TALMERA_BINARY_DIR));
     windows.start();
     QDeadlineTimer deadline(10000);
     while (!windows.complete() && !deadline.hasExpired())

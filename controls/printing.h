@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Printing a page the program has laid out. The print dialog and Qt's printer support live in
+// a module of their own (talmera-print.so), loaded the first time someone prints, so that the
+// program does not load them as it starts.
+
+#include <QString>
+
+class QTextDocument;
+class QWidget;
+
+namespace printing {
+
+// The module's file name, and where the program looks for it: the folder lib/talmera/modules beside
+// the folder of the program (where the package installs it), then Qt's library folders, the
+// program's own folder first among them.
+inline constexpr char ModuleName[] = "talmera-print.so";
+QStringList ModuleFolders();
+
+// Shows the print dialog titled `title` over `parent` and prints the document to the printer or
+// PDF file the user chooses. Returns an empty string when it printed or the user cancelled;
+// otherwise the sentence that says why printing is not available.
+QString PrintWithDialog(QWidget* parent, const QTextDocument& document, const QString& title);
+
+// Writes the document's pages to a PDF file at `path` (A4, the margins a printer gets);
+// false when the file cannot be written.
+bool WritePdf(const QTextDocument& document, const QString& path);
+
+} // namespace printing
