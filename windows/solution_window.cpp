@@ -80,23 +80,36 @@ void SolutionWindow::follow(SolverWindow* solver)
 {
     disconnect(following_);
     solver_ = solver;
+    pageSource_ = nullptr;
     following_ = connect(solver, &SolverWindow::solved, this, &SolutionWindow::refresh);
     refresh();
 }
 
-void SolutionWindow::refresh() { text_->setHtml(html()); }
+void SolutionWindow::showPage(const QObject* source, const std::vector<physics::SolutionLine>& page)
+{
+    disconnect(following_);
+    solver_ = nullptr;
+    pageSource_ = source;
+    page_ = page;
+    text_->setHtml(html());
+}
+
+void SolutionWindow::refresh()
+{
+    page_ = solver_ ? solver_->solution() : std::vector<physics::SolutionLine> {};
+    text_->setHtml(html());
+}
 
 QString SolutionWindow::plainText() const
 {
-    return solver_ ? QString::fromStdString(physics::PlainText(solver_->solution())) : QString();
+    return QString::fromStdString(physics::PlainText(page_));
 }
 
 QString SolutionWindow::html() const
 {
     QStringList lines;
-    if (solver_)
-        for (const physics::SolutionLine& line : solver_->solution())
-            lines << styled(line);
+    for (const physics::SolutionLine& line : page_)
+        lines << styled(line);
     return lines.join(QStringLiteral("<br>"));
 }
 
