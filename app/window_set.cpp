@@ -6,6 +6,7 @@
 #include "windows/definition_cards.h"
 #include "windows/magic_triangle.h"
 #include "windows/main_window.h"
+#include "windows/practice_window.h"
 #include "windows/question_window.h"
 #include "windows/solution_window.h"
 #include "windows/solver.h"
@@ -15,7 +16,11 @@
 #include <QEvent>
 #include <QTimer>
 
-WindowSet::WindowSet()
+#include <chrono>
+
+WindowSet::WindowSet(std::optional<std::uint64_t> practiceSeed)
+    : practiceSeed_(practiceSeed.value_or(
+        std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count())))
 {
     controls::Form* main = build(Window::Main);
     connect(main, &controls::Form::mainClosed, QCoreApplication::instance(),
@@ -77,6 +82,9 @@ controls::Form* WindowSet::build(Window which)
     case Window::Solution:
         slot = new SolutionWindow;
         break;
+    case Window::Practice:
+        slot = new PracticeWindow(*this, practiceSeed_);
+        break;
     }
     built_.append(slot);
     // A solver's worked solution comes up in the one solution window, which follows it.
@@ -86,6 +94,19 @@ controls::Form* WindowSet::build(Window which)
             page->follow(solver);
             page->open();
         });
+    // A practice task's solution comes up in the same window; it goes when the task does.
+    if (auto* practice = qobject_cast<PracticeWindow*>(slot)) {
+        connect(practice, &PracticeWindow::solutionWanted, this, [this, practice] {
+            auto* page = static_cast<SolutionWindow*>(build(Window::Solution));
+            page->showPage(practice, practice->solution());
+            page->open();
+        });
+        connect(practice, &PracticeWindow::taskChanged, this, [this, practice] {
+            auto* page = static_cast<SolutionWindow*>(window(Window::Solution));
+            if (page && page->showsPageOf(practice))
+                page->close();
+        });
+    }
     return slot;
 }
 

@@ -9,6 +9,8 @@
 #include <QObject>
 
 #include <array>
+#include <cstdint>
+#include <optional>
 
 namespace controls {
 class Form;
@@ -17,8 +19,9 @@ class Form;
 class WindowSet : public QObject, public Navigator {
     Q_OBJECT
 public:
-    // Builds the main window; the others come with start().
-    WindowSet();
+    // Builds the main window; the others come with start(). The practice tasks come from the
+    // seed given, or from one taken from the clock.
+    explicit WindowSet(std::optional<std::uint64_t> practiceSeed = std::nullopt);
     ~WindowSet() override;
 
     // Shows the main window. The design's other windows are built right after its first paint,
@@ -50,4 +53,5 @@ private:
     std::array<controls::Form*, WindowCount> windows_ {};
     QList<controls::Form*> built_;
     bool complete_ = false;
+    std::uint64_t practiceSeed_;
 };

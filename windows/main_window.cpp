@@ -53,6 +53,7 @@ struct Command {
 const Command menu[] = {
     { { true, "N1", "Файл" } },
     { { false, "N21", "Запустити" }, Window::Question },
+    { { false, "N23", "Перевір себе" }, Window::Practice },
     { { false, "N6", "Вихід" } }, // ends the program
     { { true, "N4", "Види теплообміну" } },
     { { false, "N5", "Теплообмін" }, Window::HeatExchangeCard },

@@ -27,11 +27,12 @@ enum class Window {
     RadiationCard, // radiative heat exchange
     MagicTriangle,
     Substances, // the table of the substances' specific heat capacities
-    Solution, // the worked solution of a solver's last calculation
+    Solution, // the worked solution of a solver's last calculation, or of a practice task
+    Practice, // "Перевір себе": practice tasks, one at a time
 };
 // The design's windows, built right after start-up.
 inline constexpr int DesignWindowCount = int(Window::MagicTriangle) + 1;
-inline constexpr int WindowCount = int(Window::Solution) + 1;
+inline constexpr int WindowCount = int(Window::Practice) + 1;
 
 // What a window asks of the window set to open another window.
 class Navigator {
