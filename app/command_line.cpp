@@ -20,6 +20,8 @@ constexpr const char* help
       "\n"
       "  --scale МНОЖНИК  збільшити всі вікна, малюнки й написи в МНОЖНИК разів\n"
       "                   (число від 1 до 4; для проєктора в класі, наприклад, 1.5)\n"
+      "  --seed ЧИСЛО     задачі «Перевір себе» з цього числа: з тим самим числом ті самі\n"
+      "                   задачі в тому самому порядку (ціле число від 0)\n"
       "  -h, --help       показати цю довідку й завершити роботу\n"
       "      --version    показати версію програми й завершити роботу\n";
 
@@ -28,6 +30,7 @@ struct Request {
     enum class Action { Start, Help, Version, Refuse };
     Action action = Action::Start;
     std::optional<double> scale;
+    std::optional<std::uint64_t> seed;
     // Why the arguments are refused, and whether the usage follows the reason.
     std::string reason;
     bool withUsage = false;
@@ -56,6 +59,17 @@ std::optional<double> readScale(std::string text)
     const char* const end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     if (error != std::errc() || stop != end || !(value >= 1 && value <= 4))
+        return std::nullopt;
+    return value;
+}
+
+// The seed of the practice tasks: a whole number from 0.
+std::optional<std::uint64_t> readSeed(std::string_view text)
+{
+    std::uint64_t value = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end)
         return std::nullopt;
     return value;
 }
@@ -98,6 +112,15 @@ Request parse(const std::vector<std::string_view>& arguments)
                     + "» не підходить: потрібне число від 1 до 4, наприклад 1.5");
             continue;
         }
+        if (optionWithValue("--seed", arguments, at, value)) {
+            if (!value)
+                return refusal("після --seed потрібне ціле число, наприклад --seed 7");
+            request.seed = readSeed(*value);
+            if (!request.seed)
+                return refusal("«" + std::string(*value)
+                    + "» не підходить для --seed: потрібне ціле число від 0, наприклад 7");
+            continue;
+        }
         if (argument.starts_with('-'))
             return refusal("невідомий параметр «" + std::string(argument) + "»", true);
         return refusal(
@@ -118,7 +141,7 @@ int answer(const char* text)
 
 } // namespace
 
-std::optional<int> handleCommandLine(int argc, const char* const* argv)
+std::optional<int> handleCommandLine(int argc, const char* const* argv, StartOptions& start)
 {
     const Request request
         = parse(std::vector<std::string_view>(argv + std::min(argc, 1), argv + argc));
@@ -137,6 +160,7 @@ std::optional<int> handleCommandLine(int argc, const char* const* argv)
     case Request::Action::Start:
         break;
     }
+    start.practiceSeed = request.seed;
     if (request.scale) {
         // Qt reads the factor when the application is made: in the C locale's notation.
         char text[32] {};

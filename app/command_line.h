@@ -3,10 +3,18 @@
 // --help and --version answer where there is no display at all.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+
+// What the command line asks of the start beyond the environment.
+struct StartOptions {
+    // --seed: the practice tasks of the sitting, the same each time with the same seed.
+    std::optional<std::uint64_t> practiceSeed;
+};
 
 // Reads the arguments. Answers --help and --version on standard output, and refuses anything
 // it does not accept with a message on standard error; in those cases returns the exit status
 // (0 for an answer, 2 for a refusal). Otherwise prepares the start (--scale sets
-// QT_SCALE_FACTOR for the application about to be made) and returns nothing.
-std::optional<int> handleCommandLine(int argc, const char* const* argv);
+// QT_SCALE_FACTOR for the application about to be made, --seed fills `start`) and returns
+// nothing.
+std::optional<int> handleCommandLine(int argc, const char* const* argv, StartOptions& start);

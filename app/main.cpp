@@ -6,11 +6,12 @@
 
 int main(int argc, char** argv)
 {
-    if (const auto status = handleCommandLine(argc, argv))
+    StartOptions start;
+    if (const auto status = handleCommandLine(argc, argv, start))
         return *status;
     prepareDisplay();
     Application application(argc, argv);
-    WindowSet windows;
+    WindowSet windows(start.practiceSeed);
     windows.start();
     return Application::exec();
 }

@@ -46,7 +46,12 @@ done <<TABLE
 --frobnicate|2|$usage
 --frobnicate|2|«--frobnicate»
 notes.txt|2|«notes.txt»
+--seed|2|після --seed
+--seed -3|2|«-3»
+--seed=7x|2|«7x»
 --scale 1|1|
+--seed 7|1|
+--seed=18446744073709551615|1|
 --scale 1,5|1|
 --scale=4|1|
 TABLE
