@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: MIT
 // Renders every window of the program to OUTDIR/NAME.png (its objectName), headless:
 //   QT_QPA_PLATFORM=offscreen snapshot OUTDIR [SCALE]
-// SCALE (for example 2) renders the windows as a high-density screen would show them.
+// SCALE (for example 2) renders the windows as a high-density screen would show them. The
+// practice window is rendered also with a right and a wrong answer checked
+// (Practice-right.png, Practice-wrong.png), and its sheet of tasks written as Practice-sheet.pdf.
 #include "app/application.h"
 #include "app/window_set.h"
 #include "controls/form.h"
+#include "controls/printing.h"
+#include "windows/practice_window.h"
 
 #include <QDir>
+#include <QLineEdit>
+#include <QLocale>
 #include <QPixmap>
+#include <QTextDocument>
 
 #include <cstdio>
 
@@ -24,7 +31,7 @@ int main(int argc, char** argv)
     Application application(argc, argv);
     const QDir out(QString::fromLocal8Bit(argv[1]));
     out.mkpath(QStringLiteral("."));
-    WindowSet windows;
+    WindowSet windows(7); // the same practice tasks each time
     windows.start();
     while (!windows.complete())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -42,6 +49,29 @@ int main(int argc, char** argv)
         }
         if (form != windows.window(Window::Main))
             form->hide();
+    }
+
+    auto* practice = static_cast<PracticeWindow*>(windows.window(Window::Practice));
+    practice->open();
+    const auto checked = [&](double answer, const QString& name) {
+        practice->findChild<QLineEdit*>(QStringLiteral("PracticeAnswer"))
+            ->setText(
+                QLocale::c().toString(answer, 'g', 10).replace(QLatin1Char('.'), QLatin1Char(',')));
+        practice->check();
+        QCoreApplication::processEvents();
+        const QString file = out.filePath(name);
+        if (!practice->grab().save(file)) {
+            std::fprintf(stderr, "could not write %s\n", qPrintable(file));
+            ++failures;
+        }
+    };
+    checked(practice->task().answer * 1.1, QStringLiteral("Practice-wrong.png"));
+    checked(practice->task().answer, QStringLiteral("Practice-right.png"));
+    QTextDocument sheet;
+    practice->layOutSheet(sheet);
+    if (!printing::WritePdf(sheet, out.filePath(QStringLiteral("Practice-sheet.pdf")))) {
+        std::fputs("could not write the sheet\n", stderr);
+        ++failures;
     }
     return failures == 0 ? 0 : 1;
 }
