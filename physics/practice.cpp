@@ -106,7 +106,16 @@ namespace {
         return result;
     }
 
-    std::string degrees(int t) { return TextbookNumber(double(t)) + " °C"; }
+    // A number and its unit in a task's text, never broken apart at the end of a line.
+    constexpr const char* UnitSpace = "\u00A0";
+    std::string unbroken(const std::string& amount)
+    {
+        std::string text = amount;
+        text.replace(text.rfind(' '), 1, UnitSpace);
+        return text;
+    }
+
+    std::string degrees(int t) { return unbroken(TextbookNumber(double(t)) + " °C"); }
 
     // The pronouns and verbs that refer to the body.
     struct Agreement {
@@ -221,6 +230,8 @@ PracticeTask TaskGenerator::make(Quantity sought)
             task.stated.push_back({ Quantity::Q, heatText });
     }
 
+    massText = unbroken(massText);
+    heatText = unbroken(heatText);
     const Agreement body = agreementFor(use.gender);
     const std::string from = degrees(t1);
     const std::string to = degrees(t2);

@@ -42,7 +42,7 @@ extern const std::array<SubstanceUse, 28> SubstanceUses;
 struct PracticeTask {
     Quantity sought;
     std::size_t substance; // row of SubstanceTable the body is made of
-    std::string text; // the statement (UTF-8)
+    std::string text; // the statement (UTF-8); a no-break space between a number and its unit
     // The values in J, kg, J/(kg·°C) and °C: c from the table, the sought one too (the value
     // the task was made from).
     Given given;

@@ -33,7 +33,7 @@ struct Read {
 Read readNumbers(const QString& text)
 {
     static const QRegularExpression amount(
-        u"(−?\\d[\\d\u00A0]*(?:,\\d+)?) (г|кг|°C|Дж|кДж|МДж)(?![\\w/])"_s);
+        u"(−?\\d[\\d\u00A0]*(?:,\\d+)?)\u00A0(г|кг|°C|Дж|кДж|МДж)(?![\\w/])"_s);
     Read read;
     for (const QRegularExpressionMatch& match : amount.globalMatch(text)) {
         QString digits = match.captured(1);
@@ -266,7 +266,7 @@ void PracticeTest::tasksReadBackAsSet()
             fromUtf8(physics::AnswerText(task)).startsWith(fromUtf8(physics::SymbolOf(sought))));
         // The conversions the solution shows are of values the text writes so.
         for (const physics::Stated& stated : task.stated)
-            QVERIFY(text.contains(fromUtf8(stated.text)));
+            QVERIFY(text.contains(fromUtf8(stated.text).replace(u' ', QChar(0x00A0))));
     }
 }
 
