@@ -195,12 +195,13 @@ PracticeTask TaskGenerator::make(Quantity sought)
     const bool fromRoom = use.lowest <= room[0] && use.highest >= 30 && below(2) == 0;
     // Odd degrees only over a small change: "від 18 °C до 43 °C", not "від 179 °C до 338 °C".
     const int widest = step == 1 ? 40 : WidestChange;
+    // A hot body is heated by more than a few degrees: not "від 690 °C до 695 °C".
     int t1 = 0;
     int t2 = 0;
     do {
         t1 = fromRoom ? room[below(std::size(room))] : temperatures[below(temperatures.size())];
         t2 = temperatures[below(temperatures.size())];
-    } while (t2 - t1 < 5 || t2 - t1 > widest);
+    } while (t2 - t1 < 5 || t2 - t1 > widest || (t2 > 150 && t2 - t1 < 50));
 
     std::vector<int> fitting;
     for (const int grams : masses)
@@ -223,8 +224,9 @@ PracticeTask TaskGenerator::make(Quantity sought)
             task.stated.push_back({ Quantity::m, massText });
     }
     std::string heatText = TextbookNumber(heat) + " Дж";
+    // In the larger unit only with at most two places: "13,44 кДж", not "6,016 кДж".
     const int larger = heat.power() >= 6 ? 6 : heat.power() >= 3 ? 3 : 0;
-    if (larger > 0 && below(3) != 0) {
+    if (larger > 0 && below(3) != 0 && heat.scaled(-larger).places() <= 2) {
         heatText = TextbookNumber(heat.scaled(-larger)) + (larger == 6 ? " МДж" : " кДж");
         if (sought != Quantity::Q)
             task.stated.push_back({ Quantity::Q, heatText });

@@ -3,7 +3,8 @@
 //   QT_QPA_PLATFORM=offscreen snapshot OUTDIR [SCALE]
 // SCALE (for example 2) renders the windows as a high-density screen would show them. The
 // practice window is rendered also with a right and a wrong answer checked
-// (Practice-right.png, Practice-wrong.png), and its sheet of tasks written as Practice-sheet.pdf.
+// (Practice-right.png, Practice-wrong.png) and the solution of its task (Solution-practice.png),
+// and its sheet of tasks written as Practice-sheet.pdf.
 #include "app/application.h"
 #include "app/window_set.h"
 #include "controls/form.h"
@@ -31,7 +32,7 @@ int main(int argc, char** argv)
     Application application(argc, argv);
     const QDir out(QString::fromLocal8Bit(argv[1]));
     out.mkpath(QStringLiteral("."));
-    WindowSet windows(7); // the same practice tasks each time
+    WindowSet windows(14); // the same practice task each time, one with units to convert
     windows.start();
     while (!windows.complete())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -67,6 +68,14 @@ int main(int argc, char** argv)
     };
     checked(practice->task().answer * 1.1, QStringLiteral("Practice-wrong.png"));
     checked(practice->task().answer, QStringLiteral("Practice-right.png"));
+    emit practice->solutionWanted();
+    QCoreApplication::processEvents();
+    if (!windows.window(Window::Solution)
+             ->grab()
+             .save(out.filePath(QStringLiteral("Solution-practice.png")))) {
+        std::fputs("could not write the practice task's solution\n", stderr);
+        ++failures;
+    }
     QTextDocument sheet;
     practice->layOutSheet(sheet);
     if (!printing::WritePdf(sheet, out.filePath(QStringLiteral("Practice-sheet.pdf")))) {

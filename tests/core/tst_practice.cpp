@@ -265,8 +265,12 @@ void PracticeTest::tasksReadBackAsSet()
         QVERIFY(
             fromUtf8(physics::AnswerText(task)).startsWith(fromUtf8(physics::SymbolOf(sought))));
         // The conversions the solution shows are of values the text writes so.
-        for (const physics::Stated& stated : task.stated)
+        // A textbook's numbers: no more than two places in the larger units of heat.
+        for (const physics::Stated& stated : task.stated) {
             QVERIFY(text.contains(fromUtf8(stated.text).replace(u' ', QChar(0x00A0))));
+            if (stated.quantity == Quantity::Q)
+                QVERIFY(!fromUtf8(stated.text).contains(QRegularExpression(u",\\d{3}"_s)));
+        }
     }
 }
 
