@@ -201,10 +201,12 @@ void PracticeWindow::check()
 
 void PracticeWindow::keyPressEvent(QKeyEvent* event)
 {
-    // Enter checks the answer, wherever the focus is in the window (a button is pressed with
-    // Space).
+    // Enter presses the button that has the focus, and anywhere else checks the answer.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        check();
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
+            button->click();
+        else
+            check();
         return;
     }
     Form::keyPressEvent(event);

@@ -121,8 +121,11 @@ void PracticeTest::aSitting()
     answer(typed(task.answer));
     QCOMPARE(control("PracticeTally"), u"Правильно з першої спроби: 1 з 2"_s);
 
-    // Wrong at the first try on the third.
-    uitest::click(practice()->findChild<QPushButton*>(u"NextButton"_s));
+    // Wrong at the first try on the third, which Enter on «Наступна задача» sets.
+    auto* next = practice()->findChild<QPushButton*>(u"NextButton"_s);
+    next->setFocus();
+    QTest::keyClick(next, Qt::Key_Return);
+    QVERIFY(practice()->task().text != task.text);
     answer(typed(wrongAnswer(practice()->task())));
     QCOMPARE(control("PracticeTally"), u"Правильно з першої спроби: 1 з 3"_s);
     QCOMPARE(watch.boxes().size(), 0);
