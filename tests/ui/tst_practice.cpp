@@ -4,6 +4,7 @@
 #include "uitest.h"
 
 #include "controls/printing.h"
+#include "controls/widgets.h"
 #include "windows/practice_window.h"
 #include "windows/solution_window.h"
 
@@ -60,6 +61,7 @@ class PracticeTest : public QObject {
 private slots:
     void commandOpensTheWindowBuiltThen();
     void aSitting();
+    void everyTaskFitsItsBox();
     void slipsGetTheErrorBox_data();
     void slipsGetTheErrorBox();
     void solutionOfTheTaskShown();
@@ -129,6 +131,17 @@ void PracticeTest::aSitting()
     answer(typed(wrongAnswer(practice()->task())));
     QCOMPARE(control("PracticeTally"), u"Правильно з першої спроби: 1 з 3"_s);
     QCOMPARE(watch.boxes().size(), 0);
+}
+
+void PracticeTest::everyTaskFitsItsBox()
+{
+    // The longest wordings, with the longest names, wrap into the lines the box has room for.
+    auto* text = practice()->findChild<controls::Label*>(u"PracticeTask"_s);
+    auto* next = practice()->findChild<QPushButton*>(u"NextButton"_s);
+    for (int count = 0; count < 500; ++count) {
+        next->click();
+        QVERIFY2(text->textHeight() <= text->height(), qPrintable(text->text()));
+    }
 }
 
 void PracticeTest::slipsGetTheErrorBox_data()
