@@ -101,6 +101,8 @@ class PracticeTest : public QObject {
 private slots:
     void substanceCases_data();
     void substanceCases();
+    void rangesKeepTheState_data();
+    void rangesKeepTheState();
     void tasksReadBackAsSet_data();
     void tasksReadBackAsSet();
     void nextTaskIsNeverTheSame();
@@ -184,6 +186,78 @@ void PracticeTest::substanceCases()
     QCOMPARE(fromUtf8(found->genitive), genitive);
     QCOMPARE(fromUtf8(found->dative), dative);
     QCOMPARE(found->gender == physics::SubstanceUse::Gender::Feminine, feminine);
+}
+
+void PracticeTest::rangesKeepTheState_data()
+{
+    // Where each substance changes its state, °C (school reference tables): a liquid freezes
+    // and boils; a solid melts, or softens, chars or crumbles first. None: no such limit.
+    QTest::addColumn<double>("freezes");
+    QTest::addColumn<double>("changes");
+    const double None = qQNaN();
+    const struct {
+        const char* name;
+        double freezes;
+        double changes;
+    } rows[] = {
+        { "Алюміній", None, 660 },
+        { "Бензин", -60, 35 }, // its lightest part boils first
+        { "Бетон", None, 500 }, // loses its water
+        { "Вода", 0, 100 },
+        { "Гас", -40, 150 },
+        { "Гліцерин", 18, 290 },
+        { "Дерево", None, 200 }, // chars
+        { "Залізо", None, 1538 },
+        { "Латунь", None, 900 },
+        { "Лід", None, 0 },
+        { "Мідь", None, 1085 },
+        { "Нафталін", None, 80 },
+        { "Нікель", None, 1455 },
+        { "Олово", 13, 232 }, // below 13 °C white tin crumbles into grey
+        { "Парафін", None, 50 },
+        { "Полівінілхлорид", None, 80 }, // softens
+        { "Ртуть", -39, 357 },
+        { "Свинець", None, 327 },
+        { "Скло", None, 600 }, // softens
+        { "Смола", None, 70 }, // softens
+        { "Спирт", -114, 78 },
+        { "Срібло", None, 962 },
+        { "Сталь", None, 1400 },
+        { "Фарфор", None, 1500 },
+        { "Фреон-12", -158, -30 },
+        { "Цегла", None, 1000 },
+        { "Цинк", None, 420 },
+        { "Чавун", None, 1150 },
+    };
+    QCOMPARE(std::size(rows), physics::SubstanceTable.size());
+    for (const auto& row : rows)
+        QTest::newRow(row.name) << row.freezes << row.changes;
+}
+
+void PracticeTest::rangesKeepTheState()
+{
+    QFETCH(double, freezes);
+    QFETCH(double, changes);
+    const auto row = std::find_if(physics::SubstanceTable.begin(), physics::SubstanceTable.end(),
+        [](const physics::tdani& substance) {
+            return fromUtf8(substance.Name) == QString::fromUtf8(QTest::currentDataTag());
+        });
+    QVERIFY(row != physics::SubstanceTable.end());
+    const physics::SubstanceUse& use
+        = SubstanceUses[std::size_t(row - physics::SubstanceTable.begin())];
+    QVERIFY(use.lowest > -273.15);
+    QVERIFY(use.highest - use.lowest >= 10); // room for a task
+    if (!qIsNaN(freezes))
+        QVERIFY(use.lowest >= freezes);
+    // Water is heated up to its boiling point; anything else stays short of its change, and a
+    // solid that melts above 100 °C stays below four fifths of its melting point.
+    if (QTest::currentDataTag() == "Вода"_ba)
+        QCOMPARE(use.highest, 100);
+    else
+        QVERIFY(use.highest < changes);
+    if (qIsNaN(freezes) && changes > 100)
+        QVERIFY(use.highest <= 0.8 * changes);
+    QVERIFY(use.lightest > 0 && use.lightest < use.heaviest);
 }
 
 void PracticeTest::tasksReadBackAsSet_data()
