@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "controls/form.h"
 
+#include "controls/accessible.h"
 #include "controls/style.h"
 
 #include <QApplication>
@@ -33,6 +34,7 @@ Form::Form(const FormDesign& design)
     : QWidget(nullptr)
     , design_(design)
 {
+    installAccessibility();
     setObjectName(QString::fromLatin1(design.name));
     setWindowTitle(QString::fromUtf8(design.caption));
     setFont(fontFor(style::normal));
@@ -60,13 +62,13 @@ Form::Form(const FormDesign& design)
         // It takes the focus to scroll with the keys; a screen reader names it as the window.
         scroll_->setAccessibleName(windowTitle());
         paintBackground(scroll_->viewport(), design.background);
-        client_ = new QWidget;
+        client_ = new Client;
         client_->setFixedSize(design.contents);
         scroll_->setWidget(client_);
         resize(design.size);
         scroll_->setGeometry(rect());
     } else {
-        client_ = new QWidget(this);
+        client_ = new Client(this);
         client_->setGeometry(QRect(QPoint(0, 0), design.size));
         setFixedSize(design.size);
     }
