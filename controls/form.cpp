@@ -13,6 +13,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QWindow>
 
 #include <algorithm>
@@ -84,6 +85,19 @@ void Form::setMenuBar(QMenuBar* menu)
     menu->setGeometry(0, 0, design_.size.width(), height);
     client_->move(0, height);
     setFixedSize(design_.size.width(), design_.size.height() + height);
+    // F10 opens the first menu at its first item, as in most desktop programs (and as the
+    // arrow keys open the others). Alt alone takes the keyboard to the menu bar too, but not
+    // while a screen reader relays the keys: Qt then sees the Alt twice, and the second time
+    // takes the keyboard away again.
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(key, &QShortcut::activated, menu, [menu] {
+        if (menu->actions().isEmpty())
+            return;
+        QAction* first = menu->actions().first();
+        menu->setActiveAction(first);
+        if (first->menu() && !first->menu()->actions().isEmpty())
+            first->menu()->setActiveAction(first->menu()->actions().first());
+    });
 }
 
 QPoint Form::centredOn(const QRect& desktop, const QSize& outer)

@@ -56,7 +56,8 @@ public:
         Q_ASSERT(found);
         return found;
     }
-    // Attaches the main menu above the client area (the client keeps its size).
+    // Attaches the main menu above the client area (the client keeps its size); F10 opens its
+    // first menu.
     void setMenuBar(QMenuBar* menu);
 
     // The error box, parented to this window: a stop icon, one OK button, the message with
