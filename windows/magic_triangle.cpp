@@ -32,9 +32,7 @@ constexpr const char* therefore = "Отже для      буде така фор
 // has no ink, while the tail of its Q reaches below the denominator's box tops.
 const Control table[] = {
     picture("Image1", 8, 48, 265, 161, "triangle",
-        "Малюнок: магічний трикутник. Угорі Q, унизу три клітинки: m (зафарбована), c і "
-        "(t₂ − t₁)",
-        K::PictureFit),
+        "Магічний трикутник: угорі Q, унизу m, c і (t₂ − t₁); клітинку m закрито", K::PictureFit),
     { K::Label, "Label10", 254, 8, 274, 29, "\"Магічний трикутник\"", title },
     { K::Label, "Label1", 280, 48, 388, 20, "Це метод, що допомагає виводити формули.", text },
     { K::Label, "Label2", 280, 72, 475, 60,
