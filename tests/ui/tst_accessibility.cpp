@@ -80,6 +80,7 @@ private slots:
     void fieldsAreDescribed();
     void windowsAreFramesOrDialogs();
     void noLabelIsReadAsALoneGlyph();
+    void everyLabelIsReadOnce();
     void drawnTextsAreReadWhole_data();
     void drawnTextsAreReadWhole();
     void picturesAreNamed();
@@ -178,6 +179,25 @@ void AccessibilityTest::noLabelIsReadAsALoneGlyph()
     }
     if (!faults.isEmpty())
         QFAIL(qPrintable(u"read badly:\n"_s + faults.join(u'\n')));
+}
+
+void AccessibilityTest::everyLabelIsReadOnce()
+{
+    // Each label is in the tree, or read through one that is, never both and never neither.
+    QStringList faults;
+    for (controls::Form* form : uitest::windows().built()) {
+        QList<const QObject*> read;
+        for (const Node& node : tree(form))
+            read << node.interface->object();
+        for (const controls::Label* label : form->findChildren<controls::Label*>()) {
+            const controls::Label* reader = label->readBy();
+            if (read.contains(label) == bool(reader) || (reader && !read.contains(reader)))
+                faults << u"%1.%2 «%3»"_s.arg(
+                    form->objectName(), label->objectName(), label->text());
+        }
+    }
+    if (!faults.isEmpty())
+        QFAIL(qPrintable(u"read twice or not at all:\n"_s + faults.join(u'\n')));
 }
 
 void AccessibilityTest::drawnTextsAreReadWhole_data()
