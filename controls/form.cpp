@@ -87,8 +87,8 @@ void Form::setMenuBar(QMenuBar* menu)
     setFixedSize(design_.size.width(), design_.size.height() + height);
     // F10 opens the first menu at its first item, as in most desktop programs (and as the
     // arrow keys open the others). Alt alone takes the keyboard to the menu bar too, but not
-    // while a screen reader relays the keys: Qt then sees the Alt twice, and the second time
-    // takes the keyboard away again.
+    // while a screen reader relays the keys: the menu bar then lets the keyboard go again at
+    // once (Qt's menu bar seems to take the relayed Alt for a second one).
     auto* key = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(key, &QShortcut::activated, menu, [menu] {
         if (menu->actions().isEmpty())
