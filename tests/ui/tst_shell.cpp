@@ -469,8 +469,8 @@ void ShellTest::menuCommands()
 void ShellTest::runCommandByKeys()
 {
     // F10 opens the first menu at its first item, the run command, and Return runs it; Right
-    // goes on to the next menu at its first item. (Alt alone is no way for a screen reader's
-    // user: Qt then sees the Alt twice.)
+    // goes on to the next menu at its first item. (Alt alone does not reach the menu while a
+    // screen reader relays the keys.)
     hideAllButMain();
     mainWindow()->open();
     QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
