@@ -4,6 +4,7 @@
 #include "controls/widgets.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -28,6 +29,10 @@ namespace {
         case Kind::Picker: {
             auto* picker = new Picker(parent);
             picker->setAccessibleName(text);
+            // Its entry, where the caret is, is named the same.
+            picker->lineEdit()->setAccessibleName(text);
+            if (row.description)
+                picker->lineEdit()->setAccessibleDescription(QString::fromUtf8(row.description));
             return picker;
         }
         case Kind::Option: {
@@ -38,9 +43,14 @@ namespace {
         case Kind::Button:
             return new PictureButton(parent, text, QString::fromLatin1(row.picture));
         case Kind::Picture:
-        case Kind::PictureFit:
-            return new Image(
-                parent, text, row.kind == Kind::Picture ? Fit::Stretch : Fit::Proportional);
+        case Kind::PictureFit: {
+            // A picture without a spoken name only decorates.
+            auto* image = new Image(parent, row.picture ? QString::fromLatin1(row.picture) : text,
+                row.kind == Kind::Picture ? Fit::Stretch : Fit::Proportional);
+            if (row.picture)
+                image->setAccessibleName(text);
+            return image;
+        }
         case Kind::Panel:
             return new Panel(parent, row.style.colour);
         }
@@ -61,6 +71,36 @@ void build(Form& form, std::span<const Control> controls)
         if (row.description)
             widget->setAccessibleDescription(QString::fromUtf8(row.description));
     }
+}
+
+void readTogether(Form& form, std::span<const Reading> readings)
+{
+    for (const Reading& reading : readings) {
+        QList<Label*> labels;
+        for (const char* name : reading.labels)
+            labels.append(form.control<Label>(name));
+        Q_ASSERT(!labels.isEmpty());
+        labels.first()->readTogether(QString::fromUtf8(reading.text), labels.mid(1));
+    }
+}
+
+void readOnOpening(Form& form)
+{
+    QStringList sentences;
+    for (const Label* label : form.client()->findChildren<Label*>()) {
+        if (label->readBy())
+            continue;
+        const QString text
+            = (label->accessibleName().isEmpty() ? label->text() : label->accessibleName())
+                  .simplified();
+        if (text.isEmpty())
+            continue;
+        // Each label is a sentence of its own; a text that ends its sentence keeps its stop.
+        if (!sentences.isEmpty() && !QStringLiteral(".:!?").contains(sentences.last().back()))
+            sentences.last() += QLatin1Char('.');
+        sentences.append(text);
+    }
+    form.setAccessibleDescription(sentences.join(QLatin1Char(' ')));
 }
 
 void setTabOrder(Form& form, std::span<const char* const> names)

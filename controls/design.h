@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <initializer_list>
 #include <optional>
 #include <span>
 
@@ -31,7 +32,8 @@ struct Control {
     Kind kind;
     const char* name;
     int left, top, width, height; // a label with no width or height is sized to its text
-    // A label's text, a button's word, a picture's name, or a field's accessible name.
+    // A label's text, a button's word, a field's or a picture's accessible name; or, for a
+    // picture a screen reader passes by (a frame strip), the picture's name.
     const char* text = "";
     TextStyle style = style::normal;
     // The field's accessible description ("Маса тіла, кг").
@@ -40,7 +42,7 @@ struct Control {
     std::optional<QRgb> background = std::nullopt;
     // The panel holding the control; otherwise the window.
     const char* panel = nullptr;
-    // A picture button's picture: its plate with the word drawn on it.
+    // A picture button's picture, its plate with the word drawn on it; a named picture's picture.
     const char* picture = nullptr;
 };
 
@@ -53,7 +55,30 @@ constexpr Control button(const char* name, int left, int top, int width, int hei
     return row;
 }
 
+// A picture that a screen reader names ("Портрет Джеймса Джоуля").
+constexpr Control picture(const char* name, int left, int top, int width, int height,
+    const char* picture, const char* spoken, Kind kind = Kind::Picture)
+{
+    Control row { kind, name, left, top, width, height, spoken };
+    row.picture = picture;
+    return row;
+}
+
 void build(Form& form, std::span<const Control> controls);
+
+// Labels a screen reader reads together as one text, with the symbols written as a voice reads
+// them well: a formula drawn letter by letter ("Q = m · c · (t₂ − t₁)"), a row label with its
+// subscript ("t₁ ="), a unit ("°C"), a statement with its symbols in place. The first label
+// carries the text; one label alone may be given a text too, where its letters read badly.
+struct Reading {
+    const char* text;
+    std::initializer_list<const char*> labels; // on one panel, or all on the window
+};
+void readTogether(Form& form, std::span<const Reading> readings);
+
+// A window a screen reader reads through when it opens: its text becomes the window's
+// description, label by label in table order, each as it is read on its own.
+void readOnOpening(Form& form);
 
 // The order in which Tab visits a window's fields.
 void setTabOrder(Form& form, std::span<const char* const> names);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "controls/form.h"
 
+#include "controls/accessible.h"
 #include "controls/style.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QWindow>
 
 #include <algorithm>
@@ -33,6 +35,7 @@ Form::Form(const FormDesign& design)
     : QWidget(nullptr)
     , design_(design)
 {
+    installAccessibility();
     setObjectName(QString::fromLatin1(design.name));
     setWindowTitle(QString::fromUtf8(design.caption));
     setFont(fontFor(style::normal));
@@ -60,13 +63,13 @@ Form::Form(const FormDesign& design)
         // It takes the focus to scroll with the keys; a screen reader names it as the window.
         scroll_->setAccessibleName(windowTitle());
         paintBackground(scroll_->viewport(), design.background);
-        client_ = new QWidget;
+        client_ = new Client;
         client_->setFixedSize(design.contents);
         scroll_->setWidget(client_);
         resize(design.size);
         scroll_->setGeometry(rect());
     } else {
-        client_ = new QWidget(this);
+        client_ = new Client(this);
         client_->setGeometry(QRect(QPoint(0, 0), design.size));
         setFixedSize(design.size);
     }
@@ -82,6 +85,19 @@ void Form::setMenuBar(QMenuBar* menu)
     menu->setGeometry(0, 0, design_.size.width(), height);
     client_->move(0, height);
     setFixedSize(design_.size.width(), design_.size.height() + height);
+    // F10 opens the first menu at its first item, as in most desktop programs (and as the
+    // arrow keys open the others). Alt alone takes the keyboard to the menu bar too, but not
+    // while a screen reader relays the keys: the menu bar then lets the keyboard go again at
+    // once (Qt's menu bar seems to take the relayed Alt for a second one).
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(key, &QShortcut::activated, menu, [menu] {
+        if (menu->actions().isEmpty())
+            return;
+        QAction* first = menu->actions().first();
+        menu->setActiveAction(first);
+        if (first->menu() && !first->menu()->actions().isEmpty())
+            first->menu()->setActiveAction(first->menu()->actions().first());
+    });
 }
 
 QPoint Form::centredOn(const QRect& desktop, const QSize& outer)

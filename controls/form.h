@@ -31,6 +31,13 @@ struct FormDesign {
     QSize contents = {}; // sizeable windows: the extent of their controls
 };
 
+// The widget a window's controls are placed on.
+class Client : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};
+
 class Form : public QWidget {
     Q_OBJECT
 public:
@@ -49,7 +56,8 @@ public:
         Q_ASSERT(found);
         return found;
     }
-    // Attaches the main menu above the client area (the client keeps its size).
+    // Attaches the main menu above the client area (the client keeps its size); F10 opens its
+    // first menu.
     void setMenuBar(QMenuBar* menu);
 
     // The error box, parented to this window: a stop icon, one OK button, the message with
@@ -58,6 +66,7 @@ public:
     // `focus` (or where it was).
     void showError(const QString& message, const QString& reason = {}, QWidget* focus = nullptr);
 
+    Frame frame() const { return design_.frame; }
     bool placed() const { return placed_; }
     // Where a window is first put: centred on the whole desktop, or its fixed place.
     static QPoint centredOn(const QRect& desktop, const QSize& outer);

@@ -159,6 +159,17 @@ void Label::setMuted(bool muted)
     update();
 }
 
+void Label::readTogether(const QString& spoken, const QList<Label*>& parts)
+{
+    // The parts first: a screen reader told of the new name finds them read already.
+    for (Label* part : parts) {
+        Q_ASSERT(part != this && part->parentWidget() == parentWidget());
+        part->readBy_ = this;
+    }
+    parts_ = parts;
+    setAccessibleName(spoken);
+}
+
 void Label::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

@@ -47,6 +47,15 @@ public:
     // Drawn in grey, as something that no longer holds.
     void setMuted(bool muted);
 
+    // A text the window draws from several labels (a formula, "t₁ =", "Дж/(кг·°C)") is read as
+    // one: this label says `spoken` for them all, and the other parts are not read on their own.
+    // A label alone may be given a spoken text too, where its letters read badly.
+    void readTogether(const QString& spoken, const QList<Label*>& parts);
+    // The other labels this one reads with it.
+    const QList<Label*>& parts() const { return parts_; }
+    // The label that reads this one as part of its text; null where it reads for itself.
+    const Label* readBy() const { return readBy_; }
+
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -55,6 +64,8 @@ private:
     const QTextLayout& layout() const;
 
     TextStyle style_;
+    QList<Label*> parts_;
+    const Label* readBy_ = nullptr;
     mutable std::unique_ptr<QTextLayout> layout_;
     mutable int layoutWidth_ = -1;
     bool sizeWidth_ = false;

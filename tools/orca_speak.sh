@@ -2,12 +2,12 @@
 # SPDX-License-Identifier: MIT
 # What the Orca screen reader says while a pupil works the program: starts, on a display of its
 # own, Xvfb, openbox, a D-Bus session bus, the AT-SPI bus, speech-dispatcher (speaking to no
-# sound card) and Orca with its debug log; then the program. It presses the keys and buttons of
-# one whole calculation in the quantity-of-heat window (water, m = 2 кг, t₁ = 20 °C,
-# t₂ = 100 °C), one that fails (the mass window with t₁ = t₂) and one in the specific-heat
-# window, which names a substance; it prints, step by step, what Orca sent to speech, read from
-# its debug log, and which windows were activated with which role. Where no key reaches a
-# control yet, it clicks.
+# sound card) and Orca with its debug log; then the program. By keys alone, as a pupil who does
+# not see the screen works, it goes through the main window's menu to the question window, one
+# whole calculation in the quantity-of-heat window (water, m = 2 кг, t₁ = 20 °C, t₂ = 100 °C),
+# one that fails (t₁ left empty) and back to the field to mend, a definition card, the magic
+# triangle and About; it prints, step by step, what Orca sent to speech, read from its debug log,
+# and which windows were activated with which role.
 #
 #   tools/orca_speak.sh [PROGRAM]        PROGRAM defaults to build/talmera
 #
@@ -200,8 +200,8 @@ if keys:
 '
 }
 
-# The windows and where their controls are, in client coordinates (the windows' tables).
-window() { # waits up to 10 s for a shown window of that title, and names it
+# A shown window of that title: waits up to 10 s, and names it.
+window() {
     local id
     for _ in $(seq 100); do
         id=$(xdotool search --onlyvisible --name "^$1\$" 2> /dev/null | head -n 1) || true
@@ -209,17 +209,6 @@ window() { # waits up to 10 s for a shown window of that title, and names it
         sleep 0.1
     done
     return 1
-}
-# Clicks at a point of a window. Orca takes the press as the pupil moving to the window under the
-# mouse, without a word; the release comes once Orca has dealt with the press, so that a window
-# the click opens is announced as it would be after a key.
-click_at() { # window, x, y
-    xdotool mousemove --window "$1" "$2" "$3" mousedown 1
-    settle 5
-    xdotool mouseup 1
-}
-click() { # window, left, top: the middle of a picture button of 81×33 there
-    click_at "$1" $(($2 + 40)) $(($3 + 16))
 }
 keys() { for key in "$@"; do xdotool key --delay 0 "$key"; sleep 0.25; done; }
 type_text() { xdotool type --delay 150 "$1"; sleep 0.3; }
@@ -231,8 +220,16 @@ flat_review() {
         sleep 0.3
     done
 }
-# The menu bar's height lies above the main window's client.
-menu_height() { xdotool getwindowgeometry "$1" | awk '/Geometry/ { split($2, s, "x"); print s[2] - 432 }'; }
+# A command of the main window's menu: F10 opens the first menu at its first item, Right moves
+# $1 menus along (each opens at its first item), Down moves $2 items down, Return runs the item.
+# The menu is up before its items are moved through.
+menu() {
+    keys F10
+    settle 3
+    for _ in $(seq "$1"); do keys Right; done
+    for _ in $(seq "$2"); do keys Down; done
+    keys Return
+}
 
 begin "the program starts: the main window"
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$program" > "$work/program.log" 2>&1 &
@@ -245,74 +242,69 @@ begin "flat review of the main window, line by line"
 flat_review 10
 spoken
 
-begin "click «Продовжити» (no key reaches it yet): the question window"
-click "$main" 99 $((269 + $(menu_height "$main")))
-question=$(window 'Питання') || fail "no question window"
+begin "F10, Return: «Файл», «Запустити»: the question window"
+menu 0 0
+window 'Питання' > /dev/null || fail "no question window"
 spoken
 
-begin "click the option Q (no key reaches it yet): the quantity-of-heat window"
-click_at "$question" $((35 + 8)) $((111 + 8))
-heat=$(window 'Визначення кількості теплоти') ||
-    fail "no quantity-of-heat window"
+begin "Space chooses the first option, Q: the quantity-of-heat window"
+keys space
+heat=$(window 'Визначення кількості теплоти') || fail "no quantity-of-heat window"
 spoken
 
-begin "type m = 2, Tab Tab, t₁ = 20, Tab, t₂ = 100"
-keys 2 Tab Tab 2 0 Tab 1 0 0
+begin "m = 2, Tab, t₁ = 20, Tab, t₂ = 100, Tab to the substance picker"
+keys 2 Tab 2 0 Tab 1 0 0 Tab
 spoken
 
-begin "Tab Tab to the substance picker, type «Вода»"
-keys Tab Tab
+begin "type «Вода» in the picker"
 type_text "Вода"
 spoken
 
-begin "click «Обчислити» (no key calculates yet): Q = 672 000 Дж"
-click "$heat" 243 320
-spoken
-
-begin "Tab and Shift+Tab: back to the picker, which holds «Вода» now"
-keys Tab shift+Tab
-spoken
-
-begin "flat review of the window, line by line: Insert+KP_Home (top), then KP_Page_Up"
-flat_review 14
-spoken
-
-begin "click «Спочатку», then «Продовжити» and the option m: the mass window"
-click "$heat" 243 397
-sleep 1
-click "$main" 99 $((269 + $(menu_height "$main")))
-question=$(window 'Питання') || fail "no question window"
-sleep 0.5
-click_at "$question" $((32 + 8)) $((184 + 8))
-mass=$(window 'Визначення маси') ||
-    fail "no mass window"
-spoken
-
-begin "click the field Q, type Q = 1000, t₁ = 20, t₂ = 20 and «Вода», click «Обчислити»: the box"
-click_at "$mass" $((88 + 60)) $((184 + 10)) # the field Q
-keys 1 0 0 0 Tab 2 0 Tab 2 0 Tab Tab
-type_text "Вода"
-click "$mass" 240 312
-box_shown() { [ "$(xdotool getactivewindow)" != "$mass" ]; }
-wait_for 10 box_shown || fail "no error box"
-spoken
-
-begin "Return closes the box"
+begin "Return calculates: Q = 672 000 Дж"
 keys Return
 spoken
 
-begin "click «Спочатку», then «Продовжити» and the option c: the specific-heat window"
-click "$mass" 243 397
-sleep 1
-click "$main" 99 $((269 + $(menu_height "$main")))
-question=$(window 'Питання') || fail "no question window"
-sleep 0.5
-click_at "$question" $((35 + 8)) $((360 + 8))
-capacity=$(window 'Визначення питомої теплоємності') || fail "no specific-heat window"
+begin "Shift+Tab and Tab: the field t₂ and back to the picker, which holds «Вода»"
+keys shift+Tab Tab
 spoken
 
-begin "click the field Q, type Q = 672000, t₁ = 20, t₂ = 100, m = 2, click «Обчислити»"
-click_at "$capacity" $((80 + 60)) $((200 + 10)) # the field Q
-keys 6 7 2 0 0 0 Tab 2 0 Tab 1 0 0 Tab 2
-click "$capacity" 240 312
+begin "Tab to the result field"
+keys Tab
+spoken
+
+begin "Shift+Tab three times to t₁, empty it, Return: the error box"
+keys shift+Tab shift+Tab shift+Tab ctrl+a BackSpace Return
+box_shown() { [ "$(xdotool getactivewindow)" != "$heat" ]; }
+wait_for 10 box_shown || fail "no error box"
+spoken
+
+begin "Return closes the box: the focus is back in the field t₁"
+keys Return
+spoken
+
+begin "type t₁ = 20 again and Return: the result again"
+keys 2 0 Return
+spoken
+
+begin "Escape puts the window away: the main window"
+keys Escape
+spoken
+
+begin "F10, Right twice, Down, Return: «Теплові процеси», «Нагрівання»: a card"
+menu 2 1
+window 'Нагрівання' > /dev/null || fail "no card"
+spoken
+
+begin "Escape puts the card away; F10, Right three times, Return: the magic triangle"
+keys Escape
+sleep 0.5
+menu 3 0
+window 'Магічний трикутник' > /dev/null || fail "no magic triangle"
+spoken
+
+begin "Escape puts it away; F10, Right three times, Down twice, Return: About"
+keys Escape
+sleep 0.5
+menu 3 2
+window 'Про програму' > /dev/null || fail "no About"
 spoken

@@ -28,7 +28,7 @@ constexpr Control inPanel(Control row)
 
 const Control table[] = {
     { K::Panel, "Panel2", 8, 8, 281, 193, "", panel },
-    inPanel({ K::Picture, "Image1", 8, 8, 81, 97, "joule" }),
+    inPanel(picture("Image1", 8, 8, 81, 97, "joule", "Портрет Джеймса Прескотта Джоуля")),
     inPanel({ K::Label, "Label6", 111, 5, 154, 48, "Тальмера", title }),
     // The version label is as wide as its words in our font.
     inPanel({ K::Label, "Label7", 160, 40, 56, 13, "Version " TALMERA_VERSION }),
@@ -44,12 +44,21 @@ const Control table[] = {
     inPanel({ K::Label, "Comments", 72, 167, 167, 13, "Працює без мережі та файлів" }),
     button("SpeedButton1", 112, 205, 89, 33, "OK", "plate-ok"),
 };
+
+// The version in Ukrainian, the credit's two lines as one, and the formula as it is read.
+const Reading readings[] = {
+    { "Версія " TALMERA_VERSION, { "Label7" } },
+    { "Розрахунок кількості теплоти", { "Label9", "Label8" } },
+    { "Q = c · m · (t₂ − t₁)", { "Label13" } },
+};
 } // namespace
 
 AboutWindow::AboutWindow()
     : Form(design)
 {
     build(*this, table);
+    readTogether(*this, readings);
+    readOnOpening(*this);
     auto* ok = control<PictureButton>("SpeedButton1");
     ok->setAccessibleName(QStringLiteral("Гаразд"));
     connect(ok, &QAbstractButton::clicked, this, &Form::close);

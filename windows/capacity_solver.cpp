@@ -59,7 +59,7 @@ const Control table[] = {
     { K::Label, "Label23", 479, 254, 0, 0, "0", style::degree },
     { K::Label, "Label24", 485, 256, 0, 0, "C", style::unit },
     { K::Label, "Label16", 185, 354, 50, 29, "c =", style::rowLabel },
-    { K::Result, "Edit1", 240, 360, 129, 21, "Питома теплоємність", {},
+    { K::Result, "Edit1", 240, 360, 129, 21, "Результат: питома теплоємність", {},
         "Питома теплоємність речовини, Дж/(кг·°C)" },
     { K::Label, "Label33", 415, 344, 0, 0, ".", style::unitDot },
     { K::Label, "Label34", 376, 336, 0, 0, "   Дж  ", style::unitBar },
@@ -77,6 +77,19 @@ const Control table[] = {
     button("SpeedButton2", 243, 397, 81, 33, "Спочатку", "plate-start-over"),
 };
 
+// What a screen reader reads for the labels the formula, the row labels and the units are
+// drawn from.
+const Reading readings[] = {
+    { "c = Q / (m · (t₂ − t₁))",
+        { "Label1", "Label3", "Label5", "Label6", "Label7", "Label8", "Label10", "Label11",
+            "Label12", "Label13", "Label4" } },
+    { "t₁ =", { "Label26", "Label27" } },
+    { "°C", { "Label28", "Label22" } },
+    { "t₂ =", { "Label21", "Label25" } },
+    { "°C", { "Label23", "Label24" } },
+    { "Дж/(кг·°C)", { "Label33", "Label34", "Label17", "Label30", "Label31" } },
+};
+
 // The entries in reading order, then the result.
 const char* const tabOrder[] = { "Edit2", "Edit3", "Edit4", "Edit5", "Edit1" };
 
@@ -87,8 +100,8 @@ const SolverEntry reads[] = {
     { "Edit5", &Given::t2, Term::t2 },
 };
 
-const SolverDesign solverDesign { physics::Quantity::c, table, tabOrder, reads, "Edit1", 9, 2,
-    std::nullopt, "Label9" };
+const SolverDesign solverDesign { physics::Quantity::c, table, readings, tabOrder, reads, "Edit1",
+    9, 2, std::nullopt, "Label9" };
 } // namespace
 
 CapacitySolver::CapacitySolver()

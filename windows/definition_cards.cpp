@@ -97,4 +97,5 @@ DefinitionCard::DefinitionCard(Window window)
             colour::SkyBlue },
     };
     build(*this, label);
+    readOnOpening(*this);
 }

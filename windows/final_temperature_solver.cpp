@@ -51,7 +51,7 @@ const Control table[] = {
     { K::Label, "Label22", 224, 264, 0, 0, "C", style::unit },
     { K::Label, "Label21", 173, 364, 0, 0, "t  =", style::rowLabel },
     { K::Label, "Label25", 191, 382, 0, 0, "2", style::rowSubscript },
-    { K::Result, "Edit5", 224, 368, 129, 21, "Кінцева температура", {},
+    { K::Result, "Edit5", 224, 368, 129, 21, "Результат: кінцева температура", {},
         "Кінцева температура тіла, °C" },
     { K::Label, "Label23", 359, 355, 0, 0, "0", style::degree },
     { K::Label, "Label24", 365, 360, 0, 0, "C", style::unit },
@@ -64,6 +64,18 @@ const Control table[] = {
     button("SpeedButton2", 243, 397, 81, 33, "Спочатку", "plate-start-over"),
 };
 
+// What a screen reader reads for the labels the formula, the row labels and the units are
+// drawn from.
+const Reading readings[] = {
+    { "t₂ = Q / (m · c) + t₁",
+        { "Label1", "Label3", "Label4", "Label7", "Label6", "Label8", "Label9", "Label10",
+            "Label11", "Label5" } },
+    { "t₁ =", { "Label26", "Label27" } },
+    { "°C", { "Label28", "Label22" } },
+    { "t₂ =", { "Label21", "Label25" } },
+    { "°C", { "Label23", "Label24" } },
+};
+
 // The entries in reading order, the picker, then the fields that show.
 const char* const tabOrder[] = { "Edit2", "Edit1", "Edit4", "ComboBox1", "Edit5", "Edit3" };
 
@@ -73,8 +85,8 @@ const SolverEntry reads[] = {
     { "Edit4", &Given::t1, Term::t1 },
 };
 
-const SolverDesign solverDesign { physics::Quantity::t2, table, tabOrder, reads, "Edit5", 17, 2,
-    192 };
+const SolverDesign solverDesign { physics::Quantity::t2, table, readings, tabOrder, reads, "Edit5",
+    17, 2, 192 };
 } // namespace
 
 FinalTemperatureSolver::FinalTemperatureSolver()

@@ -49,7 +49,8 @@ const Control table[] = {
     { K::Label, "Label23", 223, 286, 0, 0, "0", style::degree },
     { K::Label, "Label24", 229, 288, 0, 0, "C", style::unit },
     { K::Label, "Label19", 151, 358, 0, 0, "Q =", style::rowLabel },
-    { K::Result, "Edit2", 208, 368, 129, 21, "Кількість теплоти", {}, "Кількість теплоти, Дж" },
+    { K::Result, "Edit2", 208, 368, 129, 21, "Результат: кількість теплоти", {},
+        "Кількість теплоти, Дж" },
     { K::Label, "Label18", 344, 360, 0, 0, "Дж", style::unit },
 
     { K::Picture, "Image1", -1, -5, 10, 457, "framestrip" },
@@ -58,6 +59,18 @@ const Control table[] = {
     { K::Picture, "Image4", -19, -4, 570, 17, "framestrip" },
     button("SpeedButton1", 243, 320, 81, 33, "Обчислити", "plate-calculate"),
     button("SpeedButton2", 243, 397, 81, 33, "Спочатку", "plate-start-over"),
+};
+
+// What a screen reader reads for the labels the formula, the row labels and the units are
+// drawn from.
+const Reading readings[] = {
+    { "Q = m · c · (t₂ − t₁)",
+        { "Label1", "Label3", "Label5", "Label4", "Label6", "Label7", "Label8", "Label9", "Label10",
+            "Label11", "Label12", "Label13" } },
+    { "t₁ =", { "Label26", "Label27" } },
+    { "°C", { "Label28", "Label22" } },
+    { "t₂ =", { "Label21", "Label25" } },
+    { "°C", { "Label23", "Label24" } },
 };
 
 // The entries in reading order, the picker, then the fields that show.
@@ -69,8 +82,8 @@ const SolverEntry reads[] = {
     { "Edit5", &Given::t2, Term::t2 },
 };
 
-const SolverDesign solverDesign { physics::Quantity::Q, table, tabOrder, reads, "Edit2", 17, 6,
-    192 };
+const SolverDesign solverDesign { physics::Quantity::Q, table, readings, tabOrder, reads, "Edit2",
+    17, 6, 192 };
 } // namespace
 
 HeatSolver::HeatSolver()

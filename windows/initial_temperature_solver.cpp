@@ -52,7 +52,7 @@ const Control table[] = {
     { K::Label, "Label24", 224, 264, 0, 0, "C", style::unit },
     { K::Label, "Label26", 173, 364, 0, 0, "t  =", style::rowLabel },
     { K::Label, "Label27", 191, 382, 0, 0, "1", style::rowSubscript },
-    { K::Result, "Edit5", 224, 368, 129, 21, "Початкова температура", {},
+    { K::Result, "Edit5", 224, 368, 129, 21, "Результат: початкова температура", {},
         "Початкова температура тіла, °C" },
     { K::Label, "Label28", 359, 355, 0, 0, "0", style::degree },
     { K::Label, "Label22", 365, 360, 0, 0, "C", style::unit },
@@ -65,6 +65,18 @@ const Control table[] = {
     button("SpeedButton2", 243, 397, 81, 33, "Спочатку", "plate-start-over"),
 };
 
+// What a screen reader reads for the labels the formula, the row labels and the units are
+// drawn from.
+const Reading readings[] = {
+    { "t₁ = t₂ − Q / (m · c)",
+        { "Label1", "Label3", "Label4", "Label5", "Label6", "Label7", "Label10", "Label9",
+            "Label11", "Label8" } },
+    { "t₂ =", { "Label21", "Label25" } },
+    { "°C", { "Label23", "Label24" } },
+    { "t₁ =", { "Label26", "Label27" } },
+    { "°C", { "Label28", "Label22" } },
+};
+
 // The entries in reading order, the picker, then the fields that show.
 const char* const tabOrder[] = { "Edit2", "Edit1", "Edit4", "ComboBox1", "Edit5", "Edit3" };
 
@@ -74,8 +86,8 @@ const SolverEntry reads[] = {
     { "Edit4", &Given::t2, Term::t2 },
 };
 
-const SolverDesign solverDesign { physics::Quantity::t1, table, tabOrder, reads, "Edit5", 17, 2,
-    176 };
+const SolverDesign solverDesign { physics::Quantity::t1, table, readings, tabOrder, reads, "Edit5",
+    17, 2, 176 };
 } // namespace
 
 InitialTemperatureSolver::InitialTemperatureSolver()

@@ -31,7 +31,8 @@ constexpr const char* therefore = "Отже для      буде така фор
 // painted last: its box reaches down over the top of the denominator, where the denominator
 // has no ink, while the tail of its Q reaches below the denominator's box tops.
 const Control table[] = {
-    { K::PictureFit, "Image1", 8, 48, 265, 161, "triangle" },
+    picture("Image1", 8, 48, 265, 161, "triangle",
+        "Магічний трикутник: угорі Q, унизу m, c і (t₂ − t₁); клітинку m закрито", K::PictureFit),
     { K::Label, "Label10", 254, 8, 274, 29, "\"Магічний трикутник\"", title },
     { K::Label, "Label1", 280, 48, 388, 20, "Це метод, що допомагає виводити формули.", text },
     { K::Label, "Label2", 280, 72, 475, 60,
@@ -85,10 +86,27 @@ const Control table[] = {
     { K::Label, "Label34", 501, 401, 14, 40, ")", style::formulaLetter },
     { K::Label, "Label26", 393, 366, 126, 40, "    Q     ", style::formulaBar },
 };
+
+// The title without its quotation marks; the example and the conclusion with their letters in the
+// gaps, and the formulas, as they are read.
+const Reading readings[] = {
+    { "Магічний трикутник", { "Label10" } },
+    { "Наприклад, з даної формули для Q треба вивести формулу для m.",
+        { "Label3", "Label18", "Label17" } },
+    { "Q = m · c · (t₂ − t₁)",
+        { "Label5", "Label6", "Label8", "Label7", "Label9", "Label11", "Label13", "Label12",
+            "Label14", "Label16", "Label15", "Label23" } },
+    { "Отже, для m буде така формула:", { "Label21", "Label22" } },
+    { "m = Q / (c · (t₂ − t₁))",
+        { "Label24", "Label25", "Label27", "Label28", "Label30", "Label29", "Label31", "Label33",
+            "Label32", "Label34", "Label26" } },
+};
 } // namespace
 
 MagicTriangleWindow::MagicTriangleWindow()
     : Form(design)
 {
     build(*this, table);
+    readTogether(*this, readings);
+    readOnOpening(*this);
 }

@@ -37,12 +37,20 @@ const Control table[] = {
     { K::Label, "Label7", 221, 154, 10, 24, "2", style::subscript },
     { K::Label, "Label8", 429, 122, 10, 24, "1", style::subscript },
     { K::Label, "Label9", 148, 198, 27, 37, "Q", style::formulaLetter },
-    { K::Picture, "Image1", 280, 208, 185, 209, "scientist" },
+    picture("Image1", 280, 208, 185, 209, "scientist", "Учений у білому халаті з колбою"),
     { K::Picture, "Image2", -1, -25, 10, 457, "framestrip" },
     { K::Picture, "Image3", 538, -41, 9, 473, "framestrip" },
     { K::Picture, "Image4", -172, 415, 719, 17, "framestrip" },
     button("SpeedButton2", 99, 269, 81, 33, "Продовжити", "plate-continue"),
     button("SpeedButton1", 99, 344, 81, 33, "Вихід", "plate-exit"),
+};
+
+// The statement is read with its symbols in their gaps.
+const Reading readings[] = {
+    { "Тіло масою m, виготовлене з деякого матеріалу, теплоємністю c, нагрівається від "
+      "температури t₁ до температури t₂. Кількість теплоти, що виділяється під час нагрівання, "
+      "дорівнює Q.",
+        { "Label2", "Label3", "Label4", "Label5", "Label8", "Label6", "Label7", "Label9" } },
 };
 
 // The menu: each command that opens a window names it.
@@ -80,6 +88,7 @@ MainWindow::MainWindow(Navigator& navigator)
     : Form(design)
 {
     build(*this, table);
+    readTogether(*this, readings);
     std::vector<MenuRow> rows;
     for (const Command& command : menu)
         rows.push_back(command.row);

@@ -50,7 +50,7 @@ const Control table[] = {
     { K::Label, "Label23", 223, 262, 0, 0, "0", style::degree },
     { K::Label, "Label24", 229, 264, 0, 0, "C", style::unit },
     { K::Label, "Label35", 152, 352, 0, 0, "m =", style::rowLabel },
-    { K::Result, "Edit1", 216, 360, 129, 21, "Маса", {}, "Маса тіла, кг" },
+    { K::Result, "Edit1", 216, 360, 129, 21, "Результат: маса", {}, "Маса тіла, кг" },
     { K::Label, "Label29", 352, 352, 0, 0, "кг", style::unit },
 
     { K::Picture, "Image1", -1, -7, 10, 457, "framestrip" },
@@ -59,6 +59,18 @@ const Control table[] = {
     { K::Picture, "Image4", -20, -4, 570, 17, "framestrip" },
     button("SpeedButton1", 240, 312, 89, 33, "Обчислити", "plate-calculate-wide"),
     button("SpeedButton2", 243, 397, 81, 33, "Спочатку", "plate-start-over"),
+};
+
+// What a screen reader reads for the labels the formula, the row labels and the units are
+// drawn from.
+const Reading readings[] = {
+    { "m = Q / (c · (t₂ − t₁))",
+        { "Label1", "Label3", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10",
+            "Label11", "Label12", "Label4" } },
+    { "t₁ =", { "Label26", "Label27" } },
+    { "°C", { "Label28", "Label22" } },
+    { "t₂ =", { "Label21", "Label25" } },
+    { "°C", { "Label23", "Label24" } },
 };
 
 // The entries in reading order, the picker, then the fields that show.
@@ -70,8 +82,8 @@ const SolverEntry reads[] = {
     { "Edit5", &Given::t2, Term::t2 },
 };
 
-const SolverDesign solverDesign { physics::Quantity::m, table, tabOrder, reads, "Edit1", 17, 6,
-    176 };
+const SolverDesign solverDesign { physics::Quantity::m, table, readings, tabOrder, reads, "Edit1",
+    17, 6, 176 };
 } // namespace
 
 MassSolver::MassSolver()

@@ -40,13 +40,22 @@ const Control table[] = {
     { K::Option, "RadioButton5", 35, 360, 17, 16, "Питома теплоємність тіла" },
     { K::Label, "Label4", 62, 343, 19, 37, "с", style::formulaLetter },
     { K::Label, "Label13", 100, 351, 257, 58, "Питому теплоємність тіла", style::text24Wrap },
-    { K::Picture, "Image1", 376, 72, 161, 193, "baby" },
+    picture("Image1", 376, 72, 161, 193, "baby", "Немовля повзає на килимку"),
     // An empty picture box.
     { K::PictureFit, "Image2", 400, 312, 105, 105, "" },
     { K::Picture, "Image3", -1, -7, 10, 457, "framestrip" },
     { K::Picture, "Image4", 536, -23, 9, 473, "framestrip" },
     { K::Picture, "Image5", -174, 433, 719, 17, "framestrip" },
     { K::Picture, "Image6", -25, -4, 570, 21, "framestrip" },
+};
+
+// Each symbol is read with the words beside it.
+const Reading readings[] = {
+    { "Q — кількість теплоти, що виділяється під час нагрівання", { "Label9", "Label12" } },
+    { "m — масу тіла", { "Label3", "Label10" } },
+    { "t₁ — початкову температуру тіла", { "Label5", "Label8", "Label2" } },
+    { "t₂ — кінцеву температуру тіла", { "Label6", "Label7", "Label11" } },
+    { "c — питому теплоємність тіла", { "Label4", "Label13" } },
 };
 
 // Each option opens the solver of its quantity; its letter and its description are part of it.
@@ -68,6 +77,7 @@ QuestionWindow::QuestionWindow(Navigator& navigator)
     : Form(design)
 {
     build(*this, table);
+    readTogether(*this, readings);
     controls::setTabOrder(
         *this, { "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5", "RadioButton1" });
     // Only the checked option takes the focus with Tab; before the first choice, the first

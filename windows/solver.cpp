@@ -34,6 +34,10 @@ const Control substanceGroup[] = {
     { Kind::Label, "Label31", 506, 268, 0, 0, "C", style::unit },
 };
 
+const controls::Reading substanceReadings[] = {
+    { "Дж/(кг·°C)", { "Label33", "Label34", "Label17", "Label30", "Label31" } },
+};
+
 // Beside «Спочатку», where the windows have nothing: the worked solution, once there is one.
 const Control solutionButton[] = {
     controls::button("SolutionButton", 337, 397, 89, 33, "Розв'язання", "plate-solution"),
@@ -64,12 +68,14 @@ SolverWindow::SolverWindow(const controls::FormDesign& form, const SolverDesign&
     , design_(design)
 {
     build(*this, design.controls);
+    readTogether(*this, design.readings);
     if (design.substanceTop) {
         std::array<Control, std::size(substanceGroup)> group;
         std::copy(std::begin(substanceGroup), std::end(substanceGroup), group.begin());
         for (Control& row : group)
             row.top += *design.substanceTop - groupTop;
         build(*this, group);
+        readTogether(*this, substanceReadings);
 
         picker_ = control<controls::Picker>("ComboBox1");
         // Filling the list would select its first row; the picker starts with nothing picked.

@@ -31,6 +31,7 @@ struct SolverEntry {
 struct SolverDesign {
     physics::Quantity sought;
     std::span<const controls::Control> controls;
+    std::span<const controls::Reading> readings; // the formula, row labels and units
     std::span<const char* const> tabOrder;
     std::span<const SolverEntry> reads; // in the order they are read
     const char* resultField;

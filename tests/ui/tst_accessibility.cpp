@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
-// What a screen reader is told: every control a pupil works with has a Ukrainian name.
+// What a screen reader is told: every window is a frame or a dialog; every control a pupil
+// works with has a Ukrainian name; a formula, a row label or a unit drawn from several labels is
+// one text, and no label is read as a lone glyph; pictures are named; the reference windows read
+// their text as they open.
 #include "uitest.h"
+
+#include "controls/widgets.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -8,6 +13,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRegularExpression>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 bool isUkrainian(const QString& text)
@@ -27,6 +36,40 @@ bool partOfAnother(const QWidget* widget)
     return widget->inherits("QScrollBar") || widget->inherits("QTableCornerButton")
         || widget->objectName().startsWith(QLatin1String("qt_"));
 }
+// What a screen reader finds in a window, depth first from the window, children in order.
+struct Node {
+    QAccessibleInterface* interface;
+    QString path; // the objectNames from the window down, for messages
+};
+QList<Node> tree(controls::Form* form)
+{
+    QList<Node> nodes;
+    const auto walk = [&nodes](const auto& self, QAccessibleInterface* node, const QString& path,
+                          int depth) -> void {
+        if (!node || depth > 12)
+            return;
+        nodes.append({ node, path });
+        for (int index = 0; index < node->childCount(); ++index) {
+            QAccessibleInterface* child = node->child(index);
+            const QString name = child && child->object() ? child->object()->objectName() : u"?"_s;
+            self(self, child, path + u'/' + name, depth + 1);
+        }
+    };
+    walk(walk, QAccessible::queryAccessibleInterface(form), form->objectName(), 0);
+    return nodes;
+}
+
+QString name(const Node& node) { return node.interface->text(QAccessible::Name); }
+
+// The static texts a window reads.
+QStringList texts(controls::Form* form)
+{
+    QStringList found;
+    for (const Node& node : tree(form))
+        if (node.interface->role() == QAccessible::StaticText)
+            found << name(node);
+    return found;
+}
 } // namespace
 
 class AccessibilityTest : public QObject {
@@ -35,6 +78,16 @@ private slots:
     void initTestCase();
     void everyControlHasAUkrainianName();
     void fieldsAreDescribed();
+    void windowsAreFramesOrDialogs();
+    void noLabelIsReadAsALoneGlyph();
+    void everyLabelIsReadOnce();
+    void drawnTextsAreReadWhole_data();
+    void drawnTextsAreReadWhole();
+    void picturesAreNamed();
+    void pickerIsNamedForWhatItHolds();
+    void resultFieldsSayTheyAreResults_data();
+    void resultFieldsSayTheyAreResults();
+    void referenceWindowsReadTheirTextOnOpening();
 };
 
 void AccessibilityTest::initTestCase()
@@ -86,6 +139,238 @@ void AccessibilityTest::fieldsAreDescribed()
     if (!undescribed.isEmpty())
         QFAIL(qPrintable(QStringLiteral("fields without a description: ")
             + undescribed.join(QStringLiteral(", "))));
+}
+
+void AccessibilityTest::windowsAreFramesOrDialogs()
+{
+    // A screen reader announces a frame or a dialog by its caption as it comes up; the main
+    // window and the magic triangle are frames, the tool windows dialogs.
+    for (controls::Form* form : uitest::windows().built()) {
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form);
+        QVERIFY(window);
+        const QAccessible::Role expected
+            = form->frame() == controls::Frame::Tool ? QAccessible::Dialog : QAccessible::Window;
+        QVERIFY2(window->role() == expected, qPrintable(form->objectName()));
+        QCOMPARE(window->text(QAccessible::Name), form->windowTitle());
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(uitest::form(u"Form1"_s))->role(),
+        QAccessible::Window);
+    QCOMPARE(QAccessible::queryAccessibleInterface(uitest::form(u"Form21"_s))->role(),
+        QAccessible::Window);
+    QCOMPARE(QAccessible::queryAccessibleInterface(uitest::form(u"Form4"_s))->role(),
+        QAccessible::Dialog);
+}
+
+void AccessibilityTest::noLabelIsReadAsALoneGlyph()
+{
+    // Nothing in any window is read as one letter, digit or sign («t», «1», «(», «.»), and the
+    // specific heat is the Latin c wherever it stands as a symbol, never the Cyrillic с.
+    static const QRegularExpression cyrillicEs(u"(?<!\\p{L})\u0441(?!\\p{L})"_s);
+    QStringList faults;
+    for (controls::Form* form : uitest::windows().built()) {
+        for (const Node& node : tree(form)) {
+            const QString text = name(node);
+            if (node.interface->role() == QAccessible::StaticText && text.trimmed().size() == 1)
+                faults << u"%1 «%2»"_s.arg(node.path, text);
+            const QString description = node.interface->text(QAccessible::Description);
+            if (text.contains(cyrillicEs) || description.contains(cyrillicEs))
+                faults << u"%1 has the Cyrillic с: «%2» «%3»"_s.arg(node.path, text, description);
+        }
+    }
+    if (!faults.isEmpty())
+        QFAIL(qPrintable(u"read badly:\n"_s + faults.join(u'\n')));
+}
+
+void AccessibilityTest::everyLabelIsReadOnce()
+{
+    // Each label is in the tree, or read through one that is, never both and never neither.
+    QStringList faults;
+    for (controls::Form* form : uitest::windows().built()) {
+        QList<const QObject*> read;
+        for (const Node& node : tree(form))
+            read << node.interface->object();
+        for (const controls::Label* label : form->findChildren<controls::Label*>()) {
+            const controls::Label* reader = label->readBy();
+            if (read.contains(label) == bool(reader) || (reader && !read.contains(reader)))
+                faults << u"%1.%2 «%3»"_s.arg(
+                    form->objectName(), label->objectName(), label->text());
+        }
+    }
+    if (!faults.isEmpty())
+        QFAIL(qPrintable(u"read twice or not at all:\n"_s + faults.join(u'\n')));
+}
+
+void AccessibilityTest::drawnTextsAreReadWhole_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("text");
+    const char16_t* const unit = u"Дж/(кг·°C)";
+    const struct {
+        const char16_t* window;
+        const char16_t* text;
+    } rows[] = {
+        { u"Form1",
+            u"Тіло масою m, виготовлене з деякого матеріалу, теплоємністю c, нагрівається від "
+            u"температури t₁ до температури t₂. Кількість теплоти, що виділяється під час "
+            u"нагрівання, дорівнює Q." },
+        { u"Form2", u"t₁ — початкову температуру тіла" },
+        { u"Form2", u"c — питому теплоємність тіла" },
+        { u"Form4", u"Q = m · c · (t₂ − t₁)" },
+        { u"Form4", u"t₁ =" },
+        { u"Form4", u"t₂ =" },
+        { u"Form4", u"°C" },
+        { u"Form4", unit },
+        { u"Form3", u"m = Q / (c · (t₂ − t₁))" },
+        { u"Form3", unit },
+        { u"Form5", u"t₁ = t₂ − Q / (m · c)" },
+        { u"Form5", u"t₁ =" },
+        { u"Form6", u"t₂ = Q / (m · c) + t₁" },
+        { u"Form6", u"t₂ =" },
+        { u"Form7", u"c = Q / (m · (t₂ − t₁))" },
+        { u"Form7", unit },
+        { u"Form7", u"t₁ =" },
+        { u"Form21", u"Q = m · c · (t₂ − t₁)" },
+        { u"Form21", u"m = Q / (c · (t₂ − t₁))" },
+        { u"Form21", u"Наприклад, з даної формули для Q треба вивести формулу для m." },
+        { u"Form8", u"Q = c · m · (t₂ − t₁)" },
+        { u"Form8", u"Розрахунок кількості теплоти" },
+    };
+    for (const auto& [window, text] : rows)
+        QTest::addRow("%s %s", qPrintable(QString::fromUtf16(window)),
+            qPrintable(QString::fromUtf16(text).left(24)))
+            << QString::fromUtf16(window) << QString::fromUtf16(text);
+}
+
+void AccessibilityTest::drawnTextsAreReadWhole()
+{
+    // A text drawn from several labels is one element, where the labels it is drawn from lie.
+    QFETCH(QString, window);
+    QFETCH(QString, text);
+    controls::Form* form = uitest::form(window);
+    QVERIFY(form);
+    const QList<Node> nodes = tree(form);
+    const auto found = std::find_if(nodes.begin(), nodes.end(), [&text](const Node& node) {
+        return node.interface->role() == QAccessible::StaticText && name(node) == text;
+    });
+    QVERIFY2(found != nodes.end(),
+        qPrintable(u"not read; the texts are:\n"_s + texts(form).join(u'\n')));
+    const auto* label = qobject_cast<const controls::Label*>(found->interface->object());
+    QVERIFY(label);
+    // Its place on the screen takes in every label it is drawn from.
+    form->open();
+    const QRect place = found->interface->rect();
+    for (const controls::Label* part : label->parts())
+        QVERIFY2(place.contains(QRect(part->mapToGlobal(QPoint(0, 0)), part->size())),
+            qPrintable(part->objectName()));
+    form->close();
+}
+
+void AccessibilityTest::picturesAreNamed()
+{
+    // Every picture a screen reader finds has a Ukrainian name; the only pictures it passes by
+    // are the frame strips and the question window's empty picture box.
+    QStringList faults;
+    for (controls::Form* form : uitest::windows().built()) {
+        QList<const QObject*> read;
+        for (const Node& node : tree(form)) {
+            read << node.interface->object();
+            if (node.interface->role() == QAccessible::Graphic && !isUkrainian(name(node)))
+                faults << u"%1 «%2»"_s.arg(node.path, name(node));
+        }
+        for (const controls::Image* image : form->findChildren<controls::Image*>()) {
+            const bool decoration
+                = image->pictureName() == u"framestrip"_s || image->pictureName().isEmpty();
+            if (read.contains(image) == decoration)
+                faults << u"%1.%2 (%3) %4"_s.arg(form->objectName(), image->objectName(),
+                    image->pictureName(), decoration ? u"read"_s : u"passed by"_s);
+        }
+    }
+    if (!faults.isEmpty())
+        QFAIL(qPrintable(faults.join(u'\n')));
+}
+
+void AccessibilityTest::pickerIsNamedForWhatItHolds()
+{
+    // The picker and the entry inside it are named «Назва речовини» whatever substance is in
+    // it; the substance is the picker's value.
+    int pickers = 0;
+    for (controls::Form* form : uitest::windows().built()) {
+        for (QComboBox* picker : form->findChildren<QComboBox*>()) {
+            ++pickers;
+            const int before = picker->currentIndex();
+            picker->setCurrentIndex(0);
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(picker);
+            QCOMPARE(accessible->role(), QAccessible::ComboBox);
+            QCOMPARE(accessible->text(QAccessible::Name), u"Назва речовини"_s);
+            QCOMPARE(accessible->text(QAccessible::Value), picker->itemText(0));
+            QAccessibleInterface* entry = accessible->focusChild();
+            QVERIFY(entry);
+            QCOMPARE(entry->object(), picker->lineEdit());
+            QCOMPARE(entry->text(QAccessible::Name), u"Назва речовини"_s);
+            QVERIFY(isUkrainian(entry->text(QAccessible::Description)));
+            QCOMPARE(accessible->indexOfChild(entry), 1);
+            QCOMPARE(entry->parent()->object(), picker);
+            picker->setCurrentIndex(before);
+        }
+    }
+    QCOMPARE(pickers, 4);
+}
+
+void AccessibilityTest::resultFieldsSayTheyAreResults_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Q") << u"Form4"_s << u"Edit2"_s << u"Результат: кількість теплоти"_s;
+    QTest::newRow("m") << u"Form3"_s << u"Edit1"_s << u"Результат: маса"_s;
+    QTest::newRow("t1") << u"Form5"_s << u"Edit5"_s << u"Результат: початкова температура"_s;
+    QTest::newRow("t2") << u"Form6"_s << u"Edit5"_s << u"Результат: кінцева температура"_s;
+    QTest::newRow("c") << u"Form7"_s << u"Edit1"_s << u"Результат: питома теплоємність"_s;
+}
+
+void AccessibilityTest::resultFieldsSayTheyAreResults()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, field);
+    QFETCH(QString, name);
+    auto* edit = uitest::control<QLineEdit>(window, field);
+    QVERIFY(edit);
+    QVERIFY(edit->isReadOnly());
+    QCOMPARE(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Name), name);
+    // The entries keep their own names: only the field that shows the result is so named.
+    for (QLineEdit* other : uitest::form(window)->findChildren<QLineEdit*>())
+        if (other != edit)
+            QVERIFY(!QAccessible::queryAccessibleInterface(other)
+                         ->text(QAccessible::Name)
+                         .startsWith(u"Результат"_s));
+}
+
+void AccessibilityTest::referenceWindowsReadTheirTextOnOpening()
+{
+    // The cards, About and the magic triangle have nothing to tab to: their whole text is the
+    // window's description, which a screen reader reads as the window comes up, each text as it
+    // is read on its own and in the order of the page.
+    QStringList windows { u"Form8"_s, u"Form21"_s };
+    for (int card = 9; card <= 20; ++card)
+        windows << u"Form%1"_s.arg(card);
+    for (const QString& window : windows) {
+        controls::Form* form = uitest::form(window);
+        QVERIFY(form);
+        const QString description
+            = QAccessible::queryAccessibleInterface(form)->text(QAccessible::Description);
+        const QStringList read = texts(form);
+        QVERIFY2(!read.isEmpty(), qPrintable(window));
+        qsizetype from = 0;
+        for (const QString& text : read) {
+            const qsizetype at = description.indexOf(text, from);
+            QVERIFY2(at >= 0, qPrintable(u"%1: «%2» not in «%3»"_s.arg(window, text, description)));
+            from = at + text.size();
+        }
+    }
+    // A card reads its definition as it stands.
+    QCOMPARE(QAccessible::queryAccessibleInterface(uitest::form(u"Form10"_s))
+                 ->text(QAccessible::Description),
+        u"Нагрівання - процес збільшення температури тіла"_s);
 }
 
 TALMERA_UI_TEST_MAIN(AccessibilityTest)

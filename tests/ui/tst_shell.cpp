@@ -89,6 +89,7 @@ private slots:
     void menuCommands_data();
     void menuCommands();
     void continueButtonAndRunCommand();
+    void runCommandByKeys();
     void closingMainWindowEndsProgram_data();
     void closingMainWindowEndsProgram();
 };
@@ -462,6 +463,34 @@ void ShellTest::menuCommands()
     // Choosing it again brings the same window forward, no second one.
     command->trigger();
     QCOMPARE(visibleWindows(), shown);
+    hideAllButMain();
+}
+
+void ShellTest::runCommandByKeys()
+{
+    // F10 opens the first menu at its first item, the run command, and Return runs it; Right
+    // goes on to the next menu at its first item. (Alt alone does not reach the menu while a
+    // screen reader relays the keys.)
+    hideAllButMain();
+    mainWindow()->open();
+    QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
+    QTest::keyClick(mainWindow(), Qt::Key_F10);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu->objectName(), u"N1"_s);
+    QVERIFY(menu->activeAction());
+    QCOMPARE(menu->activeAction()->objectName(), u"N21"_s);
+    QTest::keyClick(menu, Qt::Key_Right);
+    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu->objectName(), u"N4"_s);
+    QTest::keyClick(menu, Qt::Key_Left);
+    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu->activeAction()->objectName(), u"N21"_s);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QVERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(visibleWindows(), QStringList({ u"Form1"_s, u"Form2"_s }));
     hideAllButMain();
 }
 
