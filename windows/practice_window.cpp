@@ -163,6 +163,8 @@ void PracticeWindow::nextTask()
 {
     task_ = tasks_.next();
     showTask();
+    // The focus goes back to the answer; a screen reader reads the new task all the same.
+    announcer_->say(fromUtf8(task_.text));
     emit taskChanged();
 }
 

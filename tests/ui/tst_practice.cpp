@@ -3,6 +3,7 @@
 // tally, the worked solution, the next task, and the teacher's sheet.
 #include "uitest.h"
 
+#include "controls/announcer.h"
 #include "controls/printing.h"
 #include "controls/widgets.h"
 #include "windows/practice_window.h"
@@ -114,6 +115,7 @@ void PracticeTest::aSitting()
     QVERIFY(practice()->task().text != task.text);
     task = practice()->task();
     QCOMPARE(control("PracticeTask"), fromUtf8(task.text));
+    QCOMPARE(practice()->findChild<controls::Announcer*>()->lastSentence(), fromUtf8(task.text));
     QVERIFY(answerField()->text().isEmpty());
     QVERIFY(control("PracticeVerdict").isEmpty());
     answer(typed(task.answer));
