@@ -124,7 +124,11 @@ void SolutionWindow::copy() const
 
 void SolutionWindow::layOut(QTextDocument& document) const
 {
-    document.setDefaultFont(text_->font());
+    // On paper the page's font is sized in points: its size in pixels would be a printer's
+    // pixels, a fraction of a millimetre.
+    QFont font = text_->font();
+    font.setPointSize(14);
+    document.setDefaultFont(font);
     document.setHtml(html());
 }
 

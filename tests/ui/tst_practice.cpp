@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -55,6 +56,21 @@ double wrongAnswer(const physics::PracticeTask& task)
 }
 
 QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+// The height of the first word on a PDF file's first page, in points, as pdftotext measures
+// it; 0 where it cannot be read.
+double firstWordHeight(const QString& pdftotext, const QString& file)
+{
+    QProcess reader;
+    reader.start(pdftotext, { u"-bbox"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, file, u"-"_s });
+    if (!reader.waitForFinished(30000))
+        return 0;
+    static const QRegularExpression word(
+        u"<word [^>]*yMin=\"([\\d.]+)\" [^>]*yMax=\"([\\d.]+)\""_s);
+    const QRegularExpressionMatch match
+        = word.match(QString::fromUtf8(reader.readAllStandardOutput()));
+    return match.hasMatch() ? match.captured(2).toDouble() - match.captured(1).toDouble() : 0;
+}
 } // namespace
 
 class PracticeTest : public QObject {
@@ -195,6 +211,14 @@ void PracticeTest::solutionOfTheTaskShown()
     QVERIFY2(std::any_of(lines.begin(), lines.end(),
                  [&](const QString& line) { return line.startsWith(answerLine); }),
         qPrintable(page->plainText()));
+    // Printed, the page is as large as a book's.
+    const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
+    if (!pdftotext.isEmpty()) {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(u"solution.pdf"_s);
+        QVERIFY(page->writePdf(file));
+        QVERIFY(firstWordHeight(pdftotext, file) > 10);
+    }
     // The next task takes its predecessor's solution away.
     uitest::click(practice()->findChild<QPushButton*>(u"NextButton"_s));
     QVERIFY(!page->isVisible());
@@ -212,6 +236,9 @@ void PracticeTest::sheetHasTheAnswersOnItsLastPage()
     QTemporaryDir folder;
     const QString file = folder.filePath(u"sheet.pdf"_s);
     QVERIFY(printing::WritePdf(sheet, file));
+    // Printed as large as a book's text (a line of 12 points is about 14 high), not in the
+    // printer's pixels.
+    QVERIFY(firstWordHeight(pdftotext, file) > 10);
     // Pages are split by form feeds.
     QProcess reader;
     reader.start(pdftotext, { u"-enc"_s, u"UTF-8"_s, file, u"-"_s });
