@@ -52,15 +52,15 @@ namespace {
                 = reinterpret_cast<PrintModulePrint>(library->resolve(PrintModulePrintSymbol));
             if (!version || !print)
                 return { nullptr,
-                    u"Друк недоступний: модуль друку %1 не завантажився (%2)."_s.arg(
+                    u"Друк недоступний: модуль друку %1 не завантажився (%2)"_s.arg(
                         path, library->errorString()) };
             if (std::strcmp(version(), TALMERA_VERSION) != 0)
                 return { nullptr,
-                    u"Друк недоступний: модуль друку %1 належить іншій версії програми."_s.arg(
+                    u"Друк недоступний: модуль друку %1 належить іншій версії програми"_s.arg(
                         path) };
             return { print, {} };
         }
-        return { nullptr, u"Друк недоступний: не знайдено модуль друку %1."_s.arg(name) };
+        return { nullptr, u"Друк недоступний: не знайдено модуль друку %1"_s.arg(name) };
     }
 
 } // namespace

@@ -20,7 +20,7 @@ QStringList ModuleFolders();
 
 // Shows the print dialog titled `title` over `parent` and prints the document to the printer or
 // PDF file the user chooses. Returns an empty string when it printed or the user cancelled;
-// otherwise the sentence that says why printing is not available.
+// otherwise why printing is not available, as an error box's message (with no full stop).
 QString PrintWithDialog(QWidget* parent, const QTextDocument& document, const QString& title);
 
 // Writes the document's pages to a PDF file at `path` (A4, the margins a printer gets);
