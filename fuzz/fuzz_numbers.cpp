@@ -183,8 +183,12 @@ void checkFormat(double value, int width, int decimals)
     const double shownInteger = parseDigits(integer);
     const double whole = std::trunc(m);
     if (m < 9007199254740992.0) {
+        // The value is rounded to 18 significant digits before it is rounded to its places, so a
+        // fraction just below the half may carry: by half a unit of the 18th digit at most.
+        const double first = m >= 1 ? std::floor(std::log10(m)) : 0;
+        const double slack = std::max(1e-9, 0.5 * powerOfTen(static_cast<int>(first) - 17));
         const bool carried
-            = shownInteger == whole + 1 && m - whole >= 1 - 0.5 * powerOfTen(-decimals) - 1e-9;
+            = shownInteger == whole + 1 && m - whole >= 1 - 0.5 * powerOfTen(-decimals) - slack;
         check(shownInteger == whole || carried);
     } else {
         check(shownInteger == m);
