@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "app/command_line.h"
 
+#include "app/console.h"
+
 #include "version.h"
+
+#include <QByteArray>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <charconv>
@@ -132,10 +137,9 @@ Request parse(const std::vector<std::string_view>& arguments)
 // Writes an answer on standard output; the exit status is 1 if it could not be written.
 int answer(const char* text)
 {
-    std::fputs(text, stdout);
-    if (std::fflush(stdout) == 0)
+    if (writeText(stdout, text) && std::fflush(stdout) == 0)
         return 0;
-    std::fputs("talmera: не вдалося записати відповідь у стандартний вивід\n", stderr);
+    writeText(stderr, "talmera: не вдалося записати відповідь у стандартний вивід\n");
     return 1;
 }
 
@@ -151,11 +155,11 @@ std::optional<int> handleCommandLine(int argc, const char* const* argv, StartOpt
     case Request::Action::Version:
         return answer("talmera " TALMERA_VERSION "\n");
     case Request::Action::Refuse:
-        std::fprintf(stderr, "talmera: %s\n", request.reason.c_str());
+        writeText(stderr, "talmera: " + request.reason + "\n");
         if (request.withUsage)
-            std::fprintf(stderr, "\n%s", help);
+            writeText(stderr, "\n" + std::string(help));
         else
-            std::fputs("Спробуйте «talmera --help», щоб дізнатися більше.\n", stderr);
+            writeText(stderr, "Спробуйте «talmera --help», щоб дізнатися більше.\n");
         return 2;
     case Request::Action::Start:
         break;
@@ -165,7 +169,7 @@ std::optional<int> handleCommandLine(int argc, const char* const* argv, StartOpt
         // Qt reads the factor when the application is made: in the C locale's notation.
         char text[32] {};
         std::to_chars(text, text + sizeof text - 1, *request.scale);
-        setenv("QT_SCALE_FACTOR", text, 1);
+        qputenv("QT_SCALE_FACTOR", QByteArray(text));
     }
     return std::nullopt;
 }
