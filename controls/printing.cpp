@@ -22,7 +22,7 @@ namespace printing {
 QStringList ModuleFolders()
 {
     QStringList folders { QDir::cleanPath(
-        QCoreApplication::applicationDirPath() + u"/../lib/talmera/modules"_s) };
+        QCoreApplication::applicationDirPath() + QStringLiteral("/" TALMERA_PRINT_MODULE_FOLDER)) };
     for (const QString& folder : QCoreApplication::libraryPaths())
         if (!folders.contains(folder))
             folders << folder;

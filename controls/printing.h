@@ -2,8 +2,8 @@
 #pragma once
 
 // Printing a page the program has laid out. The print dialog and Qt's printer support live in
-// a module of their own (talmera-print.so), loaded the first time someone prints, so that the
-// program does not load them as it starts.
+// a module of their own (talmera-print.so, talmera-print.dll on Windows), loaded the first time
+// someone prints, so that the program does not load them as it starts.
 
 #include <QString>
 
@@ -12,10 +12,10 @@ class QWidget;
 
 namespace printing {
 
-// The module's file name, and where the program looks for it: the folder lib/talmera/modules beside
-// the folder of the program (where the package installs it), then Qt's library folders, the
-// program's own folder first among them.
-inline constexpr char ModuleName[] = "talmera-print.so";
+// The module's file name, and where the program looks for it: the folder the package installs it
+// in (lib/talmera/modules beside the program's folder; on Windows the program's folder), then
+// Qt's library folders, the program's own folder first among them.
+inline constexpr char ModuleName[] = TALMERA_PRINT_MODULE;
 QStringList ModuleFolders();
 
 // Shows the print dialog titled `title` over `parent` and prints the document to the printer or
