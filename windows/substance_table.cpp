@@ -79,6 +79,8 @@ SubstanceTableWindow::SubstanceTableWindow()
     grid->setTabKeyNavigation(false);
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The style's least row height is larger on Windows (23 pixels): every row would not fit.
+    grid->verticalHeader()->setMinimumSectionSize(rowHeight);
     grid->verticalHeader()->setDefaultSectionSize(rowHeight);
 
     grid->setHorizontalHeaderLabels(
