@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QSysInfo>
 
 namespace uitest {
 
@@ -49,6 +50,8 @@ void click(QAbstractButton* button)
 {
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
 }
+
+bool systemPrintDialog() { return QSysInfo::kernelType() == QLatin1String("winnt"); }
 
 namespace {
     int watching = 0; // BoxWatch objects alive

@@ -44,6 +44,10 @@ void type(QWidget* widget, const QString& text);
 // Clicks a button in its middle.
 void click(QAbstractButton* button);
 
+// Whether the print dialog is the system's own (Windows' is), which a test can neither read nor
+// close; Qt's own elsewhere.
+bool systemPrintDialog();
+
 // What an error box showed.
 struct Box {
     QString parent; // the window the box belongs to
