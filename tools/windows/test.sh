@@ -140,14 +140,33 @@ else
   done
 fi
 
+# The prefix's files and the registry's Software keys, to see what a program or an installation
+# leaves.
+state() {
+  settle
+  (cd "$WINEPREFIX/drive_c" && find . | sort) >"$1.files"
+  $wine reg export 'HKCU\Software' "Z:${1//\//\\}.user.reg" /y >/dev/null 2>&1
+  $wine reg export 'HKLM\Software' "Z:${1//\//\\}.machine.reg" /y >/dev/null 2>&1
+  settle
+  iconv -f UTF-16 -t UTF-8 "$1.user.reg" | tr -d '\r' >"$1.registry"
+  iconv -f UTF-16 -t UTF-8 "$1.machine.reg" | tr -d '\r' >>"$1.registry"
+}
 step "4. the program from the zip's folder, by keys"
 if [ -f "$folder/talmera.exe" ]; then
   before=$(cd "$folder" && find . -printf '%p %s %T@\n' | sort)
+  state "$scratch/before-run"
   # Only Wine's own libraries and the folder's: no search path to the build's.
   (unset WINEPATH; WINEDEBUG=+loaddll "$root/tools/windows/drive.sh" "$folder" "$screens") \
     || failure "the program under Wine (see the screenshots in $screens)"
   after=$(cd "$folder" && find . -printf '%p %s %T@\n' | sort)
   [ "$before" = "$after" ] || { diff <(echo "$before") <(echo "$after"); failure "the program changed its folder"; }
+  state "$scratch/after-run"
+  if diff "$scratch/before-run.files" "$scratch/after-run.files" \
+    && diff "$scratch/before-run.registry" "$scratch/after-run.registry"; then
+    echo "no file and no registry key was made or changed in the Wine prefix"
+  else
+    failure "the program left files or registry keys in the Wine prefix"
+  fi
   # Every library loaded that is not Wine's own came from the folder (Wine's log doubles the
   # backslashes).
   native=$(grep -a 'Loaded L"' "$screens/talmera.log" | grep -a ': native' \
@@ -163,16 +182,6 @@ fi
 
 step "5. the installer"
 setup=$(echo "$build"/talmera-*-setup.exe)
-# The prefix's files and the registry's Software keys, to see what an installation leaves.
-state() {
-  settle
-  (cd "$WINEPREFIX/drive_c" && find . | sort) >"$1.files"
-  $wine reg export 'HKCU\Software' "Z:${1//\//\\}.user.reg" /y >/dev/null 2>&1
-  $wine reg export 'HKLM\Software' "Z:${1//\//\\}.machine.reg" /y >/dev/null 2>&1
-  settle
-  iconv -f UTF-16 -t UTF-8 "$1.user.reg" | tr -d '\r' >"$1.registry"
-  iconv -f UTF-16 -t UTF-8 "$1.machine.reg" | tr -d '\r' >>"$1.registry"
-}
 # install MODE FOLDER PROGRAMS KEY: a silent installation with the options MODE, which must put
 # the program into FOLDER and its shortcuts into PROGRAMS (the Start menu's programs), and its
 # "Apps" entry under KEY; the entries must start it, and the uninstaller remove every trace.
