@@ -17,6 +17,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace controls {
 
@@ -75,6 +76,12 @@ Form::Form(const FormDesign& design)
     }
     client_->setObjectName(objectName() + QStringLiteral("Client"));
     paintBackground(client_, design.background);
+}
+
+void Form::missingControl(const char* name) const
+{
+    throw std::logic_error(
+        objectName().toStdString() + " has no control " + name + " of the kind its table says");
 }
 
 void Form::setMenuBar(QMenuBar* menu)

@@ -49,11 +49,14 @@ public:
 
     // The widget the controls are placed on, in client coordinates.
     QWidget* client() const { return client_; }
-    // The window's control of that name (objectName).
+    // The window's control of that name (objectName). A window's tables name only controls it
+    // has: a name it does not have, or a control of another kind, is a fault in the window's
+    // description, and stops the window being built (std::logic_error), in every kind of build.
     template <class T> T* control(const char* name) const
     {
         T* found = client_->findChild<T*>(QLatin1String(name));
-        Q_ASSERT(found);
+        if (!found)
+            missingControl(name);
         return found;
     }
     // Attaches the main menu above the client area (the client keeps its size); F10 opens its
@@ -85,6 +88,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    [[noreturn]] void missingControl(const char* name) const;
     // Where the frame's top left goes, for a frame of this size.
     QPoint firstPlace(const QSize& frame) const;
     void placeFirstTime();

@@ -107,20 +107,8 @@ EntryError::EntryError(std::string_view text, Reason reason, Term quantity)
 
 std::string_view Symbol(Term quantity)
 {
-    switch (quantity) {
-    case Term::Q:
-        return "Q";
-    case Term::m:
-        return "m";
-    case Term::c:
-        return "c";
-    case Term::t1:
-        return "t₁";
-    case Term::t2:
-        return "t₂";
-    default:
-        return {};
-    }
+    const QuantityRow* row = Describe(quantity);
+    return row ? row->symbol : std::string_view();
 }
 
 std::string QuoteEntry(std::string_view text)

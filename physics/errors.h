@@ -3,6 +3,8 @@
 
 // Errors raised by the numbers core. Every message is UTF-8 text, shown to the pupil as it is.
 
+#include "physics/quantities.h"
+
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -16,22 +18,6 @@ public:
 };
 
 enum class CalculationErrorKind { DivisionByZero, InvalidOperation, Overflow };
-
-// A term of the heating formula Q = c·m·(t₂ − t₁): one of its five quantities, or a value
-// computed on the way to the sought one.
-enum class Term {
-    None, // not known: the failure did not arise in a formula
-    Q,
-    m,
-    c,
-    t1,
-    t2,
-    Difference, // t₂ − t₁
-    CapacityTimesDifference, // c·(t₂ − t₁)
-    MassTimesDifference, // m·(t₂ − t₁)
-    MassTimesCapacity, // m·c
-    HeatPerMassTimesCapacity, // Q / (m·c)
-};
 
 // A calculation whose result cannot be shown as a finite number. Its cause is the term that
 // was zero where it divides (division by zero; zero by zero, the heat being zero too), or the

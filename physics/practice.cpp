@@ -10,59 +10,6 @@
 namespace physics {
 
 namespace {
-    using G = SubstanceUse::Gender;
-}
-
-// Melting and boiling points from the school reference tables; each range keeps well clear of
-// them (tin stays above 13 °C, where it would slowly crumble into grey tin).
-const std::array<SubstanceUse, 28> SubstanceUses { {
-    { -20, 400, 100, 5000, "алюмінієвий брусок", "алюмінієвого бруска", "алюмінієвому бруску",
-        G::Masculine, false },
-    { -20, 30, 100, 5000, "бензин", "бензину", "бензину", G::Masculine, true },
-    { -20, 100, 2000, 20000, "бетонна плита", "бетонної плити", "бетонній плиті", G::Feminine,
-        false },
-    { 0, 100, 100, 20000, "вода", "води", "воді", G::Feminine, true },
-    { -20, 100, 100, 5000, "гас", "гасу", "гасу", G::Masculine, true },
-    { 20, 150, 100, 2000, "гліцерин", "гліцерину", "гліцерину", G::Masculine, true },
-    { -20, 100, 200, 5000, "дерев'яний брусок", "дерев'яного бруска", "дерев'яному бруску",
-        G::Masculine, false },
-    { -20, 800, 200, 10000, "залізна плита", "залізної плити", "залізній плиті", G::Feminine,
-        false },
-    { -20, 500, 100, 2000, "латунна гиря", "латунної гирі", "латунній гирі", G::Feminine, false },
-    { -40, -1, 100, 5000, "лід", "льоду", "льоду", G::Masculine, false },
-    { -20, 600, 100, 5000, "мідна деталь", "мідної деталі", "мідній деталі", G::Feminine, false },
-    { -20, 60, 50, 500, "шматок нафталіну", "шматка нафталіну", "шматку нафталіну", G::Masculine,
-        false },
-    { -20, 800, 100, 2000, "нікелева пластина", "нікелевої пластини", "нікелевій пластині",
-        G::Feminine, false },
-    { 15, 180, 100, 2000, "олов'яний брусок", "олов'яного бруска", "олов'яному бруску",
-        G::Masculine, false },
-    { -20, 40, 50, 1000, "шматок парафіну", "шматка парафіну", "шматку парафіну", G::Masculine,
-        false },
-    { -20, 60, 100, 2000, "полівінілхлоридна труба", "полівінілхлоридної труби",
-        "полівінілхлоридній трубі", G::Feminine, false },
-    { -38, 356, 50, 2000, "ртуть", "ртуті", "ртуті", G::Feminine, true },
-    { -20, 250, 100, 5000, "свинцевий брусок", "свинцевого бруска", "свинцевому бруску",
-        G::Masculine, false },
-    { -20, 300, 100, 2000, "скляна пластина", "скляної пластини", "скляній пластині", G::Feminine,
-        false },
-    { -20, 50, 50, 1000, "шматок смоли", "шматка смоли", "шматку смоли", G::Masculine, false },
-    { -50, 70, 50, 2000, "спирт", "спирту", "спирту", G::Masculine, true },
-    { -20, 600, 50, 1000, "срібний злиток", "срібного злитка", "срібному злитку", G::Masculine,
-        false },
-    { -20, 800, 100, 10000, "сталева деталь", "сталевої деталі", "сталевій деталі", G::Feminine,
-        false },
-    { -20, 500, 100, 2000, "фарфоровий ізолятор", "фарфорового ізолятора", "фарфоровому ізолятору",
-        G::Masculine, false },
-    { -100, -35, 100, 2000, "фреон-12", "фреону-12", "фреону-12", G::Masculine, true },
-    { -20, 300, 2000, 5000, "цеглина", "цеглини", "цеглині", G::Feminine, false },
-    { -20, 300, 100, 2000, "цинкова пластина", "цинкової пластини", "цинковій пластині",
-        G::Feminine, false },
-    { -20, 500, 1000, 5000, "чавунна сковорода", "чавунної сковороди", "чавунній сковороді",
-        G::Feminine, false },
-} };
-
-namespace {
 
     // Masses a textbook prints, g.
     constexpr int masses[] = { 50, 100, 150, 200, 250, 300, 400, 500, 600, 800, 1000, 1500, 2000,
@@ -72,39 +19,6 @@ namespace {
     constexpr std::size_t HeatDigits = 4;
     // The widest change of temperature a task asks for, °C.
     constexpr int WidestChange = 200;
-
-    struct QuantityWords {
-        Quantity quantity;
-        const char* symbol;
-        const char* unit;
-    };
-    constexpr QuantityWords words[] = {
-        { Quantity::Q, "Q", "Дж" },
-        { Quantity::m, "m", "кг" },
-        { Quantity::c, "c", "Дж/(кг·°C)" },
-        { Quantity::t1, "t₁", "°C" },
-        { Quantity::t2, "t₂", "°C" },
-    };
-    const QuantityWords& wordsFor(Quantity quantity) { return words[std::size_t(quantity)]; }
-
-    // The first letter of a Cyrillic text as a capital, for the start of a sentence.
-    std::string capitalised(std::string_view text)
-    {
-        std::string result(text);
-        if (result.size() < 2)
-            return result;
-        const auto lead = static_cast<unsigned char>(result[0]);
-        const auto next = static_cast<unsigned char>(result[1]);
-        const unsigned code = ((lead & 0x1Fu) << 6) | (next & 0x3Fu);
-        unsigned capital = code;
-        if (code >= 0x430 && code <= 0x44F)
-            capital = code - 0x20;
-        else if (code >= 0x450 && code <= 0x45F)
-            capital = code - 0x50;
-        result[0] = char(0xC0 | (capital >> 6));
-        result[1] = char(0x80 | (capital & 0x3F));
-        return result;
-    }
 
     // A number and its unit in a task's text, never broken apart at the end of a line.
     constexpr const char* UnitSpace = "\u00A0";
@@ -125,17 +39,14 @@ namespace {
         const char* warmed; // нагрівся / нагрілася
         const char* had; // мав / мала
     };
-    Agreement agreementFor(SubstanceUse::Gender gender)
+    Agreement agreementFor(Gender gender)
     {
-        if (gender == G::Feminine)
+        if (gender == Gender::Feminine)
             return { "вона", "її", "її", "нагрілася", "мала" };
         return { "він", "його", "його", "нагрівся", "мав" };
     }
 
 } // namespace
-
-std::string_view UnitOf(Quantity quantity) { return wordsFor(quantity).unit; }
-std::string_view SymbolOf(Quantity quantity) { return wordsFor(quantity).symbol; }
 
 TaskGenerator::TaskGenerator(std::uint64_t seed)
     : random_(seed)
@@ -144,7 +55,10 @@ TaskGenerator::TaskGenerator(std::uint64_t seed)
 
 std::size_t TaskGenerator::below(std::size_t count) { return std::size_t(random_() % count); }
 
-PracticeTask TaskGenerator::next() { return next(Quantity(below(5))); }
+PracticeTask TaskGenerator::next()
+{
+    return next(HeatingQuantities[below(HeatingQuantities.size())]);
+}
 
 PracticeTask TaskGenerator::next(Quantity sought)
 {
@@ -158,9 +72,9 @@ PracticeTask TaskGenerator::next(Quantity sought)
 std::vector<PracticeTask> TaskGenerator::sheet()
 {
     std::vector<Quantity> order;
-    for (const QuantityWords& row : words) {
-        order.push_back(row.quantity);
-        order.push_back(row.quantity);
+    for (const Quantity quantity : HeatingQuantities) {
+        order.push_back(quantity);
+        order.push_back(quantity);
     }
     for (std::size_t at = order.size() - 1; at > 0; --at)
         std::swap(order[at], order[below(at + 1)]);
@@ -180,8 +94,8 @@ PracticeTask TaskGenerator::make(Quantity sought)
     PracticeTask task {};
     task.sought = sought;
     task.substance = below(SubstanceTable.size());
-    const SubstanceUse& use = SubstanceUses[task.substance];
-    const std::int64_t c = SubstanceTable[task.substance].C;
+    const tdani& use = SubstanceTable[task.substance];
+    const std::int64_t c = use.C;
 
     // Temperatures in whole degrees, mostly round ones.
     constexpr int steps[] = { 5, 5, 5, 10, 1 };
@@ -205,7 +119,7 @@ PracticeTask TaskGenerator::make(Quantity sought)
 
     std::vector<int> fitting;
     for (const int grams : masses)
-        if (grams >= use.lightest && grams <= use.heaviest)
+        if (grams >= use.body.lightest && grams <= use.body.heaviest)
             fitting.push_back(grams);
     const int grams = fitting[below(fitting.size())];
     const Decimal mass = Decimal::Of(double(grams)).scaled(-3); // kg
@@ -234,7 +148,7 @@ PracticeTask TaskGenerator::make(Quantity sought)
 
     massText = unbroken(massText);
     heatText = unbroken(heatText);
-    const Agreement body = agreementFor(use.gender);
+    const Agreement body = agreementFor(use.body.gender);
     const std::string from = degrees(t1);
     const std::string to = degrees(t2);
     const bool secondWording = below(2) == 0;
@@ -242,31 +156,33 @@ PracticeTask TaskGenerator::make(Quantity sought)
     switch (sought) {
     case Quantity::Q:
         if (secondWording)
-            text = "Яка кількість теплоти потрібна для нагрівання " + std::string(use.genitive)
+            text = "Яка кількість теплоти потрібна для нагрівання " + std::string(use.body.genitive)
                 + " масою " + massText + " від " + from + " до " + to + "?";
         else
-            text = "Яку кількість теплоти треба передати " + std::string(use.dative) + " масою "
-                + massText + ", щоб нагріти " + body.him + " від " + from + " до " + to + "?";
+            text = "Яку кількість теплоти треба передати " + std::string(use.body.dative)
+                + " масою " + massText + ", щоб нагріти " + body.him + " від " + from + " до " + to
+                + "?";
         break;
     case Quantity::m:
         if (secondWording)
-            text = capitalised(use.dative) + " передали " + heatText + " теплоти, і " + body.he
+            text = Capitalised(use.body.dative) + " передали " + heatText + " теплоти, і " + body.he
                 + " " + body.warmed + " від " + from + " до " + to + ". Яка " + body.his + " маса?";
         else
-            text = "Яка маса " + std::string(use.genitive) + ", якщо для " + body.his
+            text = "Яка маса " + std::string(use.body.genitive) + ", якщо для " + body.his
                 + " нагрівання від " + from + " до " + to + " знадобилося " + heatText
                 + " теплоти?";
         break;
     case Quantity::t1:
-        text = "Після того як " + std::string(use.dative) + " масою " + massText + " передали "
+        text = "Після того як " + std::string(use.body.dative) + " масою " + massText + " передали "
             + heatText + " теплоти, " + body.he + " " + body.warmed + " до " + to + ". Якою була "
             + body.his + " початкова температура?";
         break;
     case Quantity::t2:
-        text = capitalised(use.dative) + " масою " + massText + ", що " + body.had + " температуру "
-            + from + ", передали " + heatText + " теплоти. До якої температури " + body.he + " "
-            + body.warmed + "?";
+        text = Capitalised(use.body.dative) + " масою " + massText + ", що " + body.had
+            + " температуру " + from + ", передали " + heatText + " теплоти. До якої температури "
+            + body.he + " " + body.warmed + "?";
         break;
+    default: // the generator sets tasks on the heating formula only
     case Quantity::c:
         if (secondWording && use.liquid)
             text = "На нагрівання рідини масою " + massText + " від " + from + " до " + to
@@ -305,8 +221,9 @@ namespace {
 
 std::string AnswerText(const PracticeTask& task)
 {
-    const QuantityWords& row = wordsFor(task.sought);
-    return std::string(row.symbol) + " = " + TextbookNumber(printedAnswer(task)) + " " + row.unit;
+    const QuantityRow& row = Describe(task.sought);
+    return std::string(row.symbol) + " = " + TextbookNumber(printedAnswer(task)) + " "
+        + std::string(row.unit);
 }
 
 std::string Verdict(const PracticeTask& task, double answer)
@@ -334,7 +251,7 @@ std::string Verdict(const PracticeTask& task, double answer)
         if (near(answer, change))
             return "Неправильно: це зміна температури t₂ − t₁, а не кінцева температура.";
         break;
-    case Quantity::c:
+    default:
         break;
     }
     if (task.sought != Quantity::t1 && task.sought != Quantity::t2 && IsRight(task, -answer))

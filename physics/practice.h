@@ -19,26 +19,6 @@
 
 namespace physics {
 
-// What a task says about each substance of SubstanceTable (same rows, same order).
-struct SubstanceUse {
-    // The temperatures between which the substance keeps its state, °C, well inside its melting
-    // and boiling points (water 0 to 100, ice below 0, mercury −38 to 356).
-    int lowest;
-    int highest;
-    // How heavy a body of it a task may have, g.
-    int lightest;
-    int heaviest;
-    // The body a task speaks of, in the cases the texts use: "мідна деталь", "мідної деталі",
-    // "мідній деталі"; a liquid is itself the body ("вода", "води", "воді").
-    std::string_view nominative;
-    std::string_view genitive;
-    std::string_view dative;
-    // The body's grammatical gender, for the pronouns and verbs that refer to it.
-    enum class Gender { Masculine, Feminine } gender;
-    bool liquid;
-};
-extern const std::array<SubstanceUse, 28> SubstanceUses;
-
 struct PracticeTask {
     Quantity sought;
     std::size_t substance; // row of SubstanceTable the body is made of
@@ -49,11 +29,6 @@ struct PracticeTask {
     double answer; // the sought quantity as Solve gives it from the other values
     std::vector<Stated> stated; // the given values written in another unit
 };
-
-// The unit of a quantity as the answer is typed in: "Дж", "кг", "Дж/(кг·°C)", "°C".
-std::string_view UnitOf(Quantity quantity);
-// The symbol as the windows write it: "Q", "m", "c", "t₁", "t₂".
-std::string_view SymbolOf(Quantity quantity);
 
 // Sets tasks one after another from a seed: the same seed gives the same tasks.
 class TaskGenerator {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "physics/reasons.h"
 
+#include "physics/words.h"
+
 #include <string_view>
 
 namespace physics {
@@ -8,28 +10,22 @@ namespace physics {
 namespace {
 
     struct Wording {
-        std::string_view nominative; // "Маса m"
-        std::string_view inner; // the same inside a sentence: "маса m"
+        std::string nominative; // "Маса m"
+        std::string inner; // the same inside a sentence: "маса m"
         std::string_view tooLarge; // the adjective agreeing with it
-        std::string_view check; // what to mend where it is zero
+        std::string check; // what to mend where it is zero
     };
 
     Wording wording(Term term)
     {
+        if (const QuantityRow* row = Describe(term)) {
+            const std::string symbol(row->symbol);
+            return { Capitalised(row->name) + " " + symbol, std::string(row->name) + " " + symbol,
+                row->gender == Gender::Feminine ? "завелика" : "завеликий",
+                // c comes from the substance picked.
+                term == Term::c ? "Оберіть речовину." : "Перевірте " + symbol + "." };
+        }
         switch (term) {
-        case Term::Q:
-            return { "Кількість теплоти Q", "кількість теплоти Q", "завелика", "Перевірте Q." };
-        case Term::m:
-            return { "Маса m", "маса m", "завелика", "Перевірте m." };
-        case Term::c:
-            return { "Питома теплоємність c", "питома теплоємність c", "завелика",
-                "Оберіть речовину." };
-        case Term::t1:
-            return { "Початкова температура t₁", "початкова температура t₁", "завелика",
-                "Перевірте t₁." };
-        case Term::t2:
-            return { "Кінцева температура t₂", "кінцева температура t₂", "завелика",
-                "Перевірте t₂." };
         case Term::Difference:
             return { "Різниця температур t₂ − t₁", "різниця температур t₂ − t₁", "завелика",
                 "Перевірте t₁ і t₂." };
@@ -43,7 +39,7 @@ namespace {
             return { "Добуток m·c", "добуток m·c", "завеликий", "Перевірте m." };
         case Term::HeatPerMassTimesCapacity:
             return { "Частка Q / (m·c)", "частка Q / (m·c)", "завелика", "Перевірте Q і m." };
-        case Term::None:
+        default:
             break;
         }
         return { "Число", "число", "завелике", "Перевірте введені дані." };

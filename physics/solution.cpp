@@ -14,52 +14,25 @@ namespace physics {
 
 namespace {
 
-    struct QuantityText {
-        Quantity quantity;
-        const char* name;
-        const char* unit;
+    // The order in which "Дано:" lists the quantities.
+    constexpr std::array<Quantity, 5> givenOrder {
+        Quantity::Q,
+        Quantity::m,
+        Quantity::t1,
+        Quantity::t2,
+        Quantity::c,
     };
 
-    // The order in which "Дано:" lists the quantities.
-    constexpr std::array<QuantityText, 5> symbols { {
-        { Quantity::Q, "Q", "Дж" },
-        { Quantity::m, "m", "кг" },
-        { Quantity::t1, "t₁", "°C" },
-        { Quantity::t2, "t₂", "°C" },
-        { Quantity::c, "c", "Дж/(кг·°C)" },
-    } };
-
-    const QuantityText& symbol(Quantity quantity)
-    {
-        return *std::find_if(symbols.begin(), symbols.end(),
-            [quantity](const QuantityText& row) { return row.quantity == quantity; });
-    }
-
-    double Given::*member(Quantity quantity)
-    {
-        switch (quantity) {
-        case Quantity::Q:
-            return &Given::Q;
-        case Quantity::m:
-            return &Given::m;
-        case Quantity::c:
-            return &Given::c;
-        case Quantity::t1:
-            return &Given::t1;
-        case Quantity::t2:
-            return &Given::t2;
-        }
-        return &Given::Q;
-    }
+    std::string_view unitOf(Quantity quantity) { return Describe(quantity).unit; }
 
     // A number with its unit: "20 °C".
-    std::string amount(const Decimal& number, const char* unit)
+    std::string amount(const Decimal& number, std::string_view unit)
     {
-        return TextbookNumber(number) + " " + unit;
+        return TextbookNumber(number) + " " + std::string(unit);
     }
 
     // The same inside a formula after its first term: a negative one in brackets, "(−20 °C)".
-    std::string term(const Decimal& number, const char* unit)
+    std::string term(const Decimal& number, std::string_view unit)
     {
         if (!number.negative())
             return amount(number, unit);
@@ -82,7 +55,7 @@ namespace {
 
     // The values on the page: the given ones as read, the sought one as its field shows it.
     struct Page {
-        std::array<Decimal, 5> values; // by Quantity
+        std::array<Decimal, Quantities.size()> values; // by Quantity
         const Decimal& operator[](Quantity quantity) const { return values[std::size_t(quantity)]; }
     };
 
@@ -103,7 +76,7 @@ namespace {
             text += row.Name;
             const bool last = at + 1 == byValue.size();
             if (last || SubstanceTable[byValue[at + 1]].C != row.C) {
-                text += " — " + amount(Decimal::Of(row.C), symbol(Quantity::c).unit);
+                text += " — " + amount(Decimal::Of(row.C), unitOf(Quantity::c));
                 text += last ? "." : "; ";
             } else {
                 text += ", ";
@@ -112,17 +85,16 @@ namespace {
         return text;
     }
 
-    // The one thing a teacher would point out about these values, the gravest first.
+    // The one thing a teacher would point out about these values, the gravest first: a value
+    // that cannot be, then heat given away.
     std::optional<std::string> remark(const Page& page)
     {
-        constexpr double AbsoluteZero = -273.15; // °C
-        if (page[Quantity::m].negative())
-            return "Маса не може бути від'ємною: перевірте знаки в умові задачі.";
-        if (page[Quantity::c].negative())
-            return "Питома теплоємність не може бути від'ємною: перевірте знаки в умові задачі.";
-        if (page[Quantity::t1].value() < AbsoluteZero || page[Quantity::t2].value() < AbsoluteZero)
-            return "Температура не може бути нижчою за абсолютний нуль (−273,15 °C): перевірте "
-                   "умову задачі.";
+        for (const Quantity quantity : { Quantity::m, Quantity::c, Quantity::t1, Quantity::t2 }) {
+            const QuantityRow& row = Describe(quantity);
+            const double value = page[quantity].value();
+            if (value < row.lowest || value > row.highest)
+                return std::string(row.beyond);
+        }
         if (page[Quantity::Q].negative())
             return "Кількість теплоти від'ємна: тіло не отримує теплоту, а віддає її, тобто "
                    "охолоджується.";
@@ -138,29 +110,29 @@ std::vector<SolutionLine> WorkedSolution(const Given& given, const Solution& sol
     const Decimal result
         = Decimal::Of(ReadNumber(FormatResult(solution.value, field.width, field.decimals)));
     Page page;
-    for (const QuantityText& row : symbols)
-        page.values[std::size_t(row.quantity)]
-            = row.quantity == sought ? result : Decimal::Of(given.*member(row.quantity));
+    for (const Quantity quantity : givenOrder)
+        page.values[std::size_t(quantity)]
+            = quantity == sought ? result : Decimal::Of(given.*Member(quantity));
     const auto value
-        = [&page](Quantity quantity) { return amount(page[quantity], symbol(quantity).unit); };
+        = [&page](Quantity quantity) { return amount(page[quantity], unitOf(quantity)); };
     const auto factor
-        = [&page](Quantity quantity) { return term(page[quantity], symbol(quantity).unit); };
+        = [&page](Quantity quantity) { return term(page[quantity], unitOf(quantity)); };
     const std::string is = equals(solution.value, result);
-    const std::string name = symbol(sought).name;
+    const std::string name(Describe(sought).symbol);
     const std::string answer = name + is + value(sought);
 
     std::vector<SolutionLine> lines;
     lines.push_back({ LineRole::Heading, "Дано:" });
-    for (const QuantityText& row : symbols) {
-        if (row.quantity == sought)
+    for (const Quantity quantity : givenOrder) {
+        if (quantity == sought)
             continue;
-        std::string text = std::string(row.name) + " = ";
+        std::string text = std::string(Describe(quantity).symbol) + " = ";
         const auto written = std::find_if(stated.begin(), stated.end(),
-            [&row](const Stated& given) { return given.quantity == row.quantity; });
+            [quantity](const Stated& given) { return given.quantity == quantity; });
         if (written != stated.end())
             text += written->text + " = ";
-        text += value(row.quantity);
-        if (row.quantity == Quantity::c && substance && *substance < SubstanceTable.size())
+        text += value(quantity);
+        if (quantity == Quantity::c && substance && *substance < SubstanceTable.size())
             text += " (" + std::string(SubstanceTable[*substance].Name) + ")";
         lines.push_back({ LineRole::Given, text });
     }
@@ -227,6 +199,14 @@ std::vector<SolutionLine> WorkedSolution(const Given& given, const Solution& sol
             "c = " + value(Quantity::Q) + " / (" + factor(Quantity::m) + " · " + inDifference + ")"
                 + is + value(Quantity::c) });
         break;
+    case Quantity::Dt:
+        lines.push_back({ LineRole::Formula, "Δt = Q / (c·m)" });
+        lines.push_back({ LineRole::Step, "Δt = " + perMass + amount(quotient, "°C") });
+        break;
+    case Quantity::V:
+    case Quantity::q:
+    case Quantity::eta:
+        break; // not quantities of the heating formula: Solve finds none of them
     }
 
     // Heat from a thousand joules on is also given in kilojoules, from a million in megajoules,

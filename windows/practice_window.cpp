@@ -26,55 +26,33 @@ const FormDesign design { "Practice", "Перевір себе", Frame::Tool, { 
 constexpr TextStyle title { Family::Sans, 24, Bold | Centre, colour::Red };
 constexpr TextStyle statement { Family::Sans, 20, Wrap, colour::WindowText };
 constexpr TextStyle answerText { Family::Sans, 18, Plain, colour::WindowText };
-constexpr TextStyle verdictText { Family::Sans, 18, Bold, colour::WindowText };
+constexpr TextStyle verdictText { Family::Sans, 18, Bold | Wrap, colour::WindowText };
 constexpr TextStyle tallyText { Family::Sans, 16, Plain, colour::WindowText };
 constexpr TextStyle buttonText { Family::Sans, 16, Plain, colour::WindowText };
+
+enum Role : int { Task = 1, Symbol, Answer, Unit, Verdict, Tally, Check, Show, Next, Table, Sheet };
 
 // The symbol and unit of the answer are set for each task.
 const Control table[] = {
     { K::Label, "Label1", 12, 8, 596, 30, "Перевір себе", title },
-    { K::Label, "PracticeTask", 16, 48, 588, 130, "", statement },
-    { K::Label, "AnswerSymbol", 16, 188, 76, 32, "Q =", style::rowLabel },
-    { K::Edit, "PracticeAnswer", 96, 190, 180, 30, "Відповідь", {}, "Відповідь задачі" },
-    { K::Label, "AnswerUnit", 286, 188, 170, 32, "Дж", style::unit },
-};
-
-const struct {
-    const char* name;
-    const char* word;
-    int left, top, width;
-} buttons[] = {
-    { "CheckButton", "Перевірити", 464, 186, 140 },
-    { "ShowSolutionButton", "Показати розв'язання", 16, 340, 290 },
-    { "NextButton", "Наступна задача", 314, 340, 290 },
-    { "TableButton", "Таблиця теплоємностей", 16, 388, 290 },
-    { "SheetButton", "Аркуш задач…", 314, 388, 290 },
+    as(Task, { K::Label, "PracticeTask", 16, 48, 588, 130, "", statement }),
+    as(Symbol, { K::Label, "AnswerSymbol", 16, 188, 76, 32, "Q =", style::rowLabel }),
+    as(Answer, { K::Edit, "PracticeAnswer", 96, 190, 180, 30, "Відповідь", answerText }),
+    as(Unit, { K::Label, "AnswerUnit", 286, 188, 170, 32, "Дж", style::unit }),
+    as(Check, pushButton("CheckButton", 464, 186, 140, 36, "Перевірити", buttonText)),
+    as(Verdict, { K::Note, "PracticeVerdict", 16, 236, 588, 56, "", verdictText }),
+    as(Tally, { K::Note, "PracticeTally", 16, 300, 588, 24, "", tallyText }),
+    as(Show,
+        pushButton("ShowSolutionButton", 16, 340, 290, 36, "Показати розв'язання", buttonText)),
+    as(Next, pushButton("NextButton", 314, 340, 290, 36, "Наступна задача", buttonText)),
+    as(Table, pushButton("TableButton", 16, 388, 290, 36, "Таблиця теплоємностей", buttonText)),
+    as(Sheet,
+        { K::PushButton, "SheetButton", 314, 388, 290, 36, "Аркуш задач…", buttonText,
+            "Надрукувати десять задач із відповідями на окремій сторінці" }),
 };
 
 const char* const tabOrder[] = { "PracticeAnswer", "CheckButton", "ShowSolutionButton",
     "NextButton", "TableButton", "SheetButton" };
-
-// How each quantity's answer is written and described.
-struct AnswerWords {
-    physics::Term term;
-    const char16_t* described; // the answer field's description
-};
-AnswerWords wordsFor(physics::Quantity quantity)
-{
-    switch (quantity) {
-    case physics::Quantity::Q:
-        return { physics::Term::Q, u"Кількість теплоти, Дж" };
-    case physics::Quantity::m:
-        return { physics::Term::m, u"Маса тіла, кг" };
-    case physics::Quantity::c:
-        return { physics::Term::c, u"Питома теплоємність речовини, Дж/(кг·°C)" };
-    case physics::Quantity::t1:
-        return { physics::Term::t1, u"Початкова температура тіла, °C" };
-    case physics::Quantity::t2:
-        return { physics::Term::t2, u"Кінцева температура тіла, °C" };
-    }
-    return { physics::Term::Q, u"" };
-}
 
 QString fromUtf8(std::string_view text)
 {
@@ -91,45 +69,25 @@ PracticeWindow::PracticeWindow(Navigator& navigator, std::uint64_t seed)
     , tasks_(seed)
     , sheets_(seed ^ SheetSeed)
 {
-    build(*this, table);
-    text_ = control<Label>("PracticeTask");
-    symbol_ = control<Label>("AnswerSymbol");
-    unit_ = control<Label>("AnswerUnit");
-    answer_ = control<Edit>("PracticeAnswer");
+    const Built built = build(*this, table);
+    text_ = built.get<Label>(Task);
+    symbol_ = built.get<Label>(Symbol);
+    unit_ = built.get<Label>(Unit);
+    answer_ = built.get<Edit>(Answer);
     answer_->setFont(fontFor(answerText));
-    for (const auto& [name, word, left, top, width] : buttons) {
-        auto* button = new QPushButton(QString::fromUtf8(word), client());
-        button->setObjectName(QLatin1String(name));
-        button->setFont(fontFor(buttonText));
-        button->setGeometry(left, top, width, 36);
-    }
-    control<QPushButton>("SheetButton")
-        ->setAccessibleDescription(
-            u"Надрукувати десять задач із відповідями на окремій сторінці"_s);
-
-    verdict_ = new QLabel(client());
-    verdict_->setObjectName(u"PracticeVerdict"_s);
-    verdict_->setFont(fontFor(verdictText));
-    verdict_->setWordWrap(true);
-    verdict_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    verdict_->setGeometry(16, 236, 588, 56);
-    tally_ = new QLabel(client());
-    tally_->setObjectName(u"PracticeTally"_s);
-    tally_->setFont(fontFor(tallyText));
-    tally_->setGeometry(16, 300, 588, 24);
+    verdict_ = built.get<QLabel>(Verdict);
+    tally_ = built.get<QLabel>(Tally);
     announcer_ = new Announcer(client());
 
     controls::setTabOrder(*this, tabOrder);
+    connect(built.get<QPushButton>(Check), &QPushButton::clicked, this, &PracticeWindow::check);
     connect(
-        control<QPushButton>("CheckButton"), &QPushButton::clicked, this, &PracticeWindow::check);
-    connect(control<QPushButton>("ShowSolutionButton"), &QPushButton::clicked, this,
-        &PracticeWindow::solutionWanted);
-    connect(
-        control<QPushButton>("NextButton"), &QPushButton::clicked, this, &PracticeWindow::nextTask);
-    connect(control<QPushButton>("TableButton"), &QPushButton::clicked, this,
+        built.get<QPushButton>(Show), &QPushButton::clicked, this, &PracticeWindow::solutionWanted);
+    connect(built.get<QPushButton>(Next), &QPushButton::clicked, this, &PracticeWindow::nextTask);
+    connect(built.get<QPushButton>(Table), &QPushButton::clicked, this,
         [&navigator] { navigator.open(Window::Substances); });
-    connect(control<QPushButton>("SheetButton"), &QPushButton::clicked, this,
-        &PracticeWindow::printSheet);
+    connect(
+        built.get<QPushButton>(Sheet), &QPushButton::clicked, this, &PracticeWindow::printSheet);
 
     task_ = tasks_.next();
     showTask();
@@ -144,9 +102,10 @@ std::vector<physics::SolutionLine> PracticeWindow::solution() const
 void PracticeWindow::showTask()
 {
     text_->setText(fromUtf8(task_.text));
-    symbol_->setText(fromUtf8(physics::SymbolOf(task_.sought)) + u" ="_s);
-    unit_->setText(fromUtf8(physics::UnitOf(task_.sought)));
-    answer_->setAccessibleDescription(QString::fromUtf16(wordsFor(task_.sought).described));
+    const physics::QuantityRow& sought = physics::Describe(task_.sought);
+    symbol_->setText(fromUtf8(sought.symbol) + u" ="_s);
+    unit_->setText(fromUtf8(sought.unit));
+    answer_->setAccessibleDescription(fromUtf8(sought.description));
     answer_->clear();
     answer_->setFocus();
     verdict_->clear();
@@ -172,7 +131,8 @@ void PracticeWindow::check()
 {
     double typed = 0;
     try {
-        typed = physics::ReadQuantity(answer_->text().toStdString(), wordsFor(task_.sought).term);
+        typed = physics::ReadQuantity(
+            answer_->text().toStdString(), physics::Describe(task_.sought).term);
     } catch (const physics::EntryError& failure) {
         showError(QString::fromUtf8(failure.what()), {}, answer_);
         answer_->selectAll();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "windows/solution_window.h"
 
+#include "controls/design.h"
 #include "controls/printing.h"
 #include "controls/style.h"
 #include "physics/solution.h"
@@ -22,6 +23,15 @@ const FormDesign design { "Solution", "Розв'язання", Frame::Tool, { 60
 // Large enough to read on a classroom projector.
 constexpr TextStyle page { Family::Sans, 22, Plain, colour::WindowText };
 constexpr TextStyle buttonText { Family::Sans, 16, Plain, colour::WindowText };
+
+enum Role : int { Text = 1, Copy, Print, Close };
+
+const Control table[] = {
+    as(Text, { Kind::TextView, "SolutionText", 12, 12, 576, 480, "Розв'язання задачі", page }),
+    as(Copy, pushButton("CopyButton", 12, 508, 140, 36, "Копіювати", buttonText)),
+    as(Print, pushButton("PrintButton", 224, 508, 140, 36, "Друкувати…", buttonText)),
+    as(Close, pushButton("CloseButton", 448, 508, 140, 36, "Закрити", buttonText)),
+};
 
 // How each kind of line is set.
 QString styled(const physics::SolutionLine& line)
@@ -48,32 +58,12 @@ QString styled(const physics::SolutionLine& line)
 SolutionWindow::SolutionWindow()
     : Form(design)
 {
-    text_ = new QTextBrowser(client());
-    text_->setObjectName(QStringLiteral("SolutionText"));
-    text_->setAccessibleName(QStringLiteral("Розв'язання задачі"));
-    text_->setGeometry(12, 12, 576, 480);
-    text_->setFont(fontFor(page));
-    text_->setOpenLinks(false);
-
-    const struct {
-        const char* name;
-        const char* word;
-        int left;
-    } buttons[] = {
-        { "CopyButton", "Копіювати", 12 },
-        { "PrintButton", "Друкувати…", 224 },
-        { "CloseButton", "Закрити", 448 },
-    };
-    for (const auto& [name, word, left] : buttons) {
-        auto* button = new QPushButton(QString::fromUtf8(word), client());
-        button->setObjectName(QLatin1String(name));
-        button->setFont(fontFor(buttonText));
-        button->setGeometry(left, 508, 140, 36);
-    }
-    connect(control<QPushButton>("CopyButton"), &QPushButton::clicked, this, &SolutionWindow::copy);
-    connect(control<QPushButton>("PrintButton"), &QPushButton::clicked, this,
+    const Built built = build(*this, table);
+    text_ = built.get<QTextBrowser>(Text);
+    connect(built.get<QPushButton>(Copy), &QPushButton::clicked, this, &SolutionWindow::copy);
+    connect(built.get<QPushButton>(Print), &QPushButton::clicked, this,
         &SolutionWindow::printWithDialog);
-    connect(control<QPushButton>("CloseButton"), &QPushButton::clicked, this, &Form::close);
+    connect(built.get<QPushButton>(Close), &QPushButton::clicked, this, &Form::close);
 }
 
 void SolutionWindow::follow(SolverWindow* solver)

@@ -31,9 +31,15 @@ constexpr TextStyle title { Family::Sans, 20, Bold | Centre, colour::Red };
 constexpr TextStyle cell { Family::Sans, 13, Plain, colour::WindowText };
 constexpr TextStyle columnHeading { Family::Sans, 13, Bold, colour::WindowText };
 
+enum Role : int { Grid = 1 };
+
 const Control table[] = {
     { Kind::Label, "Label1", margin, headingTop, gridWidth, headingHeight,
         "Питома теплоємність речовин", title },
+    as(Grid,
+        { Kind::Grid, "SubstanceGrid", margin, gridTop, gridWidth, gridHeight,
+            "Питома теплоємність речовин", cell,
+            "Речовини та їхня питома теплоємність, Дж/(кг·°C)" }),
 };
 
 const QCollator& ukrainian()
@@ -62,14 +68,9 @@ QTableWidgetItem* readOnly(QTableWidgetItem* item)
 SubstanceTableWindow::SubstanceTableWindow()
     : Form(design)
 {
-    build(*this, table);
-    auto* grid = new QTableWidget(int(physics::SubstanceTable.size()), 2, client());
-    grid->setObjectName(QStringLiteral("SubstanceGrid"));
-    grid->setAccessibleName(QStringLiteral("Питома теплоємність речовин"));
-    grid->setAccessibleDescription(
-        QStringLiteral("Речовини та їхня питома теплоємність, Дж/(кг·°C)"));
-    grid->setGeometry(margin, gridTop, gridWidth, gridHeight);
-    grid->setFont(fontFor(cell));
+    auto* grid = build(*this, table).get<QTableWidget>(Grid);
+    grid->setRowCount(int(physics::SubstanceTable.size()));
+    grid->setColumnCount(2);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);

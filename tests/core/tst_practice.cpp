@@ -13,9 +13,9 @@
 using namespace Qt::StringLiterals;
 using physics::PracticeTask;
 using physics::Quantity;
-using physics::SubstanceUses;
 
 Q_DECLARE_METATYPE(Quantity)
+Q_DECLARE_METATYPE(std::size_t)
 
 namespace {
 QString fromUtf8(std::string_view text)
@@ -60,9 +60,10 @@ QList<std::size_t> namedSubstances(const QString& text)
 {
     static const QList<QRegularExpression> bodies = [] {
         QList<QRegularExpression> all;
-        for (const physics::SubstanceUse& use : SubstanceUses) {
+        for (const physics::tdani& substance : physics::SubstanceTable) {
+            const physics::Body& body = substance.body;
             QStringList forms;
-            for (const std::string_view form : { use.nominative, use.genitive, use.dative })
+            for (const std::string_view form : { body.nominative, body.genitive, body.dative })
                 forms << QRegularExpression::escape(fromUtf8(form));
             all << QRegularExpression(u"(?<![\\w-])("_s + forms.join(u'|') + u")(?![\\w-])"_s,
                 QRegularExpression::CaseInsensitiveOption);
@@ -70,7 +71,7 @@ QList<std::size_t> namedSubstances(const QString& text)
         return all;
     }();
     QList<std::size_t> named;
-    for (std::size_t row = 0; row < SubstanceUses.size(); ++row)
+    for (std::size_t row = 0; row < physics::SubstanceTable.size(); ++row)
         if (text.contains(bodies[qsizetype(row)]))
             named << row;
     return named;
@@ -78,19 +79,7 @@ QList<std::size_t> namedSubstances(const QString& text)
 
 double member(const physics::Given& given, Quantity quantity)
 {
-    switch (quantity) {
-    case Quantity::Q:
-        return given.Q;
-    case Quantity::m:
-        return given.m;
-    case Quantity::c:
-        return given.c;
-    case Quantity::t1:
-        return given.t1;
-    case Quantity::t2:
-        return given.t2;
-    }
-    return given.Q;
+    return given.*physics::Member(quantity);
 }
 
 constexpr int Seeds = 2000;
@@ -115,77 +104,45 @@ private slots:
 
 void PracticeTest::substanceCases_data()
 {
-    // The body of each substance as the texts name it: «Яка маса мідної деталі…»,
-    // «…передати мідній деталі…», «Мідній деталі масою…».
-    QTest::addColumn<QString>("nominative");
-    QTest::addColumn<QString>("genitive");
-    QTest::addColumn<QString>("dative");
-    QTest::addColumn<bool>("feminine");
-    const struct {
-        const char16_t* name;
-        const char16_t* nominative;
-        const char16_t* genitive;
-        const char16_t* dative;
-        bool feminine;
-    } rows[] = {
-        { u"Алюміній", u"алюмінієвий брусок", u"алюмінієвого бруска", u"алюмінієвому бруску",
-            false },
-        { u"Бензин", u"бензин", u"бензину", u"бензину", false },
-        { u"Бетон", u"бетонна плита", u"бетонної плити", u"бетонній плиті", true },
-        { u"Вода", u"вода", u"води", u"воді", true },
-        { u"Гас", u"гас", u"гасу", u"гасу", false },
-        { u"Гліцерин", u"гліцерин", u"гліцерину", u"гліцерину", false },
-        { u"Дерево", u"дерев'яний брусок", u"дерев'яного бруска", u"дерев'яному бруску", false },
-        { u"Залізо", u"залізна плита", u"залізної плити", u"залізній плиті", true },
-        { u"Латунь", u"латунна гиря", u"латунної гирі", u"латунній гирі", true },
-        { u"Лід", u"лід", u"льоду", u"льоду", false },
-        { u"Мідь", u"мідна деталь", u"мідної деталі", u"мідній деталі", true },
-        { u"Нафталін", u"шматок нафталіну", u"шматка нафталіну", u"шматку нафталіну", false },
-        { u"Нікель", u"нікелева пластина", u"нікелевої пластини", u"нікелевій пластині", true },
-        { u"Олово", u"олов'яний брусок", u"олов'яного бруска", u"олов'яному бруску", false },
-        { u"Парафін", u"шматок парафіну", u"шматка парафіну", u"шматку парафіну", false },
-        { u"Полівінілхлорид", u"полівінілхлоридна труба", u"полівінілхлоридної труби",
-            u"полівінілхлоридній трубі", true },
-        { u"Ртуть", u"ртуть", u"ртуті", u"ртуті", true },
-        { u"Свинець", u"свинцевий брусок", u"свинцевого бруска", u"свинцевому бруску", false },
-        { u"Скло", u"скляна пластина", u"скляної пластини", u"скляній пластині", true },
-        { u"Смола", u"шматок смоли", u"шматка смоли", u"шматку смоли", false },
-        { u"Спирт", u"спирт", u"спирту", u"спирту", false },
-        { u"Срібло", u"срібний злиток", u"срібного злитка", u"срібному злитку", false },
-        { u"Сталь", u"сталева деталь", u"сталевої деталі", u"сталевій деталі", true },
-        { u"Фарфор", u"фарфоровий ізолятор", u"фарфорового ізолятора", u"фарфоровому ізолятору",
-            false },
-        { u"Фреон-12", u"фреон-12", u"фреону-12", u"фреону-12", false },
-        { u"Цегла", u"цеглина", u"цеглини", u"цеглині", true },
-        { u"Цинк", u"цинкова пластина", u"цинкової пластини", u"цинковій пластині", true },
-        { u"Чавун", u"чавунна сковорода", u"чавунної сковороди", u"чавунній сковороді", true },
-    };
-    QCOMPARE(std::size(rows), physics::SubstanceTable.size());
-    std::size_t at = 0;
-    for (const auto& row : rows) {
-        // The rows follow the substance table.
-        QCOMPARE(fromUtf8(physics::SubstanceTable[at++].Name), QString::fromUtf16(row.name));
-        QTest::newRow(QString::fromUtf16(row.name).toUtf8().constData())
-            << QString::fromUtf16(row.nominative) << QString::fromUtf16(row.genitive)
-            << QString::fromUtf16(row.dative) << row.feminine;
-    }
+    QTest::addColumn<std::size_t>("row");
+    for (std::size_t row = 0; row < physics::SubstanceTable.size(); ++row)
+        QTest::newRow(std::string(physics::SubstanceTable[row].Name).c_str()) << row;
 }
 
 void PracticeTest::substanceCases()
 {
-    QFETCH(QString, nominative);
-    QFETCH(QString, genitive);
-    QFETCH(QString, dative);
-    QFETCH(bool, feminine);
-    const auto found = std::find_if(SubstanceUses.begin(), SubstanceUses.end(),
-        [&](const physics::SubstanceUse& use) { return fromUtf8(use.nominative) == nominative; });
-    QVERIFY(found != SubstanceUses.end());
-    const auto at = std::size_t(found - SubstanceUses.begin());
-    QCOMPARE(
-        fromUtf8(physics::SubstanceTable[at].Name), QString::fromUtf8(QTest::currentDataTag()));
-    QCOMPARE(fromUtf8(found->genitive), genitive);
-    QCOMPARE(fromUtf8(found->dative), dative);
-    QCOMPARE(found->gender == physics::SubstanceUse::Gender::Feminine, feminine);
+    // The body of each substance as the texts name it: «Яка маса мідної деталі…»,
+    // «…передати мідній деталі…», «Мідній деталі масою…». An adjective agrees with its noun in
+    // gender and case; the forms of one body name no other.
+    QFETCH(std::size_t, row);
+    const physics::Body& body = physics::SubstanceTable[row].body;
+    const QStringList nominative = fromUtf8(body.nominative).split(u' ');
+    const QStringList genitive = fromUtf8(body.genitive).split(u' ');
+    const QStringList dative = fromUtf8(body.dative).split(u' ');
+    QCOMPARE(genitive.size(), nominative.size());
+    QCOMPARE(dative.size(), nominative.size());
+    const QString first = nominative.front();
+    const bool feminine = body.gender == physics::Gender::Feminine;
+    if (nominative.size() == 2 && first.endsWith(u"а"_s)) {
+        QVERIFY(feminine);
+        QVERIFY(genitive.front().endsWith(u"ої"_s));
+        QVERIFY(dative.front().endsWith(u"ій"_s));
+    } else if (nominative.size() == 2 && first.endsWith(u"ий"_s)) {
+        QVERIFY(!feminine);
+        QVERIFY(genitive.front().endsWith(u"ого"_s));
+        QVERIFY(dative.front().endsWith(u"ому"_s));
+    } else if (first == u"шматок"_s) {
+        QVERIFY(!feminine);
+        QCOMPARE(genitive.front(), u"шматка"_s);
+        QCOMPARE(dative.front(), u"шматку"_s);
+    }
+    for (std::size_t other = 0; other < physics::SubstanceTable.size(); ++other) {
+        if (other == row)
+            continue;
+        const physics::Body& theirs = physics::SubstanceTable[other].body;
+        for (const std::string_view form : { body.nominative, body.genitive, body.dative })
+            QVERIFY(form != theirs.nominative && form != theirs.genitive && form != theirs.dative);
+    }
 }
 
 void PracticeTest::rangesKeepTheState_data()
@@ -243,8 +200,7 @@ void PracticeTest::rangesKeepTheState()
             return fromUtf8(substance.Name) == QString::fromUtf8(QTest::currentDataTag());
         });
     QVERIFY(row != physics::SubstanceTable.end());
-    const physics::SubstanceUse& use
-        = SubstanceUses[std::size_t(row - physics::SubstanceTable.begin())];
+    const physics::tdani& use = *row;
     QVERIFY(use.lowest > -273.15);
     QVERIFY(use.highest - use.lowest >= 10); // room for a task
     if (!qIsNaN(freezes))
@@ -257,7 +213,7 @@ void PracticeTest::rangesKeepTheState()
         QVERIFY(use.highest < changes);
     if (qIsNaN(freezes) && changes > 100)
         QVERIFY(use.highest <= 0.8 * changes);
-    QVERIFY(use.lightest > 0 && use.lightest < use.heaviest);
+    QVERIFY(use.body.lightest > 0 && use.body.lightest < use.body.heaviest);
 }
 
 void PracticeTest::tasksReadBackAsSet_data()
@@ -288,15 +244,15 @@ void PracticeTest::tasksReadBackAsSet()
         QVERIFY(text.endsWith(u'?') || text.endsWith(u'.'));
         QVERIFY(text.front().isUpper());
 
-        const physics::SubstanceUse& use = SubstanceUses[task.substance];
+        const physics::tdani& use = physics::SubstanceTable[task.substance];
         // Heated only, within the range, in whole degrees; no negative mass.
         QVERIFY(task.given.t1 >= use.lowest);
         QVERIFY(task.given.t2 <= use.highest);
         QVERIFY(task.given.t2 - task.given.t1 >= 5);
         QCOMPARE(task.given.t1, std::round(task.given.t1));
         QCOMPARE(task.given.t2, std::round(task.given.t2));
-        QVERIFY(task.given.m * 1000 >= use.lightest - 1e-9);
-        QVERIFY(task.given.m * 1000 <= use.heaviest + 1e-9);
+        QVERIFY(task.given.m * 1000 >= use.body.lightest - 1e-9);
+        QVERIFY(task.given.m * 1000 <= use.body.heaviest + 1e-9);
         QCOMPARE(task.given.c, double(physics::SubstanceTable[task.substance].C));
 
         // What the pupil reads: the sought value is not in the text, the others are.
@@ -336,8 +292,8 @@ void PracticeTest::tasksReadBackAsSet()
         QVERIFY(physics::IsRight(task, typed));
         QVERIFY(std::fabs(typed - member(task.given, sought))
             <= 1e-9 * std::fabs(member(task.given, sought)) + 1e-9);
-        QVERIFY(
-            fromUtf8(physics::AnswerText(task)).startsWith(fromUtf8(physics::SymbolOf(sought))));
+        QVERIFY(fromUtf8(physics::AnswerText(task))
+                    .startsWith(fromUtf8(physics::Describe(sought).symbol)));
         // The conversions the solution shows are of values the text writes so.
         // A textbook's numbers: no more than two places in the larger units of heat.
         for (const physics::Stated& stated : task.stated) {

@@ -102,9 +102,9 @@ void PracticeTest::commandOpensTheWindowBuiltThen()
     QCOMPARE(control("PracticeTask"), fromUtf8(practice()->task().text));
     // The answer's symbol before the field and its unit after it.
     QCOMPARE(control("AnswerSymbol"),
-        fromUtf8(std::string(physics::SymbolOf(practice()->task().sought))) + u" ="_s);
-    QCOMPARE(
-        control("AnswerUnit"), fromUtf8(std::string(physics::UnitOf(practice()->task().sought))));
+        fromUtf8(std::string(physics::Describe(practice()->task().sought).symbol)) + u" ="_s);
+    QCOMPARE(control("AnswerUnit"),
+        fromUtf8(std::string(physics::Describe(practice()->task().sought).unit)));
     QCOMPARE(control("PracticeTally"), u"Правильно з першої спроби: 0 з 0"_s);
     QCOMPARE(practice()->focusWidget(), answerField());
 }
@@ -198,11 +198,11 @@ void PracticeTest::solutionOfTheTaskShown()
     const QStringList lines = page->plainText().split(u'\n');
     QCOMPARE(lines.front(), u"Дано:"_s);
     QVERIFY(lines.contains(
-        u"Знайти: "_s + fromUtf8(std::string(physics::SymbolOf(task.sought))) + u" — ?"_s));
+        u"Знайти: "_s + fromUtf8(std::string(physics::Describe(task.sought).symbol)) + u" — ?"_s));
     // Each value given in another unit on its own line, with its conversion.
     for (const physics::Stated& stated : task.stated) {
-        const QString given = fromUtf8(std::string(physics::SymbolOf(stated.quantity))) + u" = "_s
-            + fromUtf8(stated.text) + u" = "_s;
+        const QString given = fromUtf8(std::string(physics::Describe(stated.quantity).symbol))
+            + u" = "_s + fromUtf8(stated.text) + u" = "_s;
         QVERIFY2(std::any_of(lines.begin(), lines.end(),
                      [&](const QString& line) { return line.startsWith(given); }),
             qPrintable(page->plainText()));
