@@ -184,7 +184,7 @@ PracticeTask TaskGenerator::make(Quantity sought)
         break;
     default: // the generator sets tasks on the heating formula only
     case Quantity::c:
-        if (secondWording && use.liquid)
+        if (secondWording && IsLiquid(use))
             text = "На нагрівання рідини масою " + massText + " від " + from + " до " + to
                 + " витратили " + heatText + " теплоти. Яка питома теплоємність цієї рідини?";
         else if (secondWording)

@@ -31,9 +31,11 @@ struct tdani {
     // its melting and boiling points (water 0 to 100, ice below 0).
     int lowest;
     int highest;
-    bool liquid;
+    int density; // of a liquid, kg/m³; 0 for a solid
     Body body;
 };
+
+inline bool IsLiquid(const tdani& substance) { return substance.density > 0; }
 
 // Alphabetical (Ukrainian) order, the order of the pickers: the row a picker shows is the row
 // here.
