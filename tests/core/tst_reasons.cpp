@@ -2,6 +2,7 @@
 // The Ukrainian line that tells the pupil why a calculation failed.
 
 #include "physics/physics.h"
+#include "physics/words.h"
 
 #include <QtTest>
 
@@ -20,6 +21,8 @@ private slots:
     void reason_data();
     void reason();
     void everyCauseHasItsLine();
+    void capitalised_data();
+    void capitalised();
 };
 
 void TestReasons::reason_data()
@@ -87,6 +90,31 @@ void TestReasons::everyCauseHasItsLine()
             lines << line;
         }
     }
+}
+
+void TestReasons::capitalised_data()
+{
+    // Whatever the length of the first letter in UTF-8: one byte, two, or none of a letter.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("Cyrillic") << u"маса m"_s << u"Маса m"_s;
+    QTest::newRow("є") << u"єдине"_s << u"Єдине"_s;
+    QTest::newRow("ї") << u"їжак"_s << u"Їжак"_s;
+    QTest::newRow("і") << u"іній"_s << u"Іній"_s;
+    QTest::newRow("ґ") << u"ґудзик"_s << u"Ґудзик"_s;
+    QTest::newRow("Latin") << u"q"_s << u"Q"_s;
+    QTest::newRow("already a capital") << u"Вода"_s << u"Вода"_s;
+    QTest::newRow("a sign of three bytes") << u"−20 °C"_s << u"−20 °C"_s;
+    QTest::newRow("a quotation mark") << u"«вода»"_s << u"«вода»"_s;
+    QTest::newRow("a digit") << u"2 кг"_s << u"2 кг"_s;
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestReasons::capitalised()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, sentence);
+    QCOMPARE(QString::fromStdString(physics::Capitalised(text.toStdString())), sentence);
 }
 
 QTEST_GUILESS_MAIN(TestReasons)

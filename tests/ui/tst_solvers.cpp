@@ -95,9 +95,8 @@ class SolversTest : public QObject {
 private slots:
     void startWithNothingPicked_data();
     void startWithNothingPicked();
-    void pickWithTheMouse();
-    void pickWithTheArrowKeys();
-    void pickByTypingTheBeginning();
+    void pickASubstance_data();
+    void pickASubstance();
     void typingNoNameDropsTheSubstance();
     void calculate_data();
     void calculate();
@@ -142,58 +141,52 @@ void SolversTest::startWithNothingPicked()
     QCOMPARE(uitest::control<Edit>(form, u"Edit3"_s)->text(), QString());
 }
 
-void SolversTest::pickWithTheMouse()
+void SolversTest::pickASubstance_data()
 {
-    SolverWindow* solver = solverForm(QStringLiteral("Form4"));
+    // Each way of picking, from water: the row picked, its c in the window and in its field.
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("picked");
+    QTest::newRow("the mouse on Мідь") << u"Form4"_s << u"mouse"_s << 10;
+    QTest::newRow("the down arrow") << u"Form3"_s << u"down"_s << 4;
+    QTest::newRow("the up arrow twice") << u"Form3"_s << u"up up"_s << 1;
+    QTest::newRow("typing the beginning") << u"Form5"_s << u"Мі"_s << 10;
+}
+
+void SolversTest::pickASubstance()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, how);
+    QFETCH(int, picked);
+    SolverWindow* solver = solverForm(form);
     QVERIFY(solver);
     activate(solver);
     Picker* box = picker(solver);
-    box->showPopup();
-    QAbstractItemView* list = box->view();
-    QTRY_VERIFY(list->isVisible());
-    const QModelIndex copper = list->model()->index(10, 0);
-    list->scrollTo(copper);
-    const QPoint where = list->visualRect(copper).center();
-    QTest::mouseMove(list->viewport(), where);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, where);
-    QTRY_VERIFY(!list->isVisible());
-    QCOMPARE(box->currentIndex(), 10);
-    QCOMPARE(box->currentText(), QStringLiteral("Мідь"));
-    QCOMPARE(solver->selectedCapacity(), 380);
-    QCOMPARE(solver->findChild<Edit*>(u"Edit3"_s)->text(), QStringLiteral("380"));
-}
-
-void SolversTest::pickWithTheArrowKeys()
-{
-    SolverWindow* solver = solverForm(QStringLiteral("Form3"));
-    QVERIFY(solver);
-    activate(solver);
     pick(solver, 3); // water
-    picker(solver)->setFocus();
-    QTest::keyClick(picker(solver), Qt::Key_Down);
-    QCOMPARE(picker(solver)->currentText(), QStringLiteral("Гас"));
-    QCOMPARE(solver->selectedCapacity(), 2130);
-    QCOMPARE(solver->findChild<Edit*>(u"Edit3"_s)->text(), QStringLiteral("2130"));
-    QTest::keyClick(picker(solver), Qt::Key_Up);
-    QTest::keyClick(picker(solver), Qt::Key_Up);
-    QCOMPARE(picker(solver)->currentText(), QStringLiteral("Бетон"));
-    QCOMPARE(solver->selectedCapacity(), 880);
-    QCOMPARE(solver->findChild<Edit*>(u"Edit3"_s)->text(), QStringLiteral("880"));
-}
-
-void SolversTest::pickByTypingTheBeginning()
-{
-    SolverWindow* solver = solverForm(QStringLiteral("Form5"));
-    QVERIFY(solver);
-    activate(solver);
-    pick(solver, 3); // water
-    picker(solver)->setFocus();
-    picker(solver)->lineEdit()->selectAll();
-    uitest::type(picker(solver), QStringLiteral("Мі"));
-    QCOMPARE(picker(solver)->currentIndex(), 10);
-    QCOMPARE(picker(solver)->currentText(), QStringLiteral("Мідь"));
-    QCOMPARE(solver->selectedCapacity(), 380);
-    QCOMPARE(solver->findChild<Edit*>(u"Edit3"_s)->text(), QStringLiteral("380"));
+    box->setFocus();
+    if (how == u"mouse"_s) {
+        box->showPopup();
+        QAbstractItemView* list = box->view();
+        QTRY_VERIFY(list->isVisible());
+        const QModelIndex row = list->model()->index(picked, 0);
+        list->scrollTo(row);
+        const QPoint where = list->visualRect(row).center();
+        QTest::mouseMove(list->viewport(), where);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, where);
+        QTRY_VERIFY(!list->isVisible());
+    } else if (how.startsWith(u"up"_s) || how == u"down"_s) {
+        for (const QString& key : how.split(u' '))
+            QTest::keyClick(box, key == u"up"_s ? Qt::Key_Up : Qt::Key_Down);
+    } else {
+        box->lineEdit()->selectAll();
+        uitest::type(box, how);
+    }
+    const physics::tdani& substance = physics::SubstanceTable[std::size_t(picked)];
+    QCOMPARE(box->currentIndex(), picked);
+    QCOMPARE(box->currentText(),
+        QString::fromUtf8(substance.Name.data(), qsizetype(substance.Name.size())));
+    QCOMPARE(solver->selectedCapacity(), substance.C);
+    QCOMPARE(solver->findChild<Edit*>(u"Edit3"_s)->text(), QString::number(substance.C));
 }
 
 void SolversTest::typingNoNameDropsTheSubstance()

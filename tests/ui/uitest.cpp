@@ -95,4 +95,11 @@ BoxWatch::~BoxWatch()
     --watching;
 }
 
+void hideAllButMain()
+{
+    for (controls::Form* form : windows().built())
+        if (form != windows().window(Window::Main))
+            form->hide();
+}
+
 } // namespace uitest

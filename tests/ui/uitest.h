@@ -23,6 +23,9 @@ void startUp(WindowSet& windows);
 // The window set startUp() started.
 WindowSet& windows();
 
+// Hides every window but the main one, as a test starts from the program's first view.
+void hideAllButMain();
+
 // The window with the given name ("Form4").
 controls::Form* form(const QString& name);
 
