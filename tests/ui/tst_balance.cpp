@@ -157,9 +157,8 @@ void BalanceTest::calculate_data()
     // A copper cylinder from boiling water into a glass of water: θ rounded as the page does.
     QTest::newRow("copper in water") << Bodies { Water, u"0,2"_s, u"20"_s, Copper, u"0.15"_s,
         u"100"_s } << u"25,1"_s << u"θ ≈ 25,1~°C. Розв'язання — F2."_s;
-    QTest::newRow("ice in a pond, below zero, in groups of digits")
-        << Bodies { Ice, u"200"_s, u"-10"_s, Water, u"1 000"_s, u"4"_s } << u"2,73"_s
-        << u"θ ≈ 2,73~°C. Розв'язання — F2."_s;
+    QTest::newRow("ice in a pond, below zero, in groups of digits") << Bodies { Ice, u"200"_s,
+        u"-10"_s, Water, u"1 000"_s, u"4"_s } << u"2,73"_s << u"θ ≈ 2,73~°C. Розв'язання — F2."_s;
     QTest::newRow("the second body of no mass") << Bodies { Water, u"1"_s, u"20"_s, Copper, u"0"_s,
         u"100"_s } << u"20"_s << u"θ = 20~°C. Розв'язання — F2."_s;
 }
