@@ -6,7 +6,8 @@
 // (Practice-right.png, Practice-wrong.png) and the solution of its task (Solution-practice.png),
 // and its sheet of tasks written as Practice-sheet.pdf. The heat-balance window is rendered also
 // with cold and hot water mixed (HeatBalance-result.png), with the page of that
-// (Solution-balance.png).
+// (Solution-balance.png). The substance table's other tables are Substances-densities.png and
+// Substances-fuels.png.
 #include "app/application.h"
 #include "app/window_set.h"
 #include "controls/form.h"
@@ -14,6 +15,7 @@
 #include "controls/widgets.h"
 #include "windows/heat_balance.h"
 #include "windows/practice_window.h"
+#include "windows/substance_table.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -86,6 +88,21 @@ int main(int argc, char** argv)
         std::fputs("could not write the sheet\n", stderr);
         ++failures;
     }
+
+    auto* substances = static_cast<SubstanceTableWindow*>(windows.window(Window::Substances));
+    substances->open();
+    for (const auto& [table, name] :
+        { std::pair { SubstanceTableWindow::Table::Densities, "Substances-densities.png" },
+            std::pair { SubstanceTableWindow::Table::Fuels, "Substances-fuels.png" } }) {
+        substances->showTable(table);
+        QCoreApplication::processEvents();
+        if (!substances->grab().save(out.filePath(QLatin1String(name)))) {
+            std::fprintf(stderr, "could not write %s\n", name);
+            ++failures;
+        }
+    }
+    substances->showTable(SubstanceTableWindow::Table::Capacities);
+    substances->hide();
 
     // Forty litres of water at 20 °C and sixty at 80 °C: the bath of the problem books.
     auto* balance = static_cast<HeatBalanceWindow*>(windows.window(Window::HeatBalance));
