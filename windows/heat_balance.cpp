@@ -249,7 +249,7 @@ void HeatBalanceWindow::calculate()
             return;
         }
         given.bodies[std::size_t(number - 1)].c = physics::SubstanceTable[std::size_t(row)].C;
-        words.push_back({ number == 1 ? "перше тіло" : "друге тіло", std::size_t(row) });
+        words.push_back({ {}, std::size_t(row) }); // the page says «перше тіло», «друге тіло»
     }
     physics::BalanceSolution solution;
     try {
