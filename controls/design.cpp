@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTextBrowser>
 
@@ -86,6 +87,20 @@ namespace {
             grid->setAccessibleName(text);
             return grid;
         }
+        case Kind::Tabs: {
+            auto* tabs = new QTabWidget(parent);
+            tabs->setFont(fontFor(row.style));
+            tabs->setAccessibleName(text);
+            return tabs;
+        }
+        case Kind::Page: {
+            auto* tabs = qobject_cast<QTabWidget*>(parent);
+            if (!tabs)
+                throw std::logic_error(std::string("the page ") + row.name + " is on no tabs");
+            auto* page = new QWidget;
+            tabs->addTab(page, text);
+            return page;
+        }
         }
         return nullptr;
     }
@@ -101,10 +116,11 @@ Built build(Form& form, std::span<const Control> controls)
     std::vector<QWidget*> made;
     made.reserve(controls.size());
     for (const Control& row : controls) {
-        QWidget* parent = row.panel ? form.control<Panel>(row.panel) : form.client();
+        QWidget* parent = row.panel ? form.control<QWidget>(row.panel) : form.client();
         QWidget* widget = make(parent, row);
         widget->setObjectName(QLatin1String(row.name));
-        widget->setGeometry(row.left, row.top, row.width, row.height);
+        if (row.kind != Kind::Page) // the tabs place their pages
+            widget->setGeometry(row.left, row.top, row.width, row.height);
         if (row.description)
             widget->setAccessibleDescription(QString::fromUtf8(row.description));
         made.push_back(widget);

@@ -32,6 +32,8 @@ enum class Kind {
     Note, // a plain, word-wrapped text that changes as the window works (a verdict, a tally)
     TextView, // a read-only text of several lines, focusable, with a caret for the keyboard
     Grid, // a table of rows and columns, filled by its window
+    Tabs, // pages on tabs, one shown at a time
+    Page, // a page of the Tabs its row names as its panel, its text the tab's title
 };
 
 // What a control is for in its window, for the window's own use (a solver's entry of m, its
@@ -50,7 +52,7 @@ struct Control {
     const char* description = nullptr;
     // A label's own background; otherwise the window's or panel's colour.
     std::optional<QRgb> background = std::nullopt;
-    // The panel holding the control; otherwise the window.
+    // The panel (or tab page) holding the control; otherwise the window.
     const char* panel = nullptr;
     // A picture button's picture, its plate with the word drawn on it; a named picture's picture.
     const char* picture = nullptr;
@@ -112,7 +114,7 @@ private:
 };
 
 // Makes the controls of the table. A row whose panel is not made before it stops the building
-// (std::logic_error).
+// (std::logic_error), as does a page whose panel is no Tabs.
 Built build(Form& form, std::span<const Control> controls);
 
 // A control of the table with its role.

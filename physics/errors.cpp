@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "physics/errors.h"
 
+#include "physics/bodies.h"
+
 namespace physics {
 
 namespace {
@@ -14,15 +16,18 @@ namespace {
             return "Invalid floating point operation";
         case CalculationErrorKind::Overflow:
             return "Floating point overflow";
+        case CalculationErrorKind::Impossible:
+            return "За таких даних задача не має розв'язку";
         }
         return "Invalid floating point operation";
     }
 
-    std::string entryMessage(std::string_view text, EntryError::Reason reason, Term quantity)
+    std::string entryMessage(
+        std::string_view text, EntryError::Reason reason, Term quantity, int body)
     {
         if (reason == EntryError::Reason::Missing) {
             std::string message = "Не введено значення";
-            if (const std::string_view symbol = Symbol(quantity); !symbol.empty())
+            if (const std::string symbol = IndexedSymbol(quantity, body); !symbol.empty())
                 message.append(" ").append(symbol);
             return message;
         }
@@ -90,18 +95,20 @@ namespace {
 
 } // namespace
 
-CalculationError::CalculationError(CalculationErrorKind kind, Term cause)
+CalculationError::CalculationError(CalculationErrorKind kind, Term cause, int body)
     : Error(calculationMessage(kind))
     , m_kind(kind)
     , m_cause(cause)
+    , m_body(body)
 {
 }
 
-EntryError::EntryError(std::string_view text, Reason reason, Term quantity)
-    : Error(entryMessage(text, reason, quantity))
+EntryError::EntryError(std::string_view text, Reason reason, Term quantity, int body)
+    : Error(entryMessage(text, reason, quantity, body))
     , m_text(text)
     , m_reason(reason)
     , m_quantity(quantity)
+    , m_body(body)
 {
 }
 

@@ -119,6 +119,7 @@ Solution Solve(Quantity sought, const Given& given)
     case Quantity::V:
     case Quantity::q:
     case Quantity::eta:
+    case Quantity::theta:
         throw std::invalid_argument("not a quantity of the heating formula");
     }
     return solution;
@@ -141,6 +142,7 @@ double Given::*Member(Quantity quantity)
     case Quantity::V:
     case Quantity::q:
     case Quantity::eta:
+    case Quantity::theta:
         break;
     }
     return nullptr;

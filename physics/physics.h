@@ -3,8 +3,12 @@
 
 // Everything of the numbers core in one include.
 
+#include "physics/balance.h"
+#include "physics/bodies.h"
+#include "physics/combustion.h"
 #include "physics/errors.h"
 #include "physics/formulas.h"
+#include "physics/fuels.h"
 #include "physics/guess.h"
 #include "physics/numbers.h"
 #include "physics/practice.h"

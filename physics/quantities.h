@@ -25,6 +25,7 @@ enum class Quantity {
     V, // volume
     q, // specific heat of combustion
     eta, // efficiency
+    theta, // the common final temperature of bodies that exchange heat
 };
 
 // The quantities of the heating formula, the ones a solver finds.
@@ -49,11 +50,16 @@ enum class Term {
     V,
     q,
     eta,
+    theta,
     Difference, // t₂ − t₁
     CapacityTimesDifference, // c·(t₂ − t₁)
     MassTimesDifference, // m·(t₂ − t₁)
     MassTimesCapacity, // m·c
     HeatPerMassTimesCapacity, // Q / (m·c)
+    CapacitySum, // c₁·m₁ + c₂·m₂ (+ c₃·m₃) of bodies that exchange heat
+    WeightedSum, // c₁·m₁·t₁ + c₂·m₂·t₂ (+ c₃·m₃·t₃)
+    BodyDifference, // θ − tₖ of one of the bodies
+    ProductOfGiven, // a product of given values, none of them zero, too small for a double
 };
 
 struct Given;
@@ -79,7 +85,7 @@ struct QuantityRow {
 inline constexpr double Unbounded = 1e308;
 inline constexpr double AbsoluteZero = -273.15; // °C
 
-inline constexpr std::array<QuantityRow, 9> Quantities { {
+inline constexpr std::array<QuantityRow, 10> Quantities { {
     { Quantity::Q, Term::Q, "Q", "Дж", "кількість теплоти", Gender::Feminine,
         "Кількість теплоти, Дж", -Unbounded, Unbounded, "" },
     { Quantity::m, Term::m, "m", "кг", "маса", Gender::Feminine, "Маса тіла, кг", 0, Unbounded,
@@ -106,6 +112,10 @@ inline constexpr std::array<QuantityRow, 9> Quantities { {
         "Коефіцієнт корисної дії, %", 0, 100,
         "Коефіцієнт корисної дії не може бути від'ємним або більшим за 100 %: у будь-якому "
         "нагрівнику частина теплоти втрачається." },
+    { Quantity::theta, Term::theta, "θ", "°C", "кінцева температура", Gender::Feminine,
+        "Спільна кінцева температура тіл, °C", AbsoluteZero, Unbounded,
+        "Температура не може бути нижчою за абсолютний нуль (−273,15 °C): перевірте умову "
+        "задачі." },
 } };
 
 // The row of a quantity.

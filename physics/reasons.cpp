@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "physics/reasons.h"
 
+#include "physics/bodies.h"
 #include "physics/words.h"
 
 #include <string_view>
@@ -16,14 +17,17 @@ namespace {
         std::string check; // what to mend where it is zero
     };
 
-    Wording wording(Term term)
+    Wording wording(Term term, int body)
     {
         if (const QuantityRow* row = Describe(term)) {
-            const std::string symbol(row->symbol);
+            const std::string symbol = IndexedSymbol(term, body);
+            // c comes from the substance picked.
+            std::string check = "Перевірте " + symbol + ".";
+            if (term == Term::c)
+                check = body == 0 ? "Оберіть речовину."
+                                  : "Оберіть речовину " + std::string(OfBody(body)) + ".";
             return { Capitalised(row->name) + " " + symbol, std::string(row->name) + " " + symbol,
-                row->gender == Gender::Feminine ? "завелика" : "завеликий",
-                // c comes from the substance picked.
-                term == Term::c ? "Оберіть речовину." : "Перевірте " + symbol + "." };
+                row->gender == Gender::Feminine ? "завелика" : "завеликий", check };
         }
         switch (term) {
         case Term::Difference:
@@ -39,6 +43,22 @@ namespace {
             return { "Добуток m·c", "добуток m·c", "завеликий", "Перевірте m." };
         case Term::HeatPerMassTimesCapacity:
             return { "Частка Q / (m·c)", "частка Q / (m·c)", "завелика", "Перевірте Q і m." };
+        case Term::CapacitySum:
+            return { "Сума добутків c·m усіх тіл", "сума добутків c·m усіх тіл", "завелика",
+                "Перевірте маси тіл." };
+        case Term::WeightedSum:
+            return { "Сума добутків c·m·t усіх тіл", "сума добутків c·m·t усіх тіл", "завелика",
+                "Перевірте введені дані." };
+        case Term::BodyDifference: {
+            const std::string theta(Describe(Quantity::theta).symbol);
+            const std::string start = IndexedSymbol(Quantity::t1, body);
+            return { "Різниця температур " + theta + " − " + start,
+                "різниця температур " + theta + " − " + start, "завелика",
+                "Перевірте " + theta + " і " + start + "." };
+        }
+        case Term::ProductOfGiven:
+            return { "Добуток даних величин", "добуток даних величин", "завеликий",
+                "Перевірте введені дані." };
         default:
             break;
         }
@@ -49,14 +69,37 @@ namespace {
     bool vanishingProduct(Term term)
     {
         return term == Term::CapacityTimesDifference || term == Term::MassTimesDifference
-            || term == Term::MassTimesCapacity;
+            || term == Term::MassTimesCapacity || term == Term::ProductOfGiven;
+    }
+
+    // Why values cannot be: what no real bodies do.
+    std::string impossible(Term term, int body)
+    {
+        switch (term) {
+        case Term::theta:
+            return "Без втрат теплоти гарячіші тіла віддають стільки теплоти, скільки отримують "
+                   "холодніші, тож спільна кінцева температура θ лежить між їхніми початковими "
+                   "температурами; за цих даних такої рівноваги бути не може. Перевірте θ, маси й "
+                   "температури тіл.";
+        case Term::Dt:
+            return "Паливо, згоряючи, нагріває тіло: зміна його температури Δt не може бути "
+                   "від'ємною. Перевірте температури тіла.";
+        case Term::eta:
+            return std::string(Describe(Quantity::eta).beyond) + " Перевірте введені дані.";
+        default:
+            break;
+        }
+        if (const QuantityRow* row = Describe(term); row && !row->beyond.empty())
+            return "Неможливе значення " + IndexedSymbol(term, body) + ". "
+                + std::string(row->beyond);
+        return "Перевірте введені дані.";
     }
 
 } // namespace
 
 std::string Reason(const CalculationError& failure)
 {
-    const Wording term = wording(failure.cause());
+    const Wording term = wording(failure.cause(), failure.body());
     std::string line;
     switch (failure.kind()) {
     case CalculationErrorKind::Overflow:
@@ -85,6 +128,8 @@ std::string Reason(const CalculationError& failure)
         line.append("не має певного значення. ");
         line.append(term.check);
         return line;
+    case CalculationErrorKind::Impossible:
+        return impossible(failure.cause(), failure.body());
     }
     return line;
 }

@@ -206,6 +206,7 @@ std::vector<SolutionLine> WorkedSolution(const Given& given, const Solution& sol
     case Quantity::V:
     case Quantity::q:
     case Quantity::eta:
+    case Quantity::theta:
         break; // not quantities of the heating formula: Solve finds none of them
     }
 

@@ -4,12 +4,18 @@
 // SCALE (for example 2) renders the windows as a high-density screen would show them. The
 // practice window is rendered also with a right and a wrong answer checked
 // (Practice-right.png, Practice-wrong.png) and the solution of its task (Solution-practice.png),
-// and its sheet of tasks written as Practice-sheet.pdf.
+// and its sheet of tasks written as Practice-sheet.pdf. The heat-balance window is rendered also
+// with cold and hot water mixed (HeatBalance-result.png), with the page of that
+// (Solution-balance.png). The substance table's other tables are Substances-densities.png and
+// Substances-fuels.png.
 #include "app/application.h"
 #include "app/window_set.h"
 #include "controls/form.h"
 #include "controls/printing.h"
+#include "controls/widgets.h"
+#include "windows/heat_balance.h"
 #include "windows/practice_window.h"
+#include "windows/substance_table.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -80,6 +86,48 @@ int main(int argc, char** argv)
     practice->layOutSheet(sheet);
     if (!printing::WritePdf(sheet, out.filePath(QStringLiteral("Practice-sheet.pdf")))) {
         std::fputs("could not write the sheet\n", stderr);
+        ++failures;
+    }
+
+    auto* substances = static_cast<SubstanceTableWindow*>(windows.window(Window::Substances));
+    substances->open();
+    for (const auto& [table, name] :
+        { std::pair { SubstanceTableWindow::Table::Densities, "Substances-densities.png" },
+            std::pair { SubstanceTableWindow::Table::Fuels, "Substances-fuels.png" } }) {
+        substances->showTable(table);
+        QCoreApplication::processEvents();
+        if (!substances->grab().save(out.filePath(QLatin1String(name)))) {
+            std::fprintf(stderr, "could not write %s\n", name);
+            ++failures;
+        }
+    }
+    substances->showTable(SubstanceTableWindow::Table::Capacities);
+    substances->hide();
+
+    // Forty litres of water at 20 °C and sixty at 80 °C: the bath of the problem books.
+    auto* balance = static_cast<HeatBalanceWindow*>(windows.window(Window::HeatBalance));
+    balance->open();
+    const auto set = [balance](const char* name, const QString& text) {
+        balance->control<QLineEdit>(name)->setText(text);
+    };
+    balance->control<controls::Picker>("Substance1")->setCurrentIndex(3); // water
+    balance->control<controls::Picker>("Substance2")->setCurrentIndex(3);
+    set("Mass1", QStringLiteral("40"));
+    set("Start1", QStringLiteral("20"));
+    set("Mass2", QStringLiteral("60"));
+    set("Start2", QStringLiteral("80"));
+    balance->calculate();
+    QCoreApplication::processEvents();
+    if (!balance->grab().save(out.filePath(QStringLiteral("HeatBalance-result.png")))) {
+        std::fputs("could not write the heat balance\n", stderr);
+        ++failures;
+    }
+    emit balance->solutionWanted();
+    QCoreApplication::processEvents();
+    if (!windows.window(Window::Solution)
+             ->grab()
+             .save(out.filePath(QStringLiteral("Solution-balance.png")))) {
+        std::fputs("could not write the heat balance's solution\n", stderr);
         ++failures;
     }
     return failures == 0 ? 0 : 1;

@@ -61,6 +61,7 @@ struct Command {
 const Command menu[] = {
     { { true, "N1", "Файл" } },
     { { false, "N21", "Запустити" }, Window::Question },
+    { { false, "N24", "Теплова рівновага" }, Window::HeatBalance },
     { { false, "N23", "Перевір себе" }, Window::Practice },
     { { false, "N6", "Вихід" } }, // ends the program
     { { true, "N4", "Види теплообміну" } },

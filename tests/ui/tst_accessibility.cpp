@@ -292,28 +292,31 @@ void AccessibilityTest::picturesAreNamed()
 void AccessibilityTest::pickerIsNamedForWhatItHolds()
 {
     // The picker and the entry inside it are named «Назва речовини» whatever substance is in
-    // it; the substance is the picker's value.
+    // it (the heat balance's two by their bodies); the substance is the picker's value.
     int pickers = 0;
     for (controls::Form* form : uitest::windows().built()) {
         for (QComboBox* picker : form->findChildren<QComboBox*>()) {
             ++pickers;
+            const QString name = form->objectName() != u"HeatBalance"_s ? u"Назва речовини"_s
+                : picker->objectName() == u"Substance1"_s ? u"Речовина першого тіла"_s
+                                                          : u"Речовина другого тіла"_s;
             const int before = picker->currentIndex();
             picker->setCurrentIndex(0);
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(picker);
             QCOMPARE(accessible->role(), QAccessible::ComboBox);
-            QCOMPARE(accessible->text(QAccessible::Name), u"Назва речовини"_s);
+            QCOMPARE(accessible->text(QAccessible::Name), name);
             QCOMPARE(accessible->text(QAccessible::Value), picker->itemText(0));
             QAccessibleInterface* entry = accessible->focusChild();
             QVERIFY(entry);
             QCOMPARE(entry->object(), picker->lineEdit());
-            QCOMPARE(entry->text(QAccessible::Name), u"Назва речовини"_s);
+            QCOMPARE(entry->text(QAccessible::Name), name);
             QVERIFY(isUkrainian(entry->text(QAccessible::Description)));
             QCOMPARE(accessible->indexOfChild(entry), 1);
             QCOMPARE(entry->parent()->object(), picker);
             picker->setCurrentIndex(before);
         }
     }
-    QCOMPARE(pickers, 4);
+    QCOMPARE(pickers, 6);
 }
 
 void AccessibilityTest::resultFieldsSayTheyAreResults_data()

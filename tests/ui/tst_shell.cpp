@@ -492,8 +492,8 @@ void ShellTest::menuCommands()
     // command wears quotes); the run command opens the question window, the command for the
     // table of capacities a window captioned by what it shows.
     const QString caption = action == u"N21"_s ? u"Питання"_s
-        : action == u"N22"_s ? u"Питома теплоємність речовин"_s
-                             : command->text().remove(u'"');
+        : action == u"N22"_s                   ? u"Довідкові таблиці"_s
+                                               : command->text().remove(u'"');
     QCOMPARE(opened->windowTitle(), caption);
     // Choosing it again brings the same window forward, no second one.
     command->trigger();

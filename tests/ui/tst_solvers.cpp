@@ -617,33 +617,7 @@ void SolversTest::noControlHidesTheTextOfALabel()
     controls::Form* window = uitest::form(form);
     QVERIFY(window);
     window->open();
-    const QImage whole = window->client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QStringList hidden;
-    for (Label* label : window->client()->findChildren<Label*>()) {
-        if (label->text().trimmed().isEmpty())
-            continue;
-        const QImage alone = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QRgb background = label->palette().color(QPalette::Window).rgb();
-        const QPoint offset = label->mapTo(window->client(), QPoint(0, 0));
-        int differing = 0;
-        QPoint first;
-        for (int y = 0; y < alone.height(); ++y) {
-            for (int x = 0; x < alone.width(); ++x) {
-                const QRgb ink = alone.pixel(x, y);
-                const QPoint at = offset + QPoint(x, y);
-                if (ink == background || !whole.rect().contains(at))
-                    continue;
-                if (whole.pixel(at) != ink && differing++ == 0)
-                    first = at;
-            }
-        }
-        if (differing > 0)
-            hidden << QStringLiteral("%1 \"%2\": %3 pixels, the first at %4, %5")
-                          .arg(label->objectName(), label->text())
-                          .arg(differing)
-                          .arg(first.x())
-                          .arg(first.y());
-    }
+    const QStringList hidden = uitest::coveredLabels(window);
     if (!hidden.isEmpty())
         QFAIL(qPrintable(QStringLiteral("covered text:\n") + hidden.join(QLatin1Char('\n'))));
 }

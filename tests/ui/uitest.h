@@ -47,6 +47,11 @@ void type(QWidget* widget, const QString& text);
 // Clicks a button in its middle.
 void click(QAbstractButton* button);
 
+// Labels are opaque and later controls are painted over earlier ones: a box laid over a
+// neighbour's letters would hide them. The labels of the window whose text does not come out in
+// the window exactly as the label draws it alone, each with where; none when all are whole.
+QStringList coveredLabels(controls::Form* window);
+
 // What an error box showed.
 struct Box {
     QString parent; // the window the box belongs to
