@@ -32,6 +32,8 @@ enum class Kind {
     Note, // a plain, word-wrapped text that changes as the window works (a verdict, a tally)
     TextView, // a read-only text of several lines, focusable, with a caret for the keyboard
     Grid, // a table of rows and columns, filled by its window
+    Choice, // a drop-down list to choose from, not typed in, its rows given by its window
+    Check, // a check box with its words in the row's style
 };
 
 // What a control is for in its window, for the window's own use (a solver's entry of m, its

@@ -119,6 +119,8 @@ Solution Solve(Quantity sought, const Given& given)
     case Quantity::V:
     case Quantity::q:
     case Quantity::eta:
+    case Quantity::rho:
+    case Quantity::n:
         throw std::invalid_argument("not a quantity of the heating formula");
     }
     return solution;
@@ -141,6 +143,8 @@ double Given::*Member(Quantity quantity)
     case Quantity::V:
     case Quantity::q:
     case Quantity::eta:
+    case Quantity::rho:
+    case Quantity::n:
         break;
     }
     return nullptr;

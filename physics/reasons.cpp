@@ -21,7 +21,7 @@ namespace {
         if (const QuantityRow* row = Describe(term)) {
             const std::string symbol(row->symbol);
             return { Capitalised(row->name) + " " + symbol, std::string(row->name) + " " + symbol,
-                row->gender == Gender::Feminine ? "завелика" : "завеликий",
+                Agreeing(row->gender, "завеликий", "завелика", "завелике"),
                 // c comes from the substance picked.
                 term == Term::c ? "Оберіть речовину." : "Перевірте " + symbol + "." };
         }

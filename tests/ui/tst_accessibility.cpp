@@ -295,7 +295,7 @@ void AccessibilityTest::pickerIsNamedForWhatItHolds()
     // it; the substance is the picker's value.
     int pickers = 0;
     for (controls::Form* form : uitest::windows().built()) {
-        for (QComboBox* picker : form->findChildren<QComboBox*>()) {
+        for (controls::Picker* picker : form->findChildren<controls::Picker*>()) {
             ++pickers;
             const int before = picker->currentIndex();
             picker->setCurrentIndex(0);
