@@ -149,15 +149,23 @@ std::vector<Slip> Slips(const PracticeTask& task)
     const std::size_t bodies = task.bodies.size();
     const bool compare = task.kind == TaskKind::Compare;
 
-    // A value of the statement written as the answer: a given temperature for the one sought.
+    // A value of the statement written as the answer: a given temperature for the one sought,
+    // the vessel's mass for its liquid's.
+    const auto whose = [&](Quantity quantity, int body) {
+        if (quantity != Quantity::m || bodies < 2)
+            return std::string();
+        const TaskBody& of = task.bodies[std::size_t(body)];
+        return " " + std::string(SubstanceTable[of.substance].bodies[of.body].genitive);
+    };
     for (const Stated& written : task.written) {
         const std::string_view unit
             = written.unit.empty() ? Describe(written.quantity).unit : written.unit;
         if (!compare && unit == task.unit)
             add(SlipKind::Copied, written.number.value(),
-                "це " + std::string(Describe(written.quantity).name) + " з умови ("
-                    + page::Written(written) + "), а потрібно знайти "
-                    + std::string(sought.accusative) + ".");
+                "це " + std::string(Describe(written.quantity).name)
+                    + whose(written.quantity, written.body) + " з умови (" + page::Written(written)
+                    + "), а потрібно знайти " + std::string(sought.accusative)
+                    + whose(task.sought, int(bodies) - 1) + ".");
     }
     // Given values not converted.
     for (const Stated& written : task.written) {

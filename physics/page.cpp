@@ -31,18 +31,30 @@ Value Computed(double value)
 
 std::string Is(bool rounded) { return rounded ? "\u00A0≈ " : "\u00A0= "; }
 
+std::string Unbroken(std::string_view unit)
+{
+    // A line may break after a slash: a word joiner after it keeps "Дж/(кг·°C)" whole.
+    std::string text;
+    for (const char letter : unit) {
+        text += letter;
+        if (letter == '/')
+            text += WordJoiner;
+    }
+    return text;
+}
+
 std::string Amount(const Decimal& number, std::string_view unit)
 {
     if (unit.empty())
         return TextbookNumber(number);
-    return TextbookNumber(number) + std::string(NoBreak) + std::string(unit);
+    return TextbookNumber(number) + std::string(NoBreak) + Unbroken(unit);
 }
 
 std::string Amount(const Decimal& number, Quantity quantity)
 {
     const std::string_view unit = Describe(quantity).unit;
     if (quantity == Quantity::m || quantity == Quantity::V)
-        return TextbookNumber(number, SmallestMass) + std::string(NoBreak) + std::string(unit);
+        return TextbookNumber(number, SmallestMass) + std::string(NoBreak) + Unbroken(unit);
     return Amount(number, unit);
 }
 

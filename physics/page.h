@@ -18,6 +18,8 @@
 namespace physics::page {
 
 inline constexpr std::string_view NoBreak = "\u00A0";
+// An invisible character that keeps the characters on either side of it on one line.
+inline constexpr std::string_view WordJoiner = "\u2060";
 // The signs of an operation inside a term, which never starts a new line.
 inline constexpr std::string_view Times = "\u00A0·\u00A0";
 inline constexpr std::string_view Over = "\u00A0/\u00A0";
@@ -40,8 +42,12 @@ Value Computed(double value);
 std::string Is(bool rounded);
 inline std::string Is(const Value& value) { return Is(value.rounded); }
 
-// A number with its unit, never broken apart: "20 °C". A quantity's own unit comes from its
-// row; a mass is written out down to a milligram (0,0005 кг), a volume to a millilitre.
+// A unit that no line breaks inside: "Дж/(кг·°C)" with a word joiner after its slash.
+std::string Unbroken(std::string_view unit);
+
+// A number with its unit, never broken apart: "20 °C", "4200 Дж/(кг·°C)". A quantity's own unit
+// comes from its row; a mass is written out down to a milligram (0,0005 кг), a volume to a
+// millilitre.
 std::string Amount(const Decimal& number, std::string_view unit);
 std::string Amount(const Decimal& number, Quantity quantity);
 // The same after a formula's first term: a negative one in brackets, "(−20 °C)".

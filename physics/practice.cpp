@@ -237,10 +237,11 @@ namespace {
         return { Quantity::m, grams.scaled(-3), "", body };
     }
 
-    // A volume as a statement writes it: in litres, below a litre sometimes in millilitres.
+    // A volume as a statement writes it: in litres, below a litre sometimes in millilitres,
+    // below a tenth of a litre always.
     Stated volumeAsWritten(Choices& pick, const Decimal& millilitres)
     {
-        if (millilitres.value() < 1000 && pick.below(2) == 0)
+        if (millilitres.value() < 100 || (millilitres.value() < 1000 && pick.below(2) == 0))
             return { Quantity::V, millilitres, "мл" };
         return { Quantity::V, millilitres.scaled(-3), "л" };
     }
@@ -530,9 +531,12 @@ namespace {
     bool compare(Choices& pick, Draft& draft, const std::set<std::int32_t>& avoid)
     {
         PracticeTask& task = draft.task;
-        const auto plain = [](const Body& body) { return body.place.empty(); };
+        // Bodies of their own, not a calorimeter's vessel.
+        const auto plain = [](const Body& body) { return body.place.empty() && !body.anyLiquid; };
         const Comparison comparison = draft.wording->comparison;
-        const auto first = substanceFor(pick, avoid, [](const tdani&) { return true; });
+        const Matter matter = draft.wording->matter;
+        const auto first
+            = substanceFor(pick, avoid, [&](const tdani& row) { return fitsMatter(row, matter); });
         if (!first)
             return false;
         const tdani& firstRow = SubstanceTable[*first];
@@ -546,15 +550,24 @@ namespace {
             double(firstRow.lowest + 10) };
         TaskBody two = one;
         if (comparison == Comparison::Capacities || comparison == Comparison::Heating) {
-            // Two liquids, or two solids, whose capacities differ by a fifth at least.
+            // Two liquids, or two bodies of the same kind (two spoons, two bars), whose
+            // capacities differ by a fifth at least.
+            const auto noun = [](const Body& body) {
+                const std::string_view name = body.nominative;
+                return name.substr(name.rfind(' ') + 1);
+            };
+            const auto alike = [&](const Body& body) {
+                return plain(body) && (IsLiquid(firstRow) || noun(body) == noun(words));
+            };
             const auto second = substanceFor(pick, avoid, [&](const tdani& row) {
                 const double ratio
                     = double(std::max(row.C, firstRow.C)) / std::min(row.C, firstRow.C);
-                return ratio >= 1.2 && IsLiquid(row) == IsLiquid(firstRow);
+                return ratio >= 1.2 && IsLiquid(row) == IsLiquid(firstRow)
+                    && std::any_of(row.bodies.begin(), row.bodies.end(), alike);
             });
             if (!second)
                 return false;
-            const auto secondBody = bodyFor(pick, SubstanceTable[*second], plain);
+            const auto secondBody = bodyFor(pick, SubstanceTable[*second], alike);
             if (!secondBody)
                 return false;
             two.substance = *second;

@@ -297,6 +297,7 @@ namespace {
         const TaskBody& two = task.bodies[1];
         const Value ratio = Computed(task.answer);
         lines.push_back({ LineRole::Heading, "Дано:" });
+        std::string hotter; // which body heats more, where the task asks it
         std::string formula;
         std::string numbers;
         switch (task.comparison) {
@@ -331,10 +332,12 @@ namespace {
                 Formula(formula) + numbers + Is(ratio) + TextbookNumber(ratio.number) });
             if (heating) {
                 const TaskBody& more = firstMore ? one : two;
+                const Body& body = SubstanceTable[more.substance].bodies[more.body];
+                hotter = std::string(body.nominative);
                 lines.push_back({ LineRole::Step,
-                    "Більше нагріється "
-                        + std::string(SubstanceTable[more.substance].bodies[more.body].nominative)
-                        + ": його питома теплоємність менша." });
+                    "Більше нагріється " + hotter + ": "
+                        + std::string(Agreeing(body.gender, "його", "її", "його"))
+                        + " питома теплоємність менша." });
             }
             break;
         }
@@ -380,7 +383,10 @@ namespace {
             break;
         }
         }
-        lines.push_back(AnswerLine(task.symbol, Quantity::n, ratio));
+        SolutionLine answer = AnswerLine(task.symbol, Quantity::n, ratio);
+        if (!hotter.empty())
+            answer.text.insert(answer.text.size() - 1, " (більше нагріється " + hotter + ")");
+        lines.push_back(answer);
     }
 
 } // namespace

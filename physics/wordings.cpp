@@ -2,6 +2,7 @@
 #include "physics/wordings.h"
 
 #include <stdexcept>
+#include <string_view>
 
 namespace physics::wording {
 
@@ -16,7 +17,7 @@ namespace {
     constexpr Comparison None = Comparison::None;
 } // namespace
 
-const std::array<Wording, 66> Wordings { {
+const std::array<Wording, 68> Wordings { {
     // Heating.
     { K::Heating, Q::Q, Up, Any, None,
         "Яку кількість теплоти треба передати {dat.m}, щоб нагріти {його|її} від {t1} до {t2}?" },
@@ -191,12 +192,18 @@ const std::array<Wording, 66> Wordings { {
     { K::Compare, Q::n, Up, Any, Comparison::Capacities,
         "{1.nom} і {2.nom} мають однакову масу. У скільки разів більше теплоти потрібно, щоб "
         "нагріти {1.acc}, ніж {2.acc}, на однакову кількість градусів?" },
-    { K::Compare, Q::n, Up, Any, Comparison::Heating,
+    { K::Compare, Q::n, Up, Solid, Comparison::Heating,
         "{1.dat} і {2.dat} однакової маси передали однакову кількість теплоти. Яке з тіл "
         "нагріється більше і в скільки разів?" },
-    { K::Compare, Q::n, Up, Any, Comparison::Heating,
+    { K::Compare, Q::n, Up, Solid, Comparison::Heating,
         "{1.nom} і {2.nom} однакової маси отримали однакову кількість теплоти. Температура якого "
         "з тіл зміниться більше? У скільки разів?" },
+    { K::Compare, Q::n, Up, Liquid, Comparison::Heating,
+        "{1.dat} і {2.dat} однакової маси передали однакову кількість теплоти. Яка з рідин "
+        "нагріється більше і в скільки разів?" },
+    { K::Compare, Q::n, Up, Liquid, Comparison::Heating,
+        "{1.nom} і {2.nom} однакової маси отримали однакову кількість теплоти. Температура якої "
+        "з рідин зміниться більше? У скільки разів?" },
     { K::Compare, Q::n, Up, Any, Comparison::Masses,
         "У скільки разів більше теплоти потрібно для нагрівання {1.gen.m}, ніж {2.gen.m}, на "
         "однакову кількість градусів?" },
@@ -209,6 +216,68 @@ const std::array<Wording, 66> Wordings { {
 } };
 
 namespace {
+
+    // A UTF-8 letter at `at` (its first byte), as a code point; 0 for none.
+    char32_t letterAt(std::string_view text, std::size_t at)
+    {
+        if (at >= text.size())
+            return 0;
+        const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+        if (byte(at) < 0x80)
+            return byte(at);
+        if ((byte(at) & 0xE0) == 0xC0 && at + 1 < text.size())
+            return char32_t(((byte(at) & 0x1F) << 6) | (byte(at + 1) & 0x3F));
+        return 0;
+    }
+
+    // The letter before `at`, across a two-byte character.
+    char32_t letterBefore(std::string_view text, std::size_t at)
+    {
+        if (at == 0)
+            return 0;
+        std::size_t start = at - 1;
+        while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80)
+            --start;
+        return letterAt(text, start);
+    }
+
+    bool isVowel(char32_t letter)
+    {
+        return std::u32string_view(U"аеєиіїоуюяАЕЄИІЇОУЮЯ").find(letter)
+            != std::u32string_view::npos;
+    }
+
+    // The words "і"/"й" and "у"/"в" as the sounds around them ask: "ложка й алюмінієва",
+    // "брусок і алюмінієва"; "води в чайнику", "масою 2 кг у каструлі", "в алюмінієвій".
+    std::string euphonic(const std::string& text)
+    {
+        std::string result;
+        for (std::size_t at = 0; at < text.size();) {
+            const bool wordStart = at == 0 || text[at - 1] == ' ';
+            const std::string_view rest = std::string_view(text).substr(at);
+            const bool join = rest.starts_with("і ") || rest.starts_with("й ");
+            const bool in = rest.starts_with("у ") || rest.starts_with("в ");
+            if (!wordStart || (!join && !in)) {
+                result += text[at++];
+                continue;
+            }
+            const std::size_t length
+                = join ? std::string_view("і").size() : std::string_view("у").size();
+            const char32_t before = at >= 2 ? letterBefore(text, at - 1) : 0;
+            const char32_t after = letterAt(text, at + length + 1);
+            const bool vowelBefore = isVowel(before);
+            if (join) {
+                const bool iotated
+                    = std::u32string_view(U"йєїюяів").find(after) != std::u32string_view::npos;
+                result += vowelBefore && !iotated ? "й" : "і";
+            } else {
+                const bool labial = after == U'в' || after == U'ф';
+                result += !labial && (vowelBefore || isVowel(after)) ? "в" : "у";
+            }
+            at += length;
+        }
+        return result;
+    }
 
     // The texts of the statement's sentences start with a capital: its first letter, and the
     // first after a sentence's end.
@@ -278,7 +347,7 @@ std::string Fill(std::string_view text, const Gaps& gaps, const std::array<Gende
             throw std::logic_error("a statement names a gap the task does not fill: " + name);
         filled += found->second;
     }
-    return capitalisedSentences(filled);
+    return capitalisedSentences(euphonic(filled));
 }
 
 bool Names(std::string_view text, std::string_view gap)

@@ -33,7 +33,7 @@ struct Wording {
     std::string_view text;
 };
 
-extern const std::array<Wording, 66> Wordings;
+extern const std::array<Wording, 68> Wordings;
 
 // The gaps' texts by name: "gen.m", "2.acc", "t1".
 using Gaps = std::map<std::string, std::string, std::less<>>;

@@ -2,13 +2,14 @@
 // Renders every window of the program to OUTDIR/NAME.png (its objectName), headless:
 //   QT_QPA_PLATFORM=offscreen snapshot OUTDIR [SCALE]
 // SCALE (for example 2) renders the windows as a high-density screen would show them. The
-// practice window is rendered also with a right and a wrong answer checked
-// (Practice-right.png, Practice-wrong.png) and the solution of its task (Solution-practice.png),
-// and its sheet of tasks written as Practice-sheet.pdf.
+// practice window is rendered also with a right answer checked and a wrong one that is a known
+// slip (Practice-right.png, Practice-wrong.png), the solution of its task
+// (Solution-practice.png), and its sheet of tasks written as Practice-sheet.pdf.
 #include "app/application.h"
 #include "app/window_set.h"
 #include "controls/form.h"
 #include "controls/printing.h"
+#include "physics/practice.h"
 #include "windows/practice_window.h"
 
 #include <QDir>
@@ -32,7 +33,9 @@ int main(int argc, char** argv)
     Application application(argc, argv);
     const QDir out(QString::fromLocal8Bit(argv[1]));
     out.mkpath(QStringLiteral("."));
-    WindowSet windows(14); // the same practice task each time, one with units to convert
+    // The same practice task each time: one with kilojoules to convert, and the capacity of
+    // water under it.
+    WindowSet windows(15);
     windows.start();
     while (!windows.complete())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -66,7 +69,9 @@ int main(int argc, char** argv)
             ++failures;
         }
     };
-    checked(practice->task().answer * 1.1, QStringLiteral("Practice-wrong.png"));
+    const std::vector<physics::Slip> slips = physics::Slips(practice->task());
+    checked(slips.empty() ? practice->task().answer * 1.1 : slips.front().value,
+        QStringLiteral("Practice-wrong.png"));
     checked(practice->task().answer, QStringLiteral("Practice-right.png"));
     emit practice->solutionWanted();
     QCoreApplication::processEvents();

@@ -20,7 +20,7 @@ namespace {
 using namespace controls;
 using K = Kind;
 
-const FormDesign design { "Practice", "Перевір себе", Frame::Tool, { 620, 540 }, std::nullopt,
+const FormDesign design { "Practice", "Перевір себе", Frame::Tool, { 620, 510 }, std::nullopt,
     colour::SkyBlue };
 
 constexpr TextStyle title { Family::Sans, 24, Bold | Centre, colour::Red };
@@ -58,20 +58,20 @@ const Control table[] = {
     as(OwnLookUp,
         { K::Check, "OwnLookUp", 344, 44, 260, 30, "Шукати c самостійно", buttonText,
             "Не показувати питому теплоємність під задачею" }),
-    as(Task, { K::Label, "PracticeTask", 16, 84, 588, 156, "", statement }),
-    as(Hint, { K::Note, "CapacityHint", 16, 244, 588, 44, "", hintText }),
-    as(Symbol, { K::Label, "AnswerSymbol", 16, 292, 76, 32, "Q =", style::rowLabel }),
-    as(Answer, { K::Edit, "PracticeAnswer", 96, 294, 180, 30, "Відповідь", answerText }),
-    as(Unit, { K::Label, "AnswerUnit", 286, 292, 170, 32, "Дж", style::unit }),
-    as(Check, pushButton("CheckButton", 464, 290, 140, 36, "Перевірити", buttonText)),
-    as(Verdict, { K::Note, "PracticeVerdict", 16, 336, 588, 80, "", verdictText }),
-    as(TallyLine, { K::Note, "PracticeTally", 16, 420, 588, 24, "", tallyText }),
+    as(Task, { K::Label, "PracticeTask", 16, 84, 588, 126, "", statement }),
+    as(Hint, { K::Note, "CapacityHint", 16, 214, 588, 44, "", hintText }),
+    as(Symbol, { K::Label, "AnswerSymbol", 16, 262, 76, 32, "Q =", style::rowLabel }),
+    as(Answer, { K::Edit, "PracticeAnswer", 96, 264, 180, 30, "Відповідь", answerText }),
+    as(Unit, { K::Label, "AnswerUnit", 286, 262, 170, 32, "Дж", style::unit }),
+    as(Check, pushButton("CheckButton", 464, 260, 140, 36, "Перевірити", buttonText)),
+    as(Verdict, { K::Note, "PracticeVerdict", 16, 306, 588, 80, "", verdictText }),
+    as(TallyLine, { K::Note, "PracticeTally", 16, 390, 588, 24, "", tallyText }),
     as(Show,
-        pushButton("ShowSolutionButton", 16, 448, 290, 36, "Показати розв'язання", buttonText)),
-    as(Next, pushButton("NextButton", 314, 448, 290, 36, "Наступна задача", buttonText)),
-    as(Table, pushButton("TableButton", 16, 494, 290, 36, "Таблиця теплоємностей", buttonText)),
+        pushButton("ShowSolutionButton", 16, 418, 290, 36, "Показати розв'язання", buttonText)),
+    as(Next, pushButton("NextButton", 314, 418, 290, 36, "Наступна задача", buttonText)),
+    as(Table, pushButton("TableButton", 16, 464, 290, 36, "Таблиця теплоємностей", buttonText)),
     as(Sheet,
-        { K::PushButton, "SheetButton", 314, 494, 290, 36, "Аркуш задач…", buttonText,
+        { K::PushButton, "SheetButton", 314, 464, 290, 36, "Аркуш задач…", buttonText,
             "Надрукувати десять задач вибраної теми з відповідями на окремій сторінці" }),
 };
 
@@ -133,7 +133,11 @@ void PracticeWindow::chooseTopic(std::size_t topic)
     topic_ = topic;
     topics_->setCurrentIndex(int(topic));
     showTally();
+    // A pupil going through the topics with the arrow keys stays in the picker.
+    const bool inPicker = topics_->hasFocus();
     nextTask();
+    if (inPicker)
+        topics_->setFocus();
 }
 
 std::vector<physics::SolutionLine> PracticeWindow::solution() const

@@ -685,8 +685,11 @@ void PracticeTest::verdict()
         task.written.push_back({ Quantity::t1, physics::Decimal::Of(20), "" });
     if (sought != Quantity::t2)
         task.written.push_back({ Quantity::t2, physics::Decimal::Of(70), "" });
-    const QString verdict = fromUtf8(physics::Verdict(task, typed)).replace(QChar(0x00A0), u' ');
-    QVERIFY2(verdict.startsWith(said.replace(QChar(0x00A0), u' ')), qPrintable(verdict));
+    const QString verdict = fromUtf8(physics::Verdict(task, typed))
+                                .replace(QChar(0x00A0), u' ')
+                                .remove(QChar(0x2060));
+    QVERIFY2(verdict.startsWith(said.replace(QChar(0x00A0), u' ').remove(QChar(0x2060))),
+        qPrintable(verdict));
     QCOMPARE(physics::IsRight(task, typed), said.startsWith(u"Правильно"_s));
 }
 
@@ -1012,8 +1015,9 @@ void PracticeTest::slipIsNamedInEveryKind()
         if (physics::IsRight(task, wrong) || named == slips.end() || named->kind != slip.slip)
             continue;
         ++met;
-        const QString verdict
-            = fromUtf8(physics::Verdict(task, wrong)).replace(QChar(0x00A0), u' ');
+        const QString verdict = fromUtf8(physics::Verdict(task, wrong))
+                                    .replace(QChar(0x00A0), u' ')
+                                    .remove(QChar(0x2060));
         QVERIFY2(verdict.startsWith(u"Неправильно. Схоже, "_s), qPrintable(verdict));
         QVERIFY2(verdict.contains(QString::fromUtf16(slip.words)),
             qPrintable(verdict + u" | "_s + fromUtf8(task.text)));
@@ -1062,13 +1066,16 @@ void PracticeTest::capacityHint()
     // The capacity the pupil looks up, which the pupil may choose to look up alone; a liquid's
     // density always; nothing where c is sought.
     const PracticeTask water = waterTask(Quantity::Q);
-    QCOMPARE(fromUtf8(physics::CapacityHint(water)).replace(QChar(0x00A0), u' '),
+    QCOMPARE(
+        fromUtf8(physics::CapacityHint(water)).replace(QChar(0x00A0), u' ').remove(QChar(0x2060)),
         u"Питома теплоємність води за таблицею програми: 4200 Дж/(кг·°C)."_s);
     QVERIFY(physics::CapacityHint(water, false).empty());
     QVERIFY(physics::CapacityHint(waterTask(Quantity::c)).empty());
     const PracticeTask volume = physics::TaskGenerator::FirstTask(TaskKind::Volume, Quantity::Q);
     const QString liquid = fromUtf8(substanceOf(volume.bodies[0]).genitive);
-    QCOMPARE(fromUtf8(physics::CapacityHint(volume, false)).replace(QChar(0x00A0), u' '),
+    QCOMPARE(fromUtf8(physics::CapacityHint(volume, false))
+                 .replace(QChar(0x00A0), u' ')
+                 .remove(QChar(0x2060)),
         u"Густина %1: %2 кг/м³."_s.arg(liquid).arg(substanceOf(volume.bodies[0]).density));
     const PracticeTask both = physics::TaskGenerator::FirstTask(TaskKind::TwoBodies, Quantity::Q);
     QVERIFY(fromUtf8(physics::CapacityHint(both))
@@ -1123,7 +1130,8 @@ void PracticeTest::pages()
         task.written.push_back({ Quantity::Q, physics::Decimal::Of(21), "кДж" });
     }
     const std::vector<physics::SolutionLine> lines = physics::TaskSolution(task);
-    QCOMPARE(fromUtf8(physics::PlainText(lines)).replace(QChar(0x00A0), u' '), page);
+    QCOMPARE(fromUtf8(physics::PlainText(lines)).replace(QChar(0x00A0), u' ').remove(QChar(0x2060)),
+        page);
 }
 
 QTEST_APPLESS_MAIN(PracticeTest)

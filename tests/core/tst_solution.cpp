@@ -324,7 +324,8 @@ void TestSolution::page()
     // (A no-break space keeps a number with its unit; the table writes it as a space.)
     QStringList texts;
     for (const physics::SolutionLine& line : page)
-        texts << QString::fromStdString(line.text).replace(QChar(0x00A0), u' ');
+        texts
+            << QString::fromStdString(line.text).replace(QChar(0x00A0), u' ').remove(QChar(0x2060));
     QCOMPARE(texts, lines);
     QCOMPARE(roleLetters(page), roles);
     // A line never breaks between a number and its unit, and the lines of the working break
@@ -341,7 +342,9 @@ void TestSolution::page()
             if (text[at] == u' ' && !text.mid(at - 1).startsWith(u") ("_s))
                 QVERIFY2(u"=≈,;"_s.contains(text[at - 1]), qPrintable(text.left(at + 1)));
     }
-    QCOMPARE(QString::fromStdString(physics::PlainText(page)).replace(QChar(0x00A0), u' '),
+    QCOMPARE(QString::fromStdString(physics::PlainText(page))
+                 .replace(QChar(0x00A0), u' ')
+                 .remove(QChar(0x2060)),
         lines.join(u'\n'));
 }
 

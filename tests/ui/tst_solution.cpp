@@ -40,7 +40,7 @@ const QString waterPage = u"Дано:\n"
                           "Відповідь: Q = 672 000 Дж = 672 кДж."_s;
 
 // The text with its no-break spaces as spaces.
-QString plain(QString text) { return text.replace(QChar(0x00A0), u' '); }
+QString plain(QString text) { return text.replace(QChar(0x00A0), u' ').remove(QChar(0x2060)); }
 
 controls::Form* heatSolver() { return uitest::form(u"Form4"_s); }
 
@@ -89,7 +89,7 @@ void SolutionTest::buttonComesWithTheFirstResult()
     QCOMPARE(plain(page->plainText()), waterPage);
     // The view shows the same lines (a document's plain text turns no-break spaces into spaces).
     auto* view = page->findChild<QTextBrowser*>(u"SolutionText"_s);
-    QCOMPARE(view->toPlainText(), QString(waterPage).replace(QChar(0x00A0), u' '));
+    QCOMPARE(plain(view->toPlainText()), waterPage);
     page->close();
     // F2 in the solver opens it again.
     QApplication::setActiveWindow(solver);
@@ -170,8 +170,9 @@ void SolutionTest::printsToAPdfFile()
     QProcess reader;
     reader.start(pdftotext, { u"-enc"_s, u"UTF-8"_s, file, u"-"_s });
     QVERIFY(reader.waitForFinished(30000));
-    const QString text
-        = QString::fromUtf8(reader.readAllStandardOutput()).replace(QChar(0x00A0), u' ');
+    const QString text = QString::fromUtf8(reader.readAllStandardOutput())
+                             .replace(QChar(0x00A0), u' ')
+                             .remove(QChar(0x2060));
     QVERIFY2(text.contains(u"Відповідь: Q = 672 000 Дж = 672 кДж."_s), qPrintable(text));
     QVERIFY(text.contains(u"t₂ − t₁ = 100 °C − 20 °C = 80 °C"_s));
 }
