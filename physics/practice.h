@@ -173,7 +173,8 @@ std::string Verdict(const PracticeTask& task, double answer);
 // is an EntryError of its own: «Введіть лише число: одиниця вже стоїть праворуч».
 double ReadAnswer(std::string_view text, const PracticeTask& task);
 
-// The task's answer as the answers page and the verdict write it ("Q ≈ 26 100 Дж").
+// The task's answer as the answers page and the verdict write it, in a larger or smaller unit
+// too where the page's answer has it: "Q = 75 600 Дж = 75,6 кДж", "m = 0,05 кг = 50 г".
 std::string AnswerText(const PracticeTask& task);
 
 // The capacities (and a liquid's density) the pupil takes from the tables, as the line under

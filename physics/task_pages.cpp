@@ -394,7 +394,11 @@ namespace {
 std::string AnswerText(const PracticeTask& task)
 {
     const Value value = Computed(task.answer);
-    return task.symbol + Is(value) + answerAmount(task, value.number);
+    std::string text = task.symbol + Is(value) + answerAmount(task, value.number);
+    // In the larger or smaller unit too, as the page's answer: "m = 0,05 кг = 50 г".
+    if (task.unit == Describe(task.sought).unit)
+        text += Converted(task.sought, value.number);
+    return text;
 }
 
 std::string CapacityHint(const PracticeTask& task, bool withCapacities)

@@ -235,9 +235,11 @@ void PracticeWindow::layOutSheet(QTextDocument& document)
 {
     const physics::Topic& topic = physics::Topics[topic_];
     const std::vector<physics::PracticeTask> sheet = sheets_.sheet(topic);
-    QString html = u"<h2>Кількість теплоти: %1</h2>"
-                   "<p>Прізвище, ім'я ______________________________ Клас ________</p>"
-                   "<ol>"_s.arg(fromUtf8(topic.name).toHtmlEscaped());
+    // A sheet of one topic says which.
+    QString html = u"<h2>Кількість теплоти</h2>"_s;
+    if (topic.kind)
+        html += u"<p><b>Тема: «%1»</b></p>"_s.arg(fromUtf8(topic.name).toHtmlEscaped());
+    html += u"<p>Прізвище, ім'я ______________________________ Клас ________</p><ol>"_s;
     for (const physics::PracticeTask& task : sheet)
         html += u"<li><p>%1</p></li>"_s.arg(fromUtf8(task.text).toHtmlEscaped());
     html += u"</ol>"_s;

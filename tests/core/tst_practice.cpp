@@ -262,7 +262,9 @@ void checkReadsBack(const PracticeTask& task)
         qPrintable(u"%1 from the text, %2 set: "_s.arg(*answer).arg(task.answer) + text));
     // The answer as printed is judged right.
     QString printed = fromUtf8(physics::AnswerText(task));
-    printed = printed.mid(std::max(printed.indexOf(u"= "_s), printed.indexOf(u"≈ "_s)) + 2);
+    // "Q = 75 600 Дж = 75,6 кДж": the first value, without its unit.
+    printed = printed.mid(printed.indexOf(QRegularExpression(u"[=≈] "_s)) + 2);
+    printed = printed.left(printed.indexOf(QRegularExpression(u"\u00A0[=≈] "_s)));
     printed.remove(QRegularExpression(u"\u00A0[^\\d\u00A0]+$"_s));
     const double typed = physics::ReadNumber(printed.toStdString());
     QVERIFY2(physics::IsRight(task, typed), qPrintable(fromUtf8(physics::AnswerText(task))));
@@ -640,7 +642,7 @@ void PracticeTest::verdict_data()
     QTest::addColumn<QString>("said"); // how the verdict begins
     const QString right = u"Правильно! "_s;
     const QString wrong = u"Неправильно. Перевірте обчислення й спробуйте ще раз."_s;
-    QTest::newRow("Q exact") << Quantity::Q << 42000.0 << right + u"Q = 42 000 Дж."_s;
+    QTest::newRow("Q exact") << Quantity::Q << 42000.0 << right + u"Q = 42 000 Дж = 42 кДж."_s;
     QTest::newRow("Q far off") << Quantity::Q << 50000.0 << wrong;
     QTest::newRow("Q in kJ") << Quantity::Q << 42.0
                              << u"Неправильно. Схоже, це кількість теплоти в кілоджоулях, а "
@@ -656,7 +658,7 @@ void PracticeTest::verdict_data()
     QTest::newRow("m in grams")
         << Quantity::m << 200.0
         << u"Неправильно. Схоже, це маса в грамах, а відповідь потрібна в кілограмах."_s;
-    QTest::newRow("m a little under") << Quantity::m << 0.199 << right + u"m = 0,2 кг."_s;
+    QTest::newRow("m a little under") << Quantity::m << 0.199 << right + u"m = 0,2 кг = 200 г."_s;
     QTest::newRow("c rounded") << Quantity::c << 4190.0 << right;
     QTest::newRow("t1 the change only")
         << Quantity::t1 << 50.0

@@ -331,7 +331,9 @@ void PracticeTest::theProgramsMinusReadsBack()
     const uitest::BoxWatch watch;
     physics::PracticeTask task = practice()->task();
     QString printed = fromUtf8(physics::AnswerText(task));
-    printed = printed.mid(std::max(printed.indexOf(u"= "_s), printed.indexOf(u"≈ "_s)) + 2);
+    // "Q = 75 600 Дж = 75,6 кДж": the first value, without its unit.
+    printed = printed.mid(printed.indexOf(QRegularExpression(u"[=≈] "_s)) + 2);
+    printed = printed.left(printed.indexOf(QRegularExpression(u"\u00A0[=≈] "_s)));
     printed = printed.left(printed.lastIndexOf(u'\u00A0'));
     const QString magnitude = printed.startsWith(u'\u2212') ? printed.mid(1) : printed;
     const auto said = [&task](double value) {
