@@ -185,10 +185,17 @@ std::vector<Slip> Slips(const PracticeTask& task)
             add(SlipKind::Grams, with([&](Inputs& in) { in.m[body] /= powerOfTen(unit->power); }),
                 "ви підставили масу " + In("масу", unit->units) + ": " + conversion);
             break;
-        case Quantity::V:
-            add(SlipKind::Litres, with([&](Inputs& in) { in.V[body] /= powerOfTen(unit->power); }),
-                "ви не перевели об'єм у кубічні метри: " + conversion);
+        case Quantity::V: {
+            // Litres taken for cubic metres; millilitres for litres.
+            const UnitRow* litres = FindUnit("л");
+            const int power = unit == litres ? unit->power : unit->power - litres->power;
+            const std::string into = unit == litres ? std::string("у кубічні метри: ") + conversion
+                                                    : "у літри: " + page::Written(written) + " = "
+                    + page::Amount(written.number.scaled(power), litres->unit) + ".";
+            add(SlipKind::Litres, with([&](Inputs& in) { in.V[body] /= powerOfTen(power); }),
+                "ви не перевели об'єм " + into);
             break;
+        }
         default:
             break;
         }

@@ -886,8 +886,12 @@ const SlipCase slipCases[] = {
 
     // A liquid by its volume.
     { "volume Q litres", K::Volume, Q::Q, S::Litres, always,
-        [](auto& t) { return capacity(t) * density(t) * number(t, Q::V) * change(t); },
-        u"кубічні метри" },
+        [](auto& t) {
+            // Litres taken for cubic metres, millilitres for litres.
+            const double taken = number(t, Q::V) / (writtenIn(t, Q::V, "мл") ? 1000 : 1);
+            return capacity(t) * density(t) * taken * change(t);
+        },
+        u"не перевели об'єм" },
     { "volume Q a litre a kilogram", K::Volume, Q::Q, S::Density,
         [](auto& t) { return density(t) != 1000; },
         [](auto& t) { return capacity(t) * volume(t) * 1000 * change(t); }, u"1 л" },
@@ -914,8 +918,11 @@ const SlipCase slipCases[] = {
     { "volume t2 sign", K::Volume, Q::t2, S::Sign, always,
         [](auto& t) { return t1(t) - change(t); }, u"відняли зміну" },
     { "volume t2 litres", K::Volume, Q::t2, S::Litres, always,
-        [](auto& t) { return t1(t) + heat(t) / (capacity(t) * density(t) * number(t, Q::V)); },
-        u"кубічні метри" },
+        [](auto& t) {
+            const double taken = number(t, Q::V) / (writtenIn(t, Q::V, "мл") ? 1000 : 1);
+            return t1(t) + heat(t) / (capacity(t) * density(t) * taken);
+        },
+        u"не перевели об'єм" },
     { "volume t2 the change", K::Volume, Q::t2, S::ChangeForTemperature, always,
         [](auto& t) { return change(t); }, u"це зміна температури" },
 
