@@ -268,6 +268,25 @@ void checkReadsBack(const PracticeTask& task)
     printed.remove(QRegularExpression(u"\u00A0[^\\d\u00A0]+$"_s));
     const double typed = physics::ReadNumber(printed.toStdString());
     QVERIFY2(physics::IsRight(task, typed), qPrintable(fromUtf8(physics::AnswerText(task))));
+    // Its page: the givens, the working, the answer (the one the verdict says), and nothing a
+    // teacher would have to remark on.
+    const std::vector<physics::SolutionLine> page = physics::TaskSolution(task);
+    QCOMPARE(page.front().text, std::string("Дано:"));
+    QCOMPARE(std::count_if(page.begin(), page.end(),
+                 [](const physics::SolutionLine& line) {
+                     return line.role == physics::LineRole::Answer;
+                 }),
+        1);
+    for (const physics::SolutionLine& line : page) {
+        QVERIFY2(line.role != physics::LineRole::Remark, line.text.c_str());
+        if (line.role == physics::LineRole::Answer) {
+            const physics::page::Value answer = physics::page::Computed(task.answer);
+            const std::string amount = task.unit == physics::Describe(task.sought).unit
+                ? physics::page::Amount(answer.number, task.sought)
+                : physics::page::Amount(answer.number, task.unit);
+            QVERIFY2(line.text.find(amount) != std::string::npos, line.text.c_str());
+        }
+    }
     // Each value the statement writes is in it, the sought one is not.
     for (const physics::Stated& written : task.written) {
         // (A vessel's mass is given where its liquid's is sought.)
