@@ -51,7 +51,7 @@ enum Role : int {
 // The symbol and unit of the answer, and the capacity under the task, are set for each task.
 const Control table[] = {
     { K::Label, "Label1", 12, 8, 596, 30, "Перевір себе", title },
-    { K::Label, "TopicLabel", 16, 48, 60, 24, "Тема:", buttonText },
+    { K::Label, "TopicLabel", 16, 50, 60, 24, "Тема:", buttonText },
     as(TopicPicker,
         { K::Choice, "PracticeTopic", 76, 44, 250, 30, "Тема задач", buttonText,
             "Які задачі ставити" }),
