@@ -4,6 +4,7 @@
 
 #include "physics/page.h"
 #include "physics/physics.h"
+#include "physics/wordings.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -315,6 +316,8 @@ constexpr int Seeds = 300;
 class PracticeTest : public QObject {
     Q_OBJECT
 private slots:
+    void wordsSoundAsUkrainianDoes_data();
+    void wordsSoundAsUkrainianDoes();
     void bodiesAreWordedRight_data();
     void bodiesAreWordedRight();
     void rangesKeepTheState();
@@ -339,6 +342,46 @@ private slots:
     void pages_data();
     void pages();
 };
+
+void PracticeTest::wordsSoundAsUkrainianDoes_data()
+{
+    // A statement's gaps filled: «і» and «й», «у» and «в» as the sounds around them ask, each
+    // sentence with a capital, the words agreeing with the body's gender.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("feminine");
+    QTest::addColumn<QString>("filled");
+    QTest::newRow("й between vowels") << u"{a} і {b}."_s << u"ложка"_s << u"алюмінієва ложка"_s
+                                      << true << u"Ложка й алюмінієва ложка."_s;
+    QTest::newRow("і after a consonant")
+        << u"{a} і {b}."_s << u"брусок"_s << u"вода"_s << false << u"Брусок і вода."_s;
+    QTest::newRow("і before в") << u"{a} і в скільки."_s << u"більше"_s << u""_s << false
+                                << u"Більше і в скільки."_s;
+    QTest::newRow("в after a vowel")
+        << u"{a} у чайнику."_s << u"води"_s << u""_s << true << u"Води в чайнику."_s;
+    QTest::newRow("у between consonants")
+        << u"{a} у каструлі."_s << u"2 кг"_s << u""_s << true << u"2 кг у каструлі."_s;
+    QTest::newRow("в before a vowel")
+        << u"{a} у акваріумі."_s << u"кг"_s << u""_s << false << u"Кг в акваріумі."_s;
+    QTest::newRow("У at the start") << u"у {a}. {b} {він|вона}?"_s << u"сталевій каструлі"_s
+                                    << u"де"_s << true << u"У сталевій каструлі. Де вона?"_s;
+}
+
+void PracticeTest::wordsSoundAsUkrainianDoes()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, feminine);
+    QFETCH(QString, filled);
+    const physics::wording::Gaps gaps { { "a", first.toStdString() },
+        { "b", second.toStdString() } };
+    const physics::Gender gender
+        = feminine ? physics::Gender::Feminine : physics::Gender::Masculine;
+    QCOMPARE(
+        fromUtf8(physics::wording::Fill(text.toStdString(), gaps, { gender, gender })), filled);
+}
 
 void PracticeTest::bodiesAreWordedRight_data()
 {
