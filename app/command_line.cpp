@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "app/command_line.h"
 
+#include "physics/practice.h"
 #include "version.h"
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -22,15 +24,24 @@ constexpr const char* help
       "                   (число від 1 до 4; для проєктора в класі, наприклад, 1.5)\n"
       "  --seed ЧИСЛО     складати задачі «Перевір себе» за ЧИСЛОМ: з тим самим числом\n"
       "                   ті самі задачі в тому самому порядку (ціле число від 0)\n"
+      "  --print-tasks КІЛЬКІСТЬ\n"
+      "                   надрукувати КІЛЬКІСТЬ задач (від 1 до 1000) з відповідями й\n"
+      "                   розв'язаннями як текст і завершити роботу (без вікон)\n"
+      "  --topic ТЕМА     тема задач для --print-tasks: heating (нагрівання), cooling\n"
+      "                   (охолодження), change (на скільки градусів), volume (об'єм\n"
+      "                   рідини), two-bodies (два тіла), compare (порівняння), all (усе\n"
+      "                   разом, типово)\n"
       "  -h, --help       показати цю довідку й завершити роботу\n"
       "      --version    показати версію програми й завершити роботу\n";
 
 // What the arguments ask for.
 struct Request {
-    enum class Action { Start, Help, Version, Refuse };
+    enum class Action { Start, Help, Version, PrintTasks, Refuse };
     Action action = Action::Start;
     std::optional<double> scale;
     std::optional<std::uint64_t> seed;
+    int tasks = 0; // how many tasks to print
+    const physics::Topic* topic = nullptr;
     // Why the arguments are refused, and whether the usage follows the reason.
     std::string reason;
     bool withUsage = false;
@@ -72,6 +83,27 @@ std::optional<std::uint64_t> readSeed(std::string_view text)
     if (text.empty() || error != std::errc() || stop != end)
         return std::nullopt;
     return value;
+}
+
+// How many tasks to print: a whole number from 1 to 1000.
+constexpr int MostTasks = 1000;
+std::optional<int> readCount(std::string_view text)
+{
+    int value = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end || value < 1 || value > MostTasks)
+        return std::nullopt;
+    return value;
+}
+
+// The topics' names, for a refusal: "heating, cooling, …".
+std::string topicNames()
+{
+    std::string names;
+    for (const physics::Topic& topic : physics::Topics)
+        names += (names.empty() ? "" : ", ") + std::string(topic.option);
+    return names;
 }
 
 // An option that takes a value, written "--name VALUE" or "--name=VALUE". False where
@@ -121,11 +153,35 @@ Request parse(const std::vector<std::string_view>& arguments)
                     + "» не підходить для --seed: потрібне ціле число від 0, наприклад 7");
             continue;
         }
+        if (optionWithValue("--print-tasks", arguments, at, value)) {
+            if (!value)
+                return refusal("після --print-tasks потрібна кількість задач, наприклад "
+                               "--print-tasks 10");
+            const std::optional<int> count = readCount(*value);
+            if (!count)
+                return refusal("«" + std::string(*value)
+                    + "» не підходить для --print-tasks: потрібне ціле число від 1 до 1000");
+            request.tasks = *count;
+            continue;
+        }
+        if (optionWithValue("--topic", arguments, at, value)) {
+            if (!value)
+                return refusal("після --topic потрібна тема: " + topicNames());
+            request.topic = physics::FindTopic(*value);
+            if (!request.topic)
+                return refusal(
+                    "невідома тема «" + std::string(*value) + "»: можна " + topicNames());
+            continue;
+        }
         if (argument.starts_with('-'))
             return refusal("невідомий параметр «" + std::string(argument) + "»", true);
         return refusal(
             "зайвий аргумент «" + std::string(argument) + "»: програма не відкриває файлів", true);
     }
+    if (request.topic && request.tasks == 0)
+        return refusal("--topic вибирає тему лише для --print-tasks");
+    if (request.tasks > 0)
+        request.action = Request::Action::PrintTasks;
     return request;
 }
 
@@ -139,6 +195,19 @@ int answer(const char* text)
     return 1;
 }
 
+// Writes the tasks, their answers and worked pages as plain text on standard output.
+int printTasks(const Request& request)
+{
+    const std::uint64_t seed = request.seed.value_or(
+        std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
+    physics::TaskGenerator generator(seed);
+    const physics::Topic& topic = request.topic ? *request.topic : physics::Topics.back();
+    std::string text;
+    for (int number = 1; number <= request.tasks; ++number)
+        text += (number > 1 ? "\n" : "") + physics::TaskAsText(generator.next(topic), number);
+    return answer(text.c_str());
+}
+
 } // namespace
 
 std::optional<int> handleCommandLine(int argc, const char* const* argv, StartOptions& start)
@@ -150,6 +219,8 @@ std::optional<int> handleCommandLine(int argc, const char* const* argv, StartOpt
         return answer(help);
     case Request::Action::Version:
         return answer("talmera " TALMERA_VERSION "\n");
+    case Request::Action::PrintTasks:
+        return printTasks(request);
     case Request::Action::Refuse:
         std::fprintf(stderr, "talmera: %s\n", request.reason.c_str());
         if (request.withUsage)

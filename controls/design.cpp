@@ -4,6 +4,8 @@
 #include "controls/widgets.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -100,6 +102,17 @@ namespace {
             auto* page = new QWidget;
             tabs->addTab(page, text);
             return page;
+        }
+        case Kind::Choice: {
+            auto* choice = new QComboBox(parent);
+            choice->setFont(fontFor(row.style));
+            choice->setAccessibleName(text);
+            return choice;
+        }
+        case Kind::Check: {
+            auto* check = new QCheckBox(text, parent);
+            check->setFont(fontFor(row.style));
+            return check;
         }
         }
         return nullptr;

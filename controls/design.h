@@ -34,6 +34,8 @@ enum class Kind {
     Grid, // a table of rows and columns, filled by its window
     Tabs, // pages on tabs, one shown at a time
     Page, // a page of the Tabs its row names as its panel, its text the tab's title
+    Choice, // a drop-down list to choose from, not typed in, its rows given by its window
+    Check, // a check box with its words in the row's style
 };
 
 // What a control is for in its window, for the window's own use (a solver's entry of m, its

@@ -25,6 +25,8 @@ namespace {
     std::string entryMessage(
         std::string_view text, EntryError::Reason reason, Term quantity, int body)
     {
+        if (reason == EntryError::Reason::WithUnit)
+            return "Введіть лише число: одиниця вже стоїть праворуч";
         if (reason == EntryError::Reason::Missing) {
             std::string message = "Не введено значення";
             if (const std::string symbol = IndexedSymbol(quantity, body); !symbol.empty())

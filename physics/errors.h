@@ -42,12 +42,13 @@ private:
     int m_body;
 };
 
-// An entry field that holds no number: nothing typed in it, or text that is not a number.
+// An entry field that holds no number: nothing typed in it, text that is not a number, or a
+// number with a unit typed after it where the unit already stands beside the field.
 // text() is the entry exactly as typed; quantity() the one it is for, where known, and body()
 // whose it is where a window has several bodies (as CalculationError::body()).
 class EntryError : public Error {
 public:
-    enum class Reason { NotANumber, Missing };
+    enum class Reason { NotANumber, Missing, WithUnit };
     explicit EntryError(std::string_view text, Reason reason = Reason::NotANumber,
         Term quantity = Term::None, int body = 0);
     const std::string& text() const noexcept { return m_text; }

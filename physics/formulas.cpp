@@ -120,6 +120,8 @@ Solution Solve(Quantity sought, const Given& given)
     case Quantity::q:
     case Quantity::eta:
     case Quantity::theta:
+    case Quantity::rho:
+    case Quantity::n:
         throw std::invalid_argument("not a quantity of the heating formula");
     }
     return solution;
@@ -143,6 +145,8 @@ double Given::*Member(Quantity quantity)
     case Quantity::q:
     case Quantity::eta:
     case Quantity::theta:
+    case Quantity::rho:
+    case Quantity::n:
         break;
     }
     return nullptr;

@@ -14,11 +14,12 @@ namespace physics {
 
 // Reads an entry field (UTF-8). Accepted: optional spaces, an optional sign, digits with an
 // optional decimal separator "." or ",", an optional exponent "e"/"E" with an optional sign and
-// at least one digit, optional spaces. Only the space character counts as a space around the
-// number; the integer part may be written in groups of three digits split by a space, a
-// no-break space or a narrow no-break space ("672 000"). The result is the correctly rounded
-// double of the decimal written and is always finite.
-// Throws EntryError with Reason::Missing for a text of spaces only (or none), EntryError with
+// at least one digit, optional spaces. A sign is "+", "-" or the minus sign U+2212 that the
+// program itself writes ("−2,5", "1e−3"), so that a number copied from its pages reads back. Only
+// the space character counts as a space around the number; the integer part may be written in
+// groups of three digits split by a space, a no-break space or a narrow no-break space ("672 000").
+// The result is the correctly rounded double of the decimal written and is always finite. Throws
+// EntryError with Reason::Missing for a text of spaces only (or none), EntryError with
 // Reason::NotANumber for anything else that is not such a number (a sign, a separator or an
 // exponent with no digit before it, "-", ".", "e5", is not a number), and
 // CalculationError(Overflow) beyond the double range; a value too small for a double reads as

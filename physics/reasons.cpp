@@ -27,7 +27,7 @@ namespace {
                 check = body == 0 ? "Оберіть речовину."
                                   : "Оберіть речовину " + std::string(OfBody(body)) + ".";
             return { Capitalised(row->name) + " " + symbol, std::string(row->name) + " " + symbol,
-                row->gender == Gender::Feminine ? "завелика" : "завеликий", check };
+                Agreeing(row->gender, "завеликий", "завелика", "завелике"), check };
         }
         switch (term) {
         case Term::Difference:

@@ -2,19 +2,22 @@
 // Renders every window of the program to OUTDIR/NAME.png (its objectName), headless:
 //   QT_QPA_PLATFORM=offscreen snapshot OUTDIR [SCALE]
 // SCALE (for example 2) renders the windows as a high-density screen would show them. The
-// practice window is rendered also with a right and a wrong answer checked
-// (Practice-right.png, Practice-wrong.png) and the solution of its task (Solution-practice.png),
-// and its sheet of tasks written as Practice-sheet.pdf. The heat-balance window is rendered also
-// with cold and hot water mixed (HeatBalance-result.png), with the page of that
-// (Solution-balance.png). The substance table's other tables are Substances-densities.png and
-// Substances-fuels.png.
+// practice window is rendered also with a right answer checked and a wrong one that is a known
+// slip (Practice-right.png, Practice-wrong.png), the solution of its task
+// (Solution-practice.png), and its sheet of tasks written as Practice-sheet.pdf; the solution
+// window with the worked examples of the quantity-of-heat and the capacity solvers
+// (Solution-Q.png, Solution-c.png). The heat-balance window is rendered also with cold and hot
+// water mixed (HeatBalance-result.png), with the page of that (Solution-balance.png). The
+// substance table's other tables are Substances-densities.png and Substances-fuels.png.
 #include "app/application.h"
 #include "app/window_set.h"
 #include "controls/form.h"
 #include "controls/printing.h"
 #include "controls/widgets.h"
+#include "physics/practice.h"
 #include "windows/heat_balance.h"
 #include "windows/practice_window.h"
+#include "windows/solver.h"
 #include "windows/substance_table.h"
 
 #include <QDir>
@@ -24,6 +27,8 @@
 #include <QTextDocument>
 
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 int main(int argc, char** argv)
 {
@@ -38,7 +43,9 @@ int main(int argc, char** argv)
     Application application(argc, argv);
     const QDir out(QString::fromLocal8Bit(argv[1]));
     out.mkpath(QStringLiteral("."));
-    WindowSet windows(14); // the same practice task each time, one with units to convert
+    // The same practice task each time: one with kilojoules to convert, and the capacity of
+    // water under it.
+    WindowSet windows(15);
     windows.start();
     while (!windows.complete())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -72,7 +79,9 @@ int main(int argc, char** argv)
             ++failures;
         }
     };
-    checked(practice->task().answer * 1.1, QStringLiteral("Practice-wrong.png"));
+    const std::vector<physics::Slip> slips = physics::Slips(practice->task());
+    checked(slips.empty() ? practice->task().answer * 1.1 : slips.front().value,
+        QStringLiteral("Practice-wrong.png"));
     checked(practice->task().answer, QStringLiteral("Practice-right.png"));
     emit practice->solutionWanted();
     QCoreApplication::processEvents();
@@ -82,6 +91,36 @@ int main(int argc, char** argv)
         std::fputs("could not write the practice task's solution\n", stderr);
         ++failures;
     }
+    // The solvers' worked examples: 2 kg of water heated from 20 °C to 100 °C, and the capacity
+    // of 0,5 kg of a substance that 230 J warm by 2 °C.
+    const auto solved
+        = [&](Window which, const std::vector<std::pair<physics::Quantity, QString>>& values,
+              const QString& name) {
+              auto* solver = static_cast<SolverWindow*>(windows.window(which));
+              solver->open();
+              if (solver->picker())
+                  solver->picker()->setCurrentIndex(3); // water
+              for (const auto& [quantity, text] : values)
+                  solver->entry(quantity)->setText(text);
+              solver->calculate();
+              emit solver->solutionWanted();
+              QCoreApplication::processEvents();
+              if (!windows.window(Window::Solution)->grab().save(out.filePath(name))) {
+                  std::fprintf(stderr, "could not write %s\n", qPrintable(name));
+                  ++failures;
+              }
+              solver->hide();
+          };
+    using physics::Quantity;
+    solved(Window::HeatSolver,
+        { { Quantity::m, QStringLiteral("2") }, { Quantity::t1, QStringLiteral("20") },
+            { Quantity::t2, QStringLiteral("100") } },
+        QStringLiteral("Solution-Q.png"));
+    solved(Window::CapacitySolver,
+        { { Quantity::Q, QStringLiteral("230") }, { Quantity::m, QStringLiteral("0,5") },
+            { Quantity::t1, QStringLiteral("20") }, { Quantity::t2, QStringLiteral("22") } },
+        QStringLiteral("Solution-c.png"));
+
     QTextDocument sheet;
     practice->layOutSheet(sheet);
     if (!printing::WritePdf(sheet, out.filePath(QStringLiteral("Practice-sheet.pdf")))) {

@@ -223,8 +223,7 @@ void SolverWindow::showResult(const physics::Given& given, const physics::Soluti
     showStale(false);
     const std::optional<std::size_t> substance
         = picker_ ? std::optional<std::size_t>(std::size_t(picker_->currentIndex())) : std::nullopt;
-    solution_
-        = physics::WorkedSolution(given, solution, substance, { design_.width, design_.decimals });
+    solution_ = physics::WorkedSolution(given, solution, substance);
     solutionButton_->show();
     emit solved();
 }

@@ -49,12 +49,47 @@ notes.txt|2|«notes.txt»
 --seed|2|після --seed
 --seed -3|2|«-3»
 --seed=7x|2|«7x»
+--print-tasks 3 --seed 7|0|Задача 1.
+--print-tasks=2 --topic=two-bodies --seed=1|0|Задача 1.
+--print-tasks 1 --topic all|0|Задача 1.
+--print-tasks|2|після --print-tasks
+--print-tasks 0|2|«0»
+--print-tasks 1001|2|«1001»
+--print-tasks abc|2|«abc»
+--print-tasks 2 --topic boiling|2|«boiling»
+--print-tasks 2 --topic|2|після --topic
+--topic heating|2|--print-tasks
 --scale 1|1|
 --seed 7|1|
 --seed=18446744073709551615|1|
 --scale 1,5|1|
 --scale=4|1|
 TABLE
+
+# --print-tasks: N tasks of the topic, each with its answer and worked page, as UTF-8 text with
+# no display; the same seed gives the same text.
+print_tasks() {
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$talmera" --print-tasks "$@" 2>"$tmp/err"
+}
+for topic in heating cooling change volume two-bodies compare all; do
+  print_tasks 12 --topic "$topic" --seed 5 >"$tmp/tasks" || fail "--print-tasks --topic $topic: exit status $?"
+  [ -s "$tmp/err" ] && fail "--print-tasks --topic $topic wrote on standard error"
+  iconv -f UTF-8 -t UTF-8 "$tmp/tasks" >/dev/null 2>&1 || fail "--print-tasks --topic $topic: not UTF-8"
+  for what in '^Задача [0-9]+\.$' '^Відповідь: ' '^Дано:$' '^Розв.язання:$'; do
+    count=$(grep -cE "$what" "$tmp/tasks")
+    # Each task has its answer twice: under the statement and at the end of its page.
+    want=12
+    [ "$what" = '^Відповідь: ' ] && want=24
+    [ "$count" = "$want" ] || fail "--print-tasks 12 --topic $topic: $count lines of '$what', not $want"
+  done
+  [ "$(grep -E '^Задача' "$tmp/tasks" | tail -n 1)" = "Задача 12." ] || fail "--print-tasks --topic $topic: tasks not numbered 1 to 12"
+done
+print_tasks 5 --topic cooling --seed 9 >"$tmp/first"
+print_tasks 5 --topic cooling --seed 9 >"$tmp/second"
+cmp -s "$tmp/first" "$tmp/second" || fail "--print-tasks: the same seed gave other tasks"
+print_tasks 5 --topic cooling --seed 10 >"$tmp/second"
+cmp -s "$tmp/first" "$tmp/second" && fail "--print-tasks: another seed gave the same tasks"
+grep -q 'охолод\|віддас\|віддал\|виділит' "$tmp/first" || fail "--print-tasks --topic cooling: no body cools"
 
 if ! command -v Xvfb >/dev/null || ! command -v xwininfo >/dev/null; then
   echo "Xvfb and xwininfo (xvfb, x11-utils) are needed to see the scaled window"

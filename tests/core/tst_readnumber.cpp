@@ -54,6 +54,11 @@ void TestReadNumber::accepted_data()
     QTest::newRow("minus sign") << "-15" << -15.0;
     QTest::newRow("leading zeros") << "007" << 7.0;
     QTest::newRow("minus zero keeps sign") << "-0" << -0.0;
+    // The minus sign the program writes (U+2212), copied back from a page or a verdict.
+    QTest::newRow("minus sign U+2212") << u"\u221215"_s << -15.0;
+    QTest::newRow("minus sign U+2212 with groups and comma") << u"\u22121\u00A0000,5"_s << -1000.5;
+    QTest::newRow("exponent sign U+2212") << u"1e\u22123"_s << 0.001;
+    QTest::newRow("both signs U+2212") << u"\u22122,5E\u22121"_s << -0.25;
 
     // Both decimal separators, in every position.
     QTest::newRow("point") << "1.5" << 1.5;
@@ -151,6 +156,11 @@ void TestReadNumber::rejected_data()
     QTest::newRow("trailing text after exponent") << "1e5x" << false;
     QTest::newRow("exponent with point") << "1e2.5" << false;
     QTest::newRow("two signs") << "--5" << false;
+    QTest::newRow("minus sign U+2212 alone") << u"\u2212"_s << false;
+    QTest::newRow("minus sign U+2212 twice") << u"\u2212\u22125"_s << false;
+    QTest::newRow("minus sign U+2212 after a sign") << u"+\u22125"_s << false;
+    QTest::newRow("minus sign U+2212 at the end") << u"5\u2212"_s << false;
+    QTest::newRow("en dash is no minus") << u"\u20135"_s << false;
     QTest::newRow("sign at the end") << "5-" << false;
     QTest::newRow("infinity word") << "inf" << false;
     QTest::newRow("nan word") << "nan" << false;

@@ -295,7 +295,7 @@ void AccessibilityTest::pickerIsNamedForWhatItHolds()
     // it (the heat balance's two by their bodies); the substance is the picker's value.
     int pickers = 0;
     for (controls::Form* form : uitest::windows().built()) {
-        for (QComboBox* picker : form->findChildren<QComboBox*>()) {
+        for (controls::Picker* picker : form->findChildren<controls::Picker*>()) {
             ++pickers;
             const QString name = form->objectName() != u"HeatBalance"_s ? u"Назва речовини"_s
                 : picker->objectName() == u"Substance1"_s ? u"Речовина першого тіла"_s

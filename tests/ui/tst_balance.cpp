@@ -219,10 +219,11 @@ void BalanceTest::failureChangesNothing_data()
         u"Оберіть у списку речовину другого тіла."_s, {}, "Substance2");
     // What no bodies do: the box puts the focus in the field it names.
     row("a negative mass", { Water, u"1"_s, u"20"_s, Copper, u"-1"_s, u"80"_s }, impossible,
-        u"Неможливе значення m₂. Маса не може бути від'ємною: перевірте знаки в умові задачі."_s,
+        u"Неможливе значення m₂. Маса тіла може бути лише додатною: перевірте знаки в умові задачі."_s,
         "Mass2");
     row("below absolute zero", { Water, u"1"_s, u"-300"_s, Copper, u"1"_s, u"80"_s }, impossible,
-        u"Неможливе значення t₁. Температура не може бути нижчою за абсолютний нуль (−273,15 °C): "
+        u"Неможливе значення t₁. Температура не може бути нижчою за абсолютний нуль "
+        u"(−273,15\u00A0°C): "
         "перевірте умову задачі."_s,
         "Start1");
     row("no masses at all", { Water, u"0"_s, u"20"_s, Copper, u"0"_s, u"80"_s },

@@ -11,6 +11,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,7 +57,23 @@ double wrongAnswer(const physics::PracticeTask& task)
     return task.answer + std::fabs(task.answer) * 0.37 + 11;
 }
 
-QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QComboBox* topicPicker() { return practice()->findChild<QComboBox*>(u"PracticeTopic"_s); }
+QCheckBox* ownLookUp() { return practice()->findChild<QCheckBox*>(u"OwnLookUp"_s); }
+
+// Chooses a topic in the picker as the pupil does, by its words.
+void chooseTopic(const QString& name)
+{
+    QComboBox* picker = topicPicker();
+    const int row = picker->findText(name);
+    QVERIFY2(row >= 0, qPrintable(name));
+    picker->setCurrentIndex(row);
+    emit picker->activated(row);
+}
 
 // The height of the first word on a PDF file's first page, in points, as pdftotext measures
 // it; 0 where it cannot be read.
@@ -81,6 +99,10 @@ private slots:
     void everyTaskFitsItsBox();
     void slipsGetTheErrorBox_data();
     void slipsGetTheErrorBox();
+    void theProgramsMinusReadsBack();
+    void topicsEachWithItsTally();
+    void capacityUnderTheTask();
+    void everyVerdictFitsItsBox();
     void solutionOfTheTaskShown();
     void sheetHasTheAnswersOnItsLastPage();
     void sheetButtonOpensThePrintDialog();
@@ -101,10 +123,19 @@ void PracticeTest::commandOpensTheWindowBuiltThen()
     QCOMPARE(practice()->windowTitle(), u"Перевір себе"_s);
     QCOMPARE(control("PracticeTask"), fromUtf8(practice()->task().text));
     // The answer's symbol before the field and its unit after it.
-    QCOMPARE(control("AnswerSymbol"),
-        fromUtf8(std::string(physics::Describe(practice()->task().sought).symbol)) + u" ="_s);
-    QCOMPARE(control("AnswerUnit"),
-        fromUtf8(std::string(physics::Describe(practice()->task().sought).unit)));
+    QCOMPARE(control("AnswerSymbol"), fromUtf8(practice()->task().symbol) + u" ="_s);
+    QCOMPARE(control("AnswerUnit"), fromUtf8(practice()->task().unit));
+    // The topics, heating first; the capacity is shown, the box that hides it not checked.
+    QStringList topics;
+    for (int row = 0; row < topicPicker()->count(); ++row)
+        topics << topicPicker()->itemText(row);
+    QCOMPARE(topics,
+        QStringList({ u"Нагрівання"_s, u"Охолодження"_s, u"На скільки градусів"_s,
+            u"Об'єм рідини"_s, u"Два тіла"_s, u"Порівняння"_s, u"Усе разом"_s }));
+    QCOMPARE(topicPicker()->currentIndex(), 0);
+    QCOMPARE(practice()->task().kind, physics::TaskKind::Heating);
+    QVERIFY(!ownLookUp()->isChecked());
+    QCOMPARE(ownLookUp()->text(), u"Шукати c самостійно"_s);
     QCOMPARE(control("PracticeTally"), u"Правильно з першої спроби: 0 з 0"_s);
     QCOMPARE(practice()->focusWidget(), answerField());
 }
@@ -131,7 +162,9 @@ void PracticeTest::aSitting()
     QVERIFY(practice()->task().text != task.text);
     task = practice()->task();
     QCOMPARE(control("PracticeTask"), fromUtf8(task.text));
-    QCOMPARE(practice()->findChild<controls::Announcer*>()->lastSentence(), fromUtf8(task.text));
+    // A screen reader hears the task and the capacity under it.
+    QCOMPARE(practice()->findChild<controls::Announcer*>()->lastSentence(),
+        (fromUtf8(task.text) + u' ' + control("CapacityHint")).trimmed());
     QVERIFY(answerField()->text().isEmpty());
     QVERIFY(control("PracticeVerdict").isEmpty());
     answer(typed(task.answer));
@@ -153,13 +186,21 @@ void PracticeTest::aSitting()
 
 void PracticeTest::everyTaskFitsItsBox()
 {
-    // The longest wordings, with the longest names, wrap into the lines the box has room for.
+    // The longest wordings, with the longest names, of every topic wrap into the lines the box
+    // has room for; the capacities under a task into theirs.
     auto* text = practice()->findChild<controls::Label*>(u"PracticeTask"_s);
+    auto* hint = practice()->findChild<QLabel*>(u"CapacityHint"_s);
     auto* next = practice()->findChild<QPushButton*>(u"NextButton"_s);
-    for (int count = 0; count < 500; ++count) {
-        next->click();
-        QVERIFY2(text->textHeight() <= text->height(), qPrintable(text->text()));
+    for (const physics::Topic& topic : physics::Topics) {
+        chooseTopic(fromUtf8(topic.name));
+        for (int count = 0; count < 150; ++count) {
+            next->click();
+            QVERIFY2(text->textHeight() <= text->height(), qPrintable(text->text()));
+            QVERIFY2(
+                hint->heightForWidth(hint->width()) <= hint->height(), qPrintable(hint->text()));
+        }
     }
+    chooseTopic(fromUtf8(physics::Topics.front().name));
 }
 
 void PracticeTest::slipsGetTheErrorBox_data()
@@ -169,6 +210,8 @@ void PracticeTest::slipsGetTheErrorBox_data()
     QTest::newRow("empty") << QString() << u"Не введено значення"_s;
     QTest::newRow("a word") << u"два"_s << u"Введене значення «два» не є числом."_s;
     QTest::newRow("too large") << u"1e999"_s << u"Floating point overflow."_s;
+    QTest::newRow("with its unit")
+        << u"200 г"_s << u"Введіть лише число: одиниця вже стоїть праворуч."_s;
 }
 
 void PracticeTest::slipsGetTheErrorBox()
@@ -197,14 +240,15 @@ void PracticeTest::solutionOfTheTaskShown()
     QVERIFY(page && page->isVisible());
     const QStringList lines = page->plainText().split(u'\n');
     QCOMPARE(lines.front(), u"Дано:"_s);
-    QVERIFY(lines.contains(
-        u"Знайти: "_s + fromUtf8(std::string(physics::Describe(task.sought).symbol)) + u" — ?"_s));
-    // Each value given in another unit on its own line, with its conversion.
-    for (const physics::Stated& stated : task.stated) {
-        const QString given = fromUtf8(std::string(physics::Describe(stated.quantity).symbol))
-            + u" = "_s + fromUtf8(stated.text) + u" = "_s;
+    QVERIFY(lines.contains(u"Знайти: "_s + fromUtf8(task.symbol) + u" — ?"_s));
+    // Each value given in another unit in «Дано», with its conversion: "m = 500 г = 0,5 кг".
+    for (const physics::Stated& stated : task.written) {
+        if (!physics::FindUnit(stated.unit))
+            continue;
+        const QString given = fromUtf8(physics::TextbookNumber(stated.number)) + u'\u00A0'
+            + fromUtf8(stated.unit) + u"\u00A0= "_s;
         QVERIFY2(std::any_of(lines.begin(), lines.end(),
-                     [&](const QString& line) { return line.startsWith(given); }),
+                     [&](const QString& line) { return line.contains(given); }),
             qPrintable(page->plainText()));
     }
     const QString answerLine = u"Відповідь: "_s + fromUtf8(physics::AnswerText(task));
@@ -253,8 +297,10 @@ void PracticeTest::sheetHasTheAnswersOnItsLastPage()
     const QString tasks = pages.join(u'\n');
     QVERIFY(!tasks.contains(u"Відповіді"_s));
     // Ten answers, a quantity each; every quantity twice.
-    for (const QString& symbol : { u"Q ="_s, u"m ="_s, u"c ="_s, u"t₁ ="_s, u"t₂ ="_s })
-        QVERIFY2(answers.count(symbol) == 2, qPrintable(answers));
+    // (A rounded answer is written with "≈".)
+    for (const QString& symbol : { u"Q"_s, u"m"_s, u"c"_s, u"t₁"_s, u"t₂"_s })
+        QVERIFY2(answers.count(QRegularExpression(u"\\b"_s + symbol + u" [=≈]"_s)) == 2,
+            qPrintable(answers));
     QVERIFY(answers.contains(u"10. "_s));
     QVERIFY(!answers.contains(u"11. "_s));
     QVERIFY2(tasks.contains(u"Питома теплоємність речовин"_s), qPrintable(tasks));
@@ -276,6 +322,98 @@ void PracticeTest::sheetButtonOpensThePrintDialog()
     uitest::click(practice()->findChild<QPushButton*>(u"SheetButton"_s));
     QCOMPARE(title, u"Друк аркуша задач"_s);
     QVERIFY(boxes.boxes().isEmpty());
+}
+
+void PracticeTest::theProgramsMinusReadsBack()
+{
+    // The answer as the program writes it, copied back with its no-break spaces, and with or
+    // without the minus sign U+2212 the program writes, is read and judged.
+    const uitest::BoxWatch watch;
+    physics::PracticeTask task = practice()->task();
+    QString printed = fromUtf8(physics::AnswerText(task));
+    // "Q = 75 600 Дж = 75,6 кДж": the first value, without its unit.
+    printed = printed.mid(printed.indexOf(QRegularExpression(u"[=≈] "_s)) + 2);
+    printed = printed.left(printed.indexOf(QRegularExpression(u"\u00A0[=≈] "_s)));
+    printed = printed.left(printed.lastIndexOf(u'\u00A0'));
+    const QString magnitude = printed.startsWith(u'\u2212') ? printed.mid(1) : printed;
+    const auto said = [&task](double value) {
+        return physics::IsRight(task, value) ? u"Правильно"_s : u"Неправильно"_s;
+    };
+    answer(u"\u2212"_s + magnitude);
+    QVERIFY2(control("PracticeVerdict").startsWith(said(-std::fabs(task.answer))),
+        qPrintable(control("PracticeVerdict")));
+    answer(magnitude);
+    QVERIFY2(control("PracticeVerdict").startsWith(said(std::fabs(task.answer))),
+        qPrintable(control("PracticeVerdict")));
+    QCOMPARE(watch.boxes().size(), 0);
+}
+
+void PracticeTest::topicsEachWithItsTally()
+{
+    // Each topic sets its own kind of task, and counts its own tasks; coming back to a topic
+    // shows its tally as it was.
+    const uitest::BoxWatch watch;
+    const QString heatingTally = control("PracticeTally");
+    for (std::size_t at = 1; at < physics::Topics.size(); ++at) {
+        const physics::Topic& topic = physics::Topics[at];
+        chooseTopic(fromUtf8(topic.name));
+        QCOMPARE(practice()->topic(), at);
+        QCOMPARE(control("PracticeTally"), u"Правильно з першої спроби: 0 з 0"_s);
+        if (topic.kind)
+            QCOMPARE(practice()->task().kind, *topic.kind);
+        QCOMPARE(control("PracticeTask"), fromUtf8(practice()->task().text));
+        QCOMPARE(control("AnswerSymbol"), fromUtf8(practice()->task().symbol) + u" ="_s);
+        answer(typed(practice()->task().answer));
+        QVERIFY2(control("PracticeVerdict").startsWith(u"Правильно"_s),
+            qPrintable(control("PracticeVerdict")));
+        QCOMPARE(control("PracticeTally"), u"Правильно з першої спроби: 1 з 1"_s);
+    }
+    chooseTopic(u"Нагрівання"_s);
+    QCOMPARE(control("PracticeTally"), heatingTally);
+    QCOMPARE(watch.boxes().size(), 0);
+}
+
+void PracticeTest::capacityUnderTheTask()
+{
+    // Under a task the capacity of the program's table, which the pupil may hide to look it up
+    // alone; a liquid's density stays.
+    chooseTopic(u"Нагрівання"_s);
+    auto* next = practice()->findChild<QPushButton*>(u"NextButton"_s);
+    while (practice()->task().sought == physics::Quantity::c)
+        next->click();
+    QCOMPARE(control("CapacityHint"), fromUtf8(physics::CapacityHint(practice()->task())));
+    QVERIFY(control("CapacityHint").contains(u"за таблицею програми"_s));
+    ownLookUp()->click();
+    QVERIFY(control("CapacityHint").isEmpty());
+    next->click();
+    QVERIFY(ownLookUp()->isChecked());
+    QVERIFY(control("CapacityHint").isEmpty());
+    chooseTopic(u"Об'єм рідини"_s);
+    QVERIFY(control("CapacityHint").startsWith(u"Густина "_s));
+    ownLookUp()->click();
+    QVERIFY(control("CapacityHint").contains(u"за таблицею програми"_s));
+    chooseTopic(u"Нагрівання"_s);
+}
+
+void PracticeTest::everyVerdictFitsItsBox()
+{
+    // The longest verdicts, the slips' of every kind of task, wrap into the verdict's box.
+    auto* verdict = practice()->findChild<QLabel*>(u"PracticeVerdict"_s);
+    for (const physics::KindRow& kind : physics::Kinds)
+        for (const physics::Quantity sought : kind.sought)
+            for (int seed = 0; seed < 40; ++seed) {
+                const physics::PracticeTask task
+                    = physics::TaskGenerator(std::uint64_t(seed)).make(kind.kind, sought);
+                for (const physics::Slip& slip : physics::Slips(task)) {
+                    const QString said = fromUtf8(physics::Verdict(task, slip.value));
+                    QVERIFY2(verdict->fontMetrics()
+                                 .boundingRect(
+                                     QRect(0, 0, verdict->width(), 10000), Qt::TextWordWrap, said)
+                                 .height()
+                            <= verdict->height(),
+                        qPrintable(said));
+                }
+            }
 }
 
 TALMERA_UI_TEST_MAIN(PracticeTest)

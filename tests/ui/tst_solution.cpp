@@ -25,18 +25,22 @@ using namespace Qt::StringLiterals;
 
 namespace {
 // The page of the quantity-of-heat solver for 2 kg of water heated from 20 °C to 100 °C, as a
-// pupil copies it into a notebook.
+// pupil copies it into a notebook (the no-break spaces that keep a number with its unit written
+// as spaces: see plain()).
 const QString waterPage = u"Дано:\n"
                           "m = 2 кг\n"
                           "t₁ = 20 °C\n"
                           "t₂ = 100 °C\n"
-                          "c = 4200 Дж/(кг·°C) (Вода)\n"
+                          "c = 4200 Дж/(кг·°C) (вода)\n"
                           "Знайти: Q — ?\n"
                           "Розв'язання:\n"
                           "Q = c·m·(t₂ − t₁)\n"
                           "t₂ − t₁ = 100 °C − 20 °C = 80 °C\n"
-                          "Q = 4200 Дж/(кг·°C) · 2 кг · 80 °C = 672\u00A0000 Дж\n"
-                          "Відповідь: Q = 672\u00A0000 Дж = 672 кДж."_s;
+                          "Q = 4200 Дж/(кг·°C) · 2 кг · 80 °C = 672 000 Дж\n"
+                          "Відповідь: Q = 672 000 Дж = 672 кДж."_s;
+
+// The text with its no-break spaces as spaces.
+QString plain(QString text) { return text.replace(QChar(0x00A0), u' ').remove(QChar(0x2060)); }
 
 controls::Form* heatSolver() { return uitest::form(u"Form4"_s); }
 
@@ -82,10 +86,10 @@ void SolutionTest::buttonComesWithTheFirstResult()
     QVERIFY(page);
     QVERIFY(page->isVisible());
     QCOMPARE(page->windowTitle(), u"Розв'язання"_s);
-    QCOMPARE(page->plainText(), waterPage);
+    QCOMPARE(plain(page->plainText()), waterPage);
     // The view shows the same lines (a document's plain text turns no-break spaces into spaces).
     auto* view = page->findChild<QTextBrowser*>(u"SolutionText"_s);
-    QCOMPARE(view->toPlainText(), QString(waterPage).replace(QChar(0x00A0), u' '));
+    QCOMPARE(plain(view->toPlainText()), waterPage);
     page->close();
     // F2 in the solver opens it again.
     QApplication::setActiveWindow(solver);
@@ -101,16 +105,16 @@ void SolutionTest::pageFollowsTheSolver()
     QVERIFY(page && page->isVisible());
     const uitest::BoxWatch watch;
     calculate(solver, u"3"_s);
-    QVERIFY(page->plainText().contains(
-        u"Q = 4200 Дж/(кг·°C) · 3 кг · 80 °C = 1\u00A0008\u00A0000 Дж\n"_s));
-    QVERIFY(page->plainText().endsWith(u"Відповідь: Q = 1\u00A0008\u00A0000 Дж = 1,008 МДж."_s));
+    QVERIFY(plain(page->plainText())
+                .contains(u"Q = 4200 Дж/(кг·°C) · 3 кг · 80 °C = 1 008 000 Дж\n"_s));
+    QVERIFY(plain(page->plainText()).endsWith(u"Відповідь: Q = 1 008 000 Дж = 1,008 МДж."_s));
     // A failed calculation leaves the last page as it was.
     solver->findChild<QLineEdit*>(u"Edit1"_s)->setText(u"два"_s);
     uitest::click(solver->findChild<controls::PictureButton*>(u"SpeedButton1"_s));
     QCOMPARE(watch.boxes().size(), 1);
-    QVERIFY(page->plainText().contains(u"· 3 кг ·"_s));
+    QVERIFY(plain(page->plainText()).contains(u"· 3 кг ·"_s));
     calculate(solver, u"2"_s);
-    QCOMPARE(page->plainText(), waterPage);
+    QCOMPARE(plain(page->plainText()), waterPage);
 }
 
 void SolutionTest::copyPutsThePageOnTheClipboard()
@@ -121,9 +125,9 @@ void SolutionTest::copyPutsThePageOnTheClipboard()
     uitest::click(page->findChild<QAbstractButton*>(u"CopyButton"_s));
     const QMimeData* data = QApplication::clipboard()->mimeData();
     QVERIFY(data);
-    QCOMPARE(data->text(), waterPage);
+    QCOMPARE(plain(data->text()), waterPage);
     QVERIFY(data->hasHtml());
-    QVERIFY(data->html().contains(u"<b>Відповідь: Q = 672\u00A0000 Дж = 672 кДж.</b>"_s));
+    QVERIFY(plain(data->html()).contains(u"<b>Відповідь: Q = 672 000 Дж = 672 кДж.</b>"_s));
 }
 
 void SolutionTest::printButtonOpensThePrintDialog()
@@ -166,8 +170,9 @@ void SolutionTest::printsToAPdfFile()
     QProcess reader;
     reader.start(pdftotext, { u"-enc"_s, u"UTF-8"_s, file, u"-"_s });
     QVERIFY(reader.waitForFinished(30000));
-    const QString text
-        = QString::fromUtf8(reader.readAllStandardOutput()).replace(QChar(0x00A0), u' ');
+    const QString text = QString::fromUtf8(reader.readAllStandardOutput())
+                             .replace(QChar(0x00A0), u' ')
+                             .remove(QChar(0x2060));
     QVERIFY2(text.contains(u"Відповідь: Q = 672 000 Дж = 672 кДж."_s), qPrintable(text));
     QVERIFY(text.contains(u"t₂ − t₁ = 100 °C − 20 °C = 80 °C"_s));
 }
