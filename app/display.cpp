@@ -1,101 +1,153 @@
 // SPDX-License-Identifier: MIT
 #include "app/display.h"
 
+#include "app/messages.h"
+#include "app/start_guard.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QString>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <vector>
 
-#include <sys/stat.h>
-#include <unistd.h>
+using namespace Qt::StringLiterals;
 
 namespace {
-constexpr char noDisplay[]
-    = "Тальмера needs a graphical display, and none was found: start it on a desktop, or under "
-      "xvfb-run.\n";
 
 // A message Qt gave while its window system was starting.
 struct Held {
     QtMsgType type;
-    QByteArray file;
-    QByteArray function;
-    QByteArray category;
-    int line;
+    QString category;
     QString text;
 };
 
-std::mutex heldLock;
-bool holding = false;
-QtMessageHandler passOn = nullptr;
+std::mutex lock;
+bool holding = false; // the window system is starting
+bool starting = false; // the main window is not shown yet
 std::vector<Held> held;
 
-QByteArray copy(const char* text) { return text ? QByteArray(text) : QByteArray(); }
-const char* pointer(const QByteArray& text) { return text.isNull() ? nullptr : text.constData(); }
-
-// Qt ends the program through qFatal when no platform plugin starts, after warnings that the
-// display could not be reached and before its advice to reinstall: none of it is for the
-// pupil, who gets the one sentence instead.
-void holdWhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& text)
+// Qt's messages that a school's computers give, in Ukrainian; any other goes out as Qt wrote it
+// after a Ukrainian word that says whose it is.
+QString inUkrainian(const QString& category, const QString& text)
 {
-    if (type == QtFatalMsg) {
-        std::fputs(noDisplay, stderr);
+    static const struct {
+        QRegularExpression pattern;
+        QString ukrainian;
+    } known[] = {
+        { QRegularExpression(u"^QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '(.*)'$"_s),
+            u"змінну XDG_RUNTIME_DIR не задано, тож тека виконання — «\\1»"_s },
+        { QRegularExpression(
+              u"^QStandardPaths: wrong permissions on runtime directory (.*), (\\d+) instead of (\\d+)$"_s),
+            u"тека виконання «\\1» має права \\2, а не \\3, тож узято іншу"_s },
+        { QRegularExpression(
+              u"^QStandardPaths: runtime directory '(.*)' is not owned by UID (\\d+), but (.*)$"_s),
+            u"тека виконання «\\1» не належить користувачеві \\2, тож узято іншу"_s },
+        { QRegularExpression(
+              u"^QStandardPaths: runtime directory '(.*)' is not a directory, but (.*)$"_s),
+            u"«\\1» не тека, тож теку виконання взято іншу"_s },
+        { QRegularExpression(
+              u"^QStandardPaths: error creating runtime directory '(.*)' \\((.*)\\)$"_s),
+            u"не вдалося створити теку виконання «\\1» (\\2)"_s },
+        { QRegularExpression(
+              u"^QApplication: invalid style override '(.*)' passed, ignoring it\\.\\s*Available styles: (.*)$"_s,
+              QRegularExpression::DotMatchesEverythingOption),
+            u"стилю «\\1» з QT_STYLE_OVERRIDE немає, тож вікна мають звичайний стиль (є такі: \\2)"_s },
+        { QRegularExpression(u"^QThread::start: Thread creation error \\((.*)\\)$"_s),
+            u"системі забракло ресурсів, щоб почати новий потік (\\1)"_s },
+    };
+    for (const auto& [pattern, ukrainian] : known) {
+        const QRegularExpressionMatch match = pattern.match(text);
+        if (!match.hasMatch())
+            continue;
+        QString line = ukrainian;
+        for (int group = pattern.captureCount(); group >= 1; --group)
+            line.replace(u"\\"_s + QString::number(group), match.captured(group));
+        return line;
+    }
+    const QString source
+        = category.isEmpty() || category == "default"_L1 ? u"Qt"_s : u"Qt (%1)"_s.arg(category);
+    return u"повідомлення бібліотеки %1: %2"_s.arg(source, text);
+}
+
+void report(QtMsgType type, const QString& category, const QString& text)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        return;
+    messages::tell(inUkrainian(category, text).toStdString());
+}
+
+void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    const QString category = QString::fromLatin1(context.category);
+    std::unique_lock guard(lock);
+    // Qt ends the program through qFatal when no platform plugin starts, after warnings that
+    // the display could not be reached and before its advice to reinstall: none of it is for
+    // the pupil, who gets the one sentence instead.
+    // Where the display was there but Qt's window system module could not be loaded (memory
+    // too short to map it), Qt's own messages say why, after the sentence.
+    if (holding && type == QtFatalMsg) {
+        const bool noDisplay = std::any_of(held.begin(), held.end(), [](const Held& message) {
+            return message.text.contains("could not connect to display"_L1)
+                || message.text.contains("Failed to create wl_display"_L1);
+        });
+        if (noDisplay)
+            messages::stop(messages::noDisplay);
+        std::fputs(messages::noWindowSystem, stderr);
+        std::fputs("\n", stderr);
+        for (const Held& message : held)
+            report(message.type, message.category, message.text);
         std::_Exit(1);
     }
-    const std::lock_guard guard(heldLock);
-    held.push_back({ type, copy(context.file), copy(context.function), copy(context.category),
-        context.line, text });
+    // A thread that cannot be made leaves Qt waiting for it (the session bus's thread): as long
+    // as the main window is not shown, that is the end of the start.
+    if (starting && text.startsWith("QThread::start: Thread creation error"_L1))
+        messages::stop(messages::noThread);
+    if (holding) {
+        held.push_back({ type, category, text });
+        return;
+    }
+    guard.unlock();
+    report(type, category, text);
 }
 
 // Runs when the application object has made its core, the window system's start included:
-// the handler that was in place takes over again, and gets what was held.
-void passOnHeld()
+// what was held goes out.
+void releaseHeld()
 {
     std::vector<Held> messages;
     {
-        const std::lock_guard guard(heldLock);
-        if (!holding)
-            return;
+        const std::lock_guard guard(lock);
         holding = false;
-        qInstallMessageHandler(passOn);
         messages.swap(held);
     }
-    for (const Held& message : messages) {
-        const QMessageLogContext context(pointer(message.file), message.line,
-            pointer(message.function), pointer(message.category));
-        qt_message_output(message.type, context, message.text);
-    }
+    for (const Held& message : messages)
+        report(message.type, message.category, message.text);
 }
 
-// libdbus finds the session bus by DBUS_SESSION_BUS_ADDRESS, or else by the socket
-// $XDG_RUNTIME_DIR/bus where it is the user's own; failing both (and with the address set but
-// empty) it "autolaunches": it runs dbus-launch, from its own folder or else from PATH, to
-// start a bus. On X11, Qt asks for the session bus as the first window is built, to find the
-// accessibility bus.
-bool userBusExists()
-{
-    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
-        return false;
-    const QByteArray path = qgetenv("XDG_RUNTIME_DIR") + "/bus";
-    struct stat status { };
-    return lstat(path.constData(), &status) == 0 && status.st_uid == getuid()
-        && S_ISSOCK(status.st_mode);
-}
 } // namespace
 
 void prepareDisplay()
 {
-    // An address libdbus has no transport for: asking for the session bus fails at once, and
-    // nothing is started. A session bus that libdbus can find is left to it.
-    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") && !userBusExists())
-        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    start_guard::chooseSessionBus();
+    {
+        const std::lock_guard guard(lock);
+        holding = true;
+        starting = true;
+    }
+    qInstallMessageHandler(handle);
+    qAddPreRoutine(releaseHeld);
+    start_guard::startWatch();
+}
 
-    const std::lock_guard guard(heldLock);
-    holding = true;
-    passOn = qInstallMessageHandler(holdWhileStarting);
-    qAddPreRoutine(passOnHeld);
+void finishStart()
+{
+    start_guard::endWatch();
+    const std::lock_guard guard(lock);
+    starting = false;
 }

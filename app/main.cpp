@@ -2,16 +2,34 @@
 #include "app/application.h"
 #include "app/command_line.h"
 #include "app/display.h"
+#include "app/fonts.h"
+#include "app/messages.h"
+#include "app/start_guard.h"
 #include "app/window_set.h"
+
+#include <QAccessible>
 
 int main(int argc, char** argv)
 {
+    start_guard::openStandardDescriptors();
+    messages::stopWhenMemoryRunsOut();
     StartOptions start;
     if (const auto status = handleCommandLine(argc, argv, start))
         return *status;
     prepareDisplay();
     Application application(argc, argv);
+    if (!fontsWriteUkrainian()) {
+        finishStart();
+        return refuseWithoutFonts();
+    }
+    // The accessibility bridge asks the buses for a screen reader now, rather than at the
+    // first label, so that a bus that keeps quiet is named as such.
+    start_guard::enterStage(start_guard::Stage::Buses);
+    QAccessible::isActive();
+    start_guard::enterStage(start_guard::Stage::Windows);
     WindowSet windows(start.practiceSeed);
+    // The start ends once the main window has been painted and the other windows built.
+    QObject::connect(&windows, &WindowSet::completed, &finishStart);
     windows.start();
     return Application::exec();
 }
