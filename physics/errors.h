@@ -47,11 +47,12 @@ private:
     Term m_cause;
 };
 
-// An entry field that holds no number: nothing typed in it, or text that is not a number.
-// text() is the entry exactly as typed; quantity() the one it is for, where known.
+// An entry field that holds no number: nothing typed in it, text that is not a number, or more
+// text than an entry holds (MaxEntryCharacters). text() is the entry exactly as typed;
+// quantity() the one it is for, where known.
 class EntryError : public Error {
 public:
-    enum class Reason { NotANumber, Missing };
+    enum class Reason { NotANumber, Missing, TooLong };
     explicit EntryError(
         std::string_view text, Reason reason = Reason::NotANumber, Term quantity = Term::None);
     const std::string& text() const noexcept { return m_text; }
@@ -63,6 +64,13 @@ private:
     Reason m_reason;
     Term m_quantity;
 };
+
+// The most characters an entry holds, as many as a line edit holds by default. A longer entry
+// is refused, not read: cut to this length, it could read as another number.
+inline constexpr std::size_t MaxEntryCharacters = 32767;
+
+// The characters of a UTF-8 text: its bytes less the continuation bytes.
+std::size_t CharacterCount(std::string_view text);
 
 // The symbol of a quantity as the windows write it (Q, m, c, t₁, t₂), UTF-8; empty for others.
 std::string_view Symbol(Term quantity);

@@ -19,6 +19,7 @@ namespace physics {
 // of the decimal written and is always finite.
 // Throws EntryError for anything else and CalculationError(Overflow) beyond the double range;
 // a value too small for a double reads as zero of the same sign.
+// A text of more than MaxEntryCharacters characters is not read: EntryError (TooLong).
 double ReadNumber(std::string_view text);
 
 // ReadNumber for the entry of one quantity of the formula: a value beyond the double range

@@ -119,6 +119,13 @@ PracticeWindow::PracticeWindow(Navigator& navigator, std::uint64_t seed)
     tally_->setGeometry(16, 300, 588, 24);
     announcer_ = new Announcer(client());
 
+    // A verdict is on the answer it judged: once the answer changes it is drawn in grey.
+    connect(answer_, &QLineEdit::textChanged, this, [this] {
+        QPalette palette = verdict_->palette();
+        palette.setColor(QPalette::WindowText, QColor(colour::Muted));
+        verdict_->setPalette(palette);
+    });
+
     controls::setTabOrder(*this, tabOrder);
     connect(
         control<QPushButton>("CheckButton"), &QPushButton::clicked, this, &PracticeWindow::check);
