@@ -8,7 +8,7 @@
 #include "app/application.h"
 #include "app/window_set.h"
 #include "controls/form.h"
-#include "controls/printing.h"
+#include "printing/printing.h"
 #include "windows/practice_window.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 
 #include "controls/announcer.h"
 #include "controls/design.h"
-#include "controls/printing.h"
+#include "printing/printing.h"
 #include "controls/widgets.h"
 #include "physics/physics.h"
 

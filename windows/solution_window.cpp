@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "windows/solution_window.h"
 
-#include "controls/printing.h"
+#include "printing/printing.h"
 #include "controls/style.h"
 #include "physics/solution.h"
 #include "windows/solver.h"

@@ -4,7 +4,7 @@
 #include "uitest.h"
 
 #include "controls/announcer.h"
-#include "controls/printing.h"
+#include "printing/printing.h"
 #include "controls/widgets.h"
 #include "windows/practice_window.h"
 #include "windows/solution_window.h"
