@@ -3,9 +3,9 @@
 
 #include "controls/announcer.h"
 #include "controls/design.h"
-#include "printing/printing.h"
 #include "controls/widgets.h"
 #include "physics/physics.h"
+#include "printing/printing.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "windows/solution_window.h"
 
-#include "printing/printing.h"
 #include "controls/style.h"
 #include "physics/solution.h"
+#include "printing/printing.h"
 #include "windows/solver.h"
 
 #include <QApplication>

@@ -4,8 +4,8 @@
 #include "uitest.h"
 
 #include "controls/announcer.h"
-#include "printing/printing.h"
 #include "controls/widgets.h"
+#include "printing/printing.h"
 #include "windows/practice_window.h"
 #include "windows/solution_window.h"
 
