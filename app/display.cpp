@@ -4,9 +4,9 @@
 #include "app/messages.h"
 #include "app/start_guard.h"
 
+#include <QAccessible>
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QString>
 #include <QtGlobal>
 
@@ -33,43 +33,42 @@ bool starting = false; // the main window is not shown yet
 std::vector<Held> held;
 
 // Qt's messages that a school's computers give, in Ukrainian; any other goes out as Qt wrote it
-// after a Ukrainian word that says whose it is.
+// after words that say whose it is. Read by their fixed parts: a message comes seldom, but its
+// reading must cost next to nothing where one does.
 QString inUkrainian(const QString& category, const QString& text)
 {
-    static const struct {
-        QRegularExpression pattern;
-        QString ukrainian;
-    } known[] = {
-        { QRegularExpression(u"^QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '(.*)'$"_s),
-            u"змінну XDG_RUNTIME_DIR не задано, тож тека виконання — «\\1»"_s },
-        { QRegularExpression(
-              u"^QStandardPaths: wrong permissions on runtime directory (.*), (\\d+) instead of (\\d+)$"_s),
-            u"тека виконання «\\1» має права \\2, а не \\3, тож узято іншу"_s },
-        { QRegularExpression(
-              u"^QStandardPaths: runtime directory '(.*)' is not owned by UID (\\d+), but (.*)$"_s),
-            u"тека виконання «\\1» не належить користувачеві \\2, тож узято іншу"_s },
-        { QRegularExpression(
-              u"^QStandardPaths: runtime directory '(.*)' is not a directory, but (.*)$"_s),
-            u"«\\1» не тека, тож теку виконання взято іншу"_s },
-        { QRegularExpression(
-              u"^QStandardPaths: error creating runtime directory '(.*)' \\((.*)\\)$"_s),
-            u"не вдалося створити теку виконання «\\1» (\\2)"_s },
-        { QRegularExpression(
-              u"^QApplication: invalid style override '(.*)' passed, ignoring it\\.\\s*Available styles: (.*)$"_s,
-              QRegularExpression::DotMatchesEverythingOption),
-            u"стилю «\\1» з QT_STYLE_OVERRIDE немає, тож вікна мають звичайний стиль (є такі: \\2)"_s },
-        { QRegularExpression(u"^QThread::start: Thread creation error \\((.*)\\)$"_s),
-            u"системі забракло ресурсів, щоб почати новий потік (\\1)"_s },
+    // The part of the text between `before` and `after`, both found; null where either is not.
+    const auto between = [&text](QLatin1StringView before, QLatin1StringView after) {
+        const qsizetype start = text.indexOf(before);
+        if (start < 0)
+            return QString();
+        const qsizetype from = start + before.size();
+        const qsizetype end = after.isEmpty() ? text.size() : text.indexOf(after, from);
+        return end < 0 ? QString() : text.mid(from, end - from);
     };
-    for (const auto& [pattern, ukrainian] : known) {
-        const QRegularExpressionMatch match = pattern.match(text);
-        if (!match.hasMatch())
-            continue;
-        QString line = ukrainian;
-        for (int group = pattern.captureCount(); group >= 1; --group)
-            line.replace(u"\\"_s + QString::number(group), match.captured(group));
-        return line;
+    if (text.startsWith("QStandardPaths: "_L1)) {
+        if (const QString folder = between("defaulting to '"_L1, "'"_L1); !folder.isNull())
+            return u"змінну XDG_RUNTIME_DIR не задано, тож тека виконання — «%1»"_s.arg(folder);
+        if (const QString folder = between("runtime directory "_L1, ", "_L1);
+            text.contains("wrong permissions"_L1) && !folder.isNull())
+            return u"тека виконання «%1» має права %2, а не 0700, тож її не взято"_s.arg(
+                folder, between(", "_L1, " instead"_L1));
+        if (const QString folder = between("runtime directory '"_L1, "'"_L1); !folder.isNull()) {
+            if (text.contains("is not owned by"_L1))
+                return u"тека виконання «%1» належить іншому користувачеві, тож її не взято"_s.arg(
+                    folder);
+            if (text.contains("is not a directory"_L1))
+                return u"«%1» не тека, тож теку виконання взято іншу"_s.arg(folder);
+            return u"теку виконання «%1» не взято: %2"_s.arg(
+                folder, text.section(u')', 0, 0).section(u'(', -1));
+        }
     }
+    if (text.startsWith("QApplication: invalid style override '"_L1))
+        return u"стилю «%1» з QT_STYLE_OVERRIDE немає, тож вікна мають звичайний стиль"_s.arg(
+            between("override '"_L1, "'"_L1));
+    if (text.startsWith("QThread::start: Thread creation error"_L1))
+        return u"системі забракло ресурсів, щоб почати новий потік (%1)"_s.arg(
+            between("error ("_L1, ")"_L1));
     const QString source
         = category.isEmpty() || category == "default"_L1 ? u"Qt"_s : u"Qt (%1)"_s.arg(category);
     return u"повідомлення бібліотеки %1: %2"_s.arg(source, text);
@@ -143,6 +142,13 @@ void prepareDisplay()
     qInstallMessageHandler(handle);
     qAddPreRoutine(releaseHeld);
     start_guard::startWatch();
+}
+
+void startAccessibility()
+{
+    start_guard::enterStage(start_guard::Stage::Buses);
+    QAccessible::isActive();
+    start_guard::enterStage(start_guard::Stage::Windows);
 }
 
 void finishStart()

@@ -17,5 +17,10 @@
 // with one sentence and status 1.
 void prepareDisplay();
 
+// Call once the application object is made: Qt's accessibility bridge asks the session bus and
+// the accessibility bus for a screen reader now, rather than at the first label, so that a bus
+// that keeps quiet is named as such by the watch.
+void startAccessibility();
+
 // The main window is shown and painted: the watch ends.
 void finishStart();

@@ -7,8 +7,6 @@
 #include "app/start_guard.h"
 #include "app/window_set.h"
 
-#include <QAccessible>
-
 int main(int argc, char** argv)
 {
     start_guard::openStandardDescriptors();
@@ -22,11 +20,7 @@ int main(int argc, char** argv)
         finishStart();
         return refuseWithoutFonts();
     }
-    // The accessibility bridge asks the buses for a screen reader now, rather than at the
-    // first label, so that a bus that keeps quiet is named as such.
-    start_guard::enterStage(start_guard::Stage::Buses);
-    QAccessible::isActive();
-    start_guard::enterStage(start_guard::Stage::Windows);
+    startAccessibility();
     WindowSet windows(start.practiceSeed);
     // The start ends once the main window has been painted and the other windows built.
     QObject::connect(&windows, &WindowSet::completed, &finishStart);

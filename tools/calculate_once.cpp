@@ -9,7 +9,6 @@
 #include "controls/form.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTimer>
@@ -32,9 +31,7 @@ int main(int argc, char** argv)
     start_guard::openStandardDescriptors();
     prepareDisplay();
     Application application(argc, argv);
-    start_guard::enterStage(start_guard::Stage::Buses);
-    QAccessible::isActive();
-    start_guard::enterStage(start_guard::Stage::Windows);
+    startAccessibility();
     WindowSet windows;
     int status = 1;
     QTimer::singleShot(100, [&status, &windows] {

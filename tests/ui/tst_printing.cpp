@@ -92,7 +92,8 @@ public:
                 return;
             ++shown_;
             parent_ = dialog->parentWidget();
-            if (file.isEmpty()) {
+            // Still open after its answer: it refused the file itself; the print is given up.
+            if (file.isEmpty() || shown_ > 1) {
                 dialog->reject();
                 return;
             }
@@ -229,6 +230,8 @@ void PrintingTest::dialogSavesTheFileOrSaysWhy_data()
     if (geteuid() != 0)
         QTest::newRow("a folder the user may not write into")
             << u"%1/closed/solution.pdf"_s << u"немає дозволу писати туди"_s;
+    // The dialog itself refuses a folder, and asks for a file's name.
+    QTest::newRow("a folder") << u"%1"_s << u"— це тека. Оберіть назву файлу."_s;
 }
 
 void PrintingTest::dialogSavesTheFileOrSaysWhy()
@@ -245,8 +248,8 @@ void PrintingTest::dialogSavesTheFileOrSaysWhy()
     const uitest::BoxWatch watch;
     const DialogAnswer answer(file);
     uitest::click(printButton());
-    QCOMPARE(answer.shown(), 1);
     if (reason.isEmpty()) {
+        QCOMPARE(answer.shown(), 1);
         QVERIFY(watch.boxes().isEmpty());
         QFile saved(file);
         QVERIFY(saved.open(QIODevice::ReadOnly));
@@ -256,6 +259,13 @@ void PrintingTest::dialogSavesTheFileOrSaysWhy()
         return;
     }
     QCOMPARE(watch.boxes().size(), 1);
+    if (reason.startsWith(u'—')) {
+        QCOMPARE(answer.shown(), 2); // the dialog stayed, and was then cancelled
+        QCOMPARE(
+            watch.boxes().front().text, u"«%1» %2"_s.arg(QDir::toNativeSeparators(file), reason));
+        return;
+    }
+    QCOMPARE(answer.shown(), 1);
     QCOMPARE(watch.boxes().front().text,
         u"Не вдалося зберегти файл «%1»: %2."_s.arg(QDir::toNativeSeparators(file), reason));
     QCOMPARE(watch.boxes().front().parent, u"Solution"_s);
