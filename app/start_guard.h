@@ -22,7 +22,8 @@ void chooseSessionBus();
 enum class Stage {
     Display, // the window system connects to the display
     Buses, // the accessibility bridge asks the session bus and the accessibility bus
-    Windows, // the windows are built and the main window is shown
+    Windows, // the windows are built and the main window is shown and painted (meanwhile Qt
+             // may connect to the accessibility bus the session bus names)
 };
 
 // From now until endWatch(), start-up that waits for an answer for five seconds on end, doing

@@ -75,10 +75,13 @@ namespace {
             if (waiting >= patienceTicks) {
                 switch (stage.load()) {
                 case Stage::Display:
-                case Stage::Windows:
                     messages::stop(messages::displayWaits);
                 case Stage::Buses:
                     messages::stop(messages::busWaits);
+                case Stage::Windows:
+                    // The display, or the accessibility bus Qt connects to once the session
+                    // bus has named it.
+                    messages::stop(messages::windowsWait);
                 }
             }
         }
