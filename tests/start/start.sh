@@ -11,7 +11,8 @@
 #                                    first on PATH is never run
 #   start.sh silent-bus PROGRAM      a session bus (by address or in the runtime folder) or an
 #                                    accessibility bus that takes the connection and never
-#                                    answers: the calculation goes on without it, with a line
+#                                    answers: the calculation goes on without it, with a line;
+#                                    a bus that answers (dbus-daemon) is kept, with none
 #   start.sh threads PROGRAM         memory too short for threads (ulimit -v): the main window,
 #                                    or one sentence and status 1
 #   start.sh closed-streams PROGRAM  standard error (and input and output) closed, with no
@@ -26,8 +27,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 scratch=$(mktemp -d)
 cleanup=()
 trap 'for pid in "${cleanup[@]}"; do kill "$pid" 2>/dev/null; done; rm -rf "$scratch"' EXIT
-mkdir "$scratch/tmp" "$scratch/runtime"
-chmod 700 "$scratch/runtime"
+mkdir "$scratch/tmp" "$scratch/runtime" "$scratch/runtime-empty"
+chmod 700 "$scratch/runtime" "$scratch/runtime-empty"
 failures=0
 fail() {
   echo "FAIL: $*"
@@ -145,6 +146,19 @@ SCRIPT
 silent-bus)
   silent "$scratch/silent-bus" "$scratch/runtime/bus" "$scratch/silent-accessibility-bus"
   line='сеансова шина D-Bus не відповідає'
+  # First a bus that answers, as a desktop's does: it is kept, with nothing said.
+  if command -v dbus-daemon >/dev/null; then
+    dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$scratch/bus-address" \
+      4>"$scratch/bus-pid" 2>/dev/null
+    cleanup+=("$(cat "$scratch/bus-pid")")
+    name="a session bus that answers"
+    run QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$scratch/bus-address")" \
+      XDG_RUNTIME_DIR="$scratch/runtime-empty" -- xvfb-run -a "$program"
+    [ "$status" -eq 0 ] || fail "$name: the calculation under Xvfb ended with status $status: $out $err"
+    grep -qF 'D-Bus' <<<"$err" && fail "$name: the bus was left out: $err"
+  else
+    echo "no dbus-daemon: the bus that answers is not tried"
+  fi
   for row in "a silent bus by address|$line|DBUS_SESSION_BUS_ADDRESS=unix:path=$scratch/silent-bus" \
     "a silent bus, then one nobody listens on|$line|DBUS_SESSION_BUS_ADDRESS=unix:path=$scratch/silent-bus;unix:path=$scratch/nothing" \
     "a silent bus in the runtime folder|$line|XDG_RUNTIME_DIR=$scratch/runtime" \
