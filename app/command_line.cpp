@@ -4,6 +4,9 @@
 #include "app/messages.h"
 #include "version.h"
 
+#include <QByteArray>
+#include <QtGlobal>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -101,14 +104,14 @@ void boundScale(std::optional<double> given)
                 messages::tell("масштаб QT_SCALE_FACTOR=" + messages::quoted(inherited)
                     + " поза межами від 1 до 4, тож вікна намальовано в масштабі "
                     + written(scale));
-            setenv("QT_SCALE_FACTOR", written(scale).c_str(), 1);
+            qputenv("QT_SCALE_FACTOR", QByteArray(written(scale).c_str()));
         } else {
             messages::tell("масштаб QT_SCALE_FACTOR=" + messages::quoted(inherited)
                 + " не є числом, тож його не взято");
-            unsetenv("QT_SCALE_FACTOR");
+            qunsetenv("QT_SCALE_FACTOR");
         }
     } else if (given) {
-        setenv("QT_SCALE_FACTOR", written(scale).c_str(), 1);
+        qputenv("QT_SCALE_FACTOR", QByteArray(written(scale).c_str()));
     }
 
     const char* screens = std::getenv("QT_SCREEN_SCALE_FACTORS");
@@ -140,9 +143,9 @@ void boundScale(std::optional<double> given)
         + " дають масштаб поза межами від 1 до 4 або не є числами, тож узято "
         + messages::quoted(bounded));
     if (bounded.empty())
-        unsetenv("QT_SCREEN_SCALE_FACTORS");
+        qunsetenv("QT_SCREEN_SCALE_FACTORS");
     else
-        setenv("QT_SCREEN_SCALE_FACTORS", bounded.c_str(), 1);
+        qputenv("QT_SCREEN_SCALE_FACTORS", QByteArray(bounded.c_str()));
 }
 
 // The seed of the practice tasks: a whole number from 0.
