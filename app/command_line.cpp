@@ -244,8 +244,8 @@ Request parse(const std::vector<std::string_view>& arguments)
                                "--print-tasks 10");
             const std::optional<int> count = readCount(*value);
             if (!count)
-                return refusal("«" + std::string(*value)
-                    + "» не підходить для --print-tasks: потрібне ціле число від 1 до 1000");
+                return refusal(messages::quoted(*value)
+                    + " не підходить для --print-tasks: потрібне ціле число від 1 до 1000");
             request.tasks = *count;
             continue;
         }
@@ -255,7 +255,7 @@ Request parse(const std::vector<std::string_view>& arguments)
             request.topic = physics::FindTopic(*value);
             if (!request.topic)
                 return refusal(
-                    "невідома тема «" + std::string(*value) + "»: можна " + topicNames());
+                    "невідома тема " + messages::quoted(*value) + ": можна " + topicNames());
             continue;
         }
         if (argument.starts_with('-'))
