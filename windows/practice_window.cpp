@@ -237,7 +237,7 @@ void PracticeWindow::layOutSheet(QTextDocument& document)
     const std::vector<physics::PracticeTask> sheet = sheets_.sheet(topic);
     // A sheet of one topic says which.
     QString html = u"<h2>Кількість теплоти</h2>"_s;
-    if (topic.kind)
+    if (!topic.kinds.empty())
         html += u"<p><b>Тема: «%1»</b></p>"_s.arg(fromUtf8(topic.name).toHtmlEscaped());
     html += u"<p>Прізвище, ім'я ______________________________ Клас ________</p><ol>"_s;
     for (const physics::PracticeTask& task : sheet)
