@@ -480,7 +480,8 @@ namespace {
             task.symbol + " = " + m + " / " + rho + " = " + Amount(mass.number, Quantity::m)
                 + std::string(Over) + Amount(density, Quantity::rho) + Is(volume)
                 + Amount(volume.number, Quantity::V) + "." };
-        lines.insert(answer + 1, AnswerLine(task.symbol, Quantity::V, volume));
+        // In litres, as the task asks.
+        lines.insert(answer + 1, { LineRole::Answer, "Відповідь: " + AnswerText(task) + "." });
     }
 
     // Water mixed, a hot body in water: the balance's page, each body named as the statement
@@ -526,8 +527,10 @@ namespace {
         std::vector<SolutionLine> lines
             = HeaterPage(SolveHeater(sought, given), words, writtenAs(task, 2));
         // The task asks for the temperature the water reaches, which the page finds through Δt.
-        if (task.sought == Quantity::t2)
+        if (task.sought == Quantity::t2) {
             find(lines, LineRole::Sought)->text = "Знайти: " + task.symbol + " — ?";
+            find(lines, LineRole::Answer)->text = "Відповідь: " + AnswerText(task) + ".";
+        }
         inLitres(lines, task);
         return lines;
     }
