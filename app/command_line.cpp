@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "app/command_line.h"
 
+#include "app/messages.h"
 #include "physics/practice.h"
 #include "version.h"
+
+#include <QByteArray>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -62,16 +67,96 @@ Request refusal(std::string reason, bool withUsage = false)
     return request;
 }
 
-// The enlargement for a projector: a number from 1 to 4, with a decimal point or a comma.
-std::optional<double> readScale(std::string text)
+// The largest and smallest enlargement the windows are drawn at.
+constexpr double leastScale = 1;
+constexpr double mostScale = 4;
+
+// A number, with a decimal point or a comma; none where the text is anything else.
+std::optional<double> readDecimal(std::string text)
 {
     std::replace(text.begin(), text.end(), ',', '.');
     double value = 0;
     const char* const end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end || !(value >= 1 && value <= 4))
+    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+// The enlargement for a projector: a number from 1 to 4.
+std::optional<double> readScale(std::string text)
+{
+    const std::optional<double> value = readDecimal(std::move(text));
+    if (!value || !(*value >= leastScale && *value <= mostScale))
+        return std::nullopt;
+    return value;
+}
+
+// A factor as Qt reads it: in the C locale's notation.
+std::string written(double value)
+{
+    char text[32] {};
+    std::to_chars(text, text + sizeof text - 1, value);
+    return text;
+}
+
+// The scale Qt takes from the environment, held within 1 to 4 as --scale is: QT_SCALE_FACTOR
+// for every screen and QT_SCREEN_SCALE_FACTORS for each ("1.5;2" or "HDMI-1=2;DP-1=1"), which
+// Qt multiplies. A factor out of bounds is brought to the nearer bound, one that is no number
+// is dropped, each with a line on standard error.
+void boundScale(std::optional<double> given)
+{
+    double scale = given.value_or(1);
+    const char* inherited = std::getenv("QT_SCALE_FACTOR");
+    if (!given && inherited && *inherited) {
+        if (const std::optional<double> value = readDecimal(inherited)) {
+            scale = std::clamp(*value, leastScale, mostScale);
+            if (scale != *value)
+                messages::tell("масштаб QT_SCALE_FACTOR=" + messages::quoted(inherited)
+                    + " поза межами від 1 до 4, тож вікна намальовано в масштабі "
+                    + written(scale));
+            qputenv("QT_SCALE_FACTOR", QByteArray(written(scale).c_str()));
+        } else {
+            messages::tell("масштаб QT_SCALE_FACTOR=" + messages::quoted(inherited)
+                + " не є числом, тож його не взято");
+            qunsetenv("QT_SCALE_FACTOR");
+        }
+    } else if (given) {
+        qputenv("QT_SCALE_FACTOR", QByteArray(written(scale).c_str()));
+    }
+
+    const char* screens = std::getenv("QT_SCREEN_SCALE_FACTORS");
+    if (!screens || !*screens)
+        return;
+    // Each screen's factor, times the one for all, stays within the bounds.
+    std::string bounded;
+    std::string_view rest = screens;
+    while (!rest.empty()) {
+        const std::size_t semicolon = rest.find(';');
+        const std::string_view entry = rest.substr(0, semicolon);
+        rest
+            = semicolon == std::string_view::npos ? std::string_view() : rest.substr(semicolon + 1);
+        const std::size_t equals = entry.rfind('=');
+        const std::string_view name
+            = equals == std::string_view::npos ? std::string_view() : entry.substr(0, equals + 1);
+        const std::optional<double> factor = readDecimal(
+            std::string(equals == std::string_view::npos ? entry : entry.substr(equals + 1)));
+        if (!factor)
+            continue;
+        if (!bounded.empty())
+            bounded += ';';
+        bounded.append(name).append(
+            written(std::clamp(*factor, leastScale / scale, mostScale / scale)));
+    }
+    if (bounded == screens)
+        return;
+    messages::tell("множники екранів QT_SCREEN_SCALE_FACTORS=" + messages::quoted(screens)
+        + " дають масштаб поза межами від 1 до 4 або не є числами, тож узято "
+        + messages::quoted(bounded));
+    if (bounded.empty())
+        qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    else
+        qputenv("QT_SCREEN_SCALE_FACTORS", QByteArray(bounded.c_str()));
 }
 
 // The seed of the practice tasks: a whole number from 0.
@@ -140,8 +225,8 @@ Request parse(const std::vector<std::string_view>& arguments)
                 return refusal("після --scale потрібне число від 1 до 4, наприклад --scale 1.5");
             request.scale = readScale(std::string(*value));
             if (!request.scale)
-                return refusal("масштаб «" + std::string(*value)
-                    + "» не підходить: потрібне число від 1 до 4, наприклад 1.5");
+                return refusal("масштаб " + messages::quoted(*value)
+                    + " не підходить: потрібне число від 1 до 4, наприклад 1.5");
             continue;
         }
         if (optionWithValue("--seed", arguments, at, value)) {
@@ -149,8 +234,8 @@ Request parse(const std::vector<std::string_view>& arguments)
                 return refusal("після --seed потрібне ціле число, наприклад --seed 7");
             request.seed = readSeed(*value);
             if (!request.seed)
-                return refusal("«" + std::string(*value)
-                    + "» не підходить для --seed: потрібне ціле число від 0, наприклад 7");
+                return refusal(messages::quoted(*value)
+                    + " не підходить для --seed: потрібне ціле число від 0, наприклад 7");
             continue;
         }
         if (optionWithValue("--print-tasks", arguments, at, value)) {
@@ -174,9 +259,10 @@ Request parse(const std::vector<std::string_view>& arguments)
             continue;
         }
         if (argument.starts_with('-'))
-            return refusal("невідомий параметр «" + std::string(argument) + "»", true);
+            return refusal("невідомий параметр " + messages::quoted(argument), true);
         return refusal(
-            "зайвий аргумент «" + std::string(argument) + "»: програма не відкриває файлів", true);
+            "зайвий аргумент " + messages::quoted(argument) + ": програма не відкриває файлів",
+            true);
     }
     if (request.topic && request.tasks == 0)
         return refusal("--topic вибирає тему лише для --print-tasks");
@@ -232,11 +318,7 @@ std::optional<int> handleCommandLine(int argc, const char* const* argv, StartOpt
         break;
     }
     start.practiceSeed = request.seed;
-    if (request.scale) {
-        // Qt reads the factor when the application is made: in the C locale's notation.
-        char text[32] {};
-        std::to_chars(text, text + sizeof text - 1, *request.scale);
-        setenv("QT_SCALE_FACTOR", text, 1);
-    }
+    // Qt reads the factors when the application is made.
+    boundScale(request.scale);
     return std::nullopt;
 }

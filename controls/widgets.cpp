@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace controls {
 
@@ -181,6 +182,10 @@ Edit::Edit(QWidget* parent, bool readOnly)
     : QLineEdit(parent)
 {
     setReadOnly(readOnly);
+    // A line edit cuts what is typed or pasted to its maximum length, with no word, and the cut
+    // text may mean another number: this one keeps it all, and reading refuses an entry longer
+    // than an entry holds.
+    setMaxLength(std::numeric_limits<int>::max());
 }
 
 void Edit::setMuted(bool muted)
@@ -205,11 +210,27 @@ Picker::Picker(QWidget* parent)
     connect(lineEdit(), &QLineEdit::textChanged, this, &Picker::onTextEdited);
 }
 
+int Picker::rowNamed(const QString& text) const
+{
+    const QString name = text.trimmed();
+    if (name.isEmpty())
+        return -1;
+    // In any case where only one row has that name; in its own case where several do.
+    int found = -1;
+    for (int row = 0; row < count(); ++row) {
+        const QString item = itemText(row);
+        if (item == name)
+            return row;
+        if (item.compare(name, Qt::CaseInsensitive) == 0)
+            found = found == -1 ? row : -2;
+    }
+    return std::max(found, -1);
+}
+
 void Picker::onTextEdited(const QString& text)
 {
-    // A row is selected while the text is its name (in any case), and none while the text
-    // names no row.
-    const int row = findText(text, Qt::MatchFixedString);
+    // A row is selected while the text is its name, and none while the text names no row.
+    const int row = rowNamed(text);
     if (row == currentIndex())
         return;
     // Selecting the row would rewrite the text and lose the completion's selection; keep

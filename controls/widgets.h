@@ -74,7 +74,8 @@ private:
     bool muted_ = false;
 };
 
-// A single-line entry field, or a read-only result field.
+// A single-line entry field, or a read-only result field. It holds whatever is typed or pasted,
+// however long: nothing is cut.
 class Edit : public QLineEdit {
     Q_OBJECT
 public:
@@ -87,10 +88,15 @@ public:
 // An editable drop-down list. It reports one event, selectedRowChanged, whenever its
 // selected row changes: chosen with the mouse, moved with the arrow keys, or found while
 // typing, when the text becomes a row's name; and, with -1, when the text stops naming a row.
+// The text names a row with spaces around it too (« Вода »), and in any case where the name
+// is one row's alone.
 class Picker : public QComboBox {
     Q_OBJECT
 public:
     explicit Picker(QWidget* parent);
+
+    // The row the text names; -1 for none.
+    int rowNamed(const QString& text) const;
 
 signals:
     void selectedRowChanged(int row);

@@ -128,9 +128,11 @@ void checkRead(std::string_view text)
         check(sameBits(value, referenceRead(joined, whole)) && whole);
     } catch (const physics::EntryError& error) {
         check(error.text() == text);
-        // Whatever the C library reads completely from digits, signs, separators and exponents
-        // is a number for us too.
-        check(!(plainCharacters && strtodWhole));
+        // Too long is refused for its length alone; whatever else the C library reads completely
+        // from digits, signs, separators and exponents is a number for us too.
+        const bool tooLong = physics::CharacterCount(text) > physics::MaxEntryCharacters;
+        check((error.reason() == physics::EntryError::Reason::TooLong) == tooLong);
+        check(tooLong || !(plainCharacters && strtodWhole));
     } catch (const physics::CalculationError& error) {
         check(error.kind() == physics::CalculationErrorKind::Overflow);
         bool whole = false;

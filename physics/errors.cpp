@@ -3,6 +3,8 @@
 
 #include "physics/bodies.h"
 
+#include <algorithm>
+
 namespace physics {
 
 namespace {
@@ -32,6 +34,23 @@ namespace {
             if (const std::string symbol = IndexedSymbol(quantity, body); !symbol.empty())
                 message.append(" ").append(symbol);
             return message;
+        }
+        if (reason == EntryError::Reason::TooLong) {
+            // "40 005 символів", the digits grouped by a no-break space as a textbook groups
+            // them, the word in the form its number asks for.
+            const std::size_t count = CharacterCount(text);
+            const std::string digits = std::to_string(count);
+            std::string grouped;
+            for (std::size_t index = 0; index < digits.size(); ++index) {
+                if (index > 0 && digits.size() > 4 && (digits.size() - index) % 3 == 0)
+                    grouped += "\u00A0";
+                grouped += digits[index];
+            }
+            const std::size_t last = count % 10, lastTwo = count % 100;
+            const char* word = last == 1 && lastTwo != 11                  ? "символ"
+                : last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14) ? "символи"
+                                                                           : "символів";
+            return "Введене значення задовге: " + grouped + " " + word;
         }
         std::string message = "Введене значення «";
         message.append(QuoteEntry(text));
@@ -118,6 +137,12 @@ std::string_view Symbol(Term quantity)
 {
     const QuantityRow* row = Describe(quantity);
     return row ? row->symbol : std::string_view();
+}
+
+std::size_t CharacterCount(std::string_view text)
+{
+    return std::size_t(std::count_if(text.begin(), text.end(),
+        [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }));
 }
 
 std::string QuoteEntry(std::string_view text)

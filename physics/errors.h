@@ -42,13 +42,14 @@ private:
     int m_body;
 };
 
-// An entry field that holds no number: nothing typed in it, text that is not a number, or a
-// number with a unit typed after it where the unit already stands beside the field.
-// text() is the entry exactly as typed; quantity() the one it is for, where known, and body()
-// whose it is where a window has several bodies (as CalculationError::body()).
+// An entry field that holds no number: nothing typed in it, text that is not a number, a
+// number with a unit typed after it where the unit already stands beside the field, or more
+// text than an entry holds (MaxEntryCharacters). text() is the entry exactly as typed;
+// quantity() the one it is for, where known, and body() whose it is where a window has several
+// bodies (as CalculationError::body()).
 class EntryError : public Error {
 public:
-    enum class Reason { NotANumber, Missing, WithUnit };
+    enum class Reason { NotANumber, Missing, WithUnit, TooLong };
     explicit EntryError(std::string_view text, Reason reason = Reason::NotANumber,
         Term quantity = Term::None, int body = 0);
     const std::string& text() const noexcept { return m_text; }
@@ -62,6 +63,13 @@ private:
     Term m_quantity;
     int m_body;
 };
+
+// The most characters an entry holds, as many as a line edit holds by default. A longer entry
+// is refused, not read: cut to this length, it could read as another number.
+inline constexpr std::size_t MaxEntryCharacters = 32767;
+
+// The characters of a UTF-8 text: its bytes less the continuation bytes.
+std::size_t CharacterCount(std::string_view text);
 
 // The symbol of a quantity as the windows write it (Q, m, c, t₁, t₂), UTF-8; empty for others.
 std::string_view Symbol(Term quantity);

@@ -68,6 +68,8 @@ namespace {
 
 double ReadNumber(std::string_view text)
 {
+    if (text.size() > MaxEntryCharacters && CharacterCount(text) > MaxEntryCharacters)
+        throw EntryError(text, EntryError::Reason::TooLong);
     std::size_t first = 0;
     std::size_t last = text.size();
     while (first < last && text[first] == ' ')

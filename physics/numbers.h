@@ -24,6 +24,7 @@ namespace physics {
 // exponent with no digit before it, "-", ".", "e5", is not a number), and
 // CalculationError(Overflow) beyond the double range; a value too small for a double reads as
 // zero of the same sign.
+// A text of more than MaxEntryCharacters characters is not read: EntryError (TooLong).
 double ReadNumber(std::string_view text);
 
 // ReadNumber for the entry of one quantity: an error names that quantity (a value beyond the

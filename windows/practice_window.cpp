@@ -3,9 +3,9 @@
 
 #include "controls/announcer.h"
 #include "controls/design.h"
-#include "controls/printing.h"
 #include "controls/widgets.h"
 #include "physics/physics.h"
+#include "printing/printing.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -107,6 +107,13 @@ PracticeWindow::PracticeWindow(Navigator& navigator, std::uint64_t seed)
     verdict_ = built.get<QLabel>(Verdict);
     tally_ = built.get<QLabel>(TallyLine);
     announcer_ = new Announcer(client());
+
+    // A verdict is on the answer it judged: once the answer changes it is drawn in grey.
+    connect(answer_, &QLineEdit::textChanged, this, [this] {
+        QPalette palette = verdict_->palette();
+        palette.setColor(QPalette::WindowText, QColor(colour::Muted));
+        verdict_->setPalette(palette);
+    });
 
     controls::setTabOrder(*this, tabOrder);
     connect(built.get<QPushButton>(Check), &QPushButton::clicked, this, &PracticeWindow::check);

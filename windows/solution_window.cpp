@@ -2,9 +2,9 @@
 #include "windows/solution_window.h"
 
 #include "controls/design.h"
-#include "controls/printing.h"
 #include "controls/style.h"
 #include "physics/solution.h"
+#include "printing/printing.h"
 #include "windows/solver.h"
 
 #include <QApplication>

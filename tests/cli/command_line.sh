@@ -91,6 +91,21 @@ print_tasks 5 --topic cooling --seed 10 >"$tmp/second"
 cmp -s "$tmp/first" "$tmp/second" && fail "--print-tasks: another seed gave the same tasks"
 grep -q 'охолод\|віддас\|віддал\|виділит' "$tmp/first" || fail "--print-tasks --topic cooling: no body cools"
 
+# A refusal quotes what it refuses so that a terminal shows it and does nothing else: control
+# characters and direction marks escaped, at most 60 characters.
+env -u DISPLAY -u WAYLAND_DISPLAY "$talmera" $'--x\e]0;title\a\e[2J\u202e' >"$tmp/out" 2>"$tmp/err"
+grep -qF '«--x\e]0;title\x07\e[2J\u202E»' "$tmp/err" \
+  || fail "an argument with escape codes is not quoted escaped: $(head -n 1 "$tmp/err" | od -c | head -n 3)"
+LC_ALL=C grep -q $'[\x01-\x08\x0b-\x1f\x7f]' "$tmp/err" && fail "a refusal wrote control characters"
+long=$(head -c 100000 /dev/zero | tr '\0' 7)
+env -u DISPLAY -u WAYLAND_DISPLAY "$talmera" --seed "$long" >"$tmp/out" 2>"$tmp/err"
+first=$(head -n 1 "$tmp/err")
+quote=${first#*«}
+quote=${quote%%»*}
+[ "$(wc -m <<<"$quote")" -le 61 ] && [ "${quote: -1}" = "…" ] \
+  || fail "a 100 000-character argument is quoted as ${#quote} characters: ${first:0:120}"
+[ "$(wc -c <"$tmp/err")" -lt 2000 ] || fail "a 100 000-character argument is echoed: $(wc -c <"$tmp/err") bytes"
+
 if ! command -v Xvfb >/dev/null || ! command -v xwininfo >/dev/null; then
   echo "Xvfb and xwininfo (xvfb, x11-utils) are needed to see the scaled window"
   [ $failures -eq 0 ] && exit 77
@@ -108,10 +123,17 @@ done
 DISPLAY=":$(<"$tmp/display")"
 export DISPLAY
 
-# Starts the program at scale $1 and prints its main window's width and height once it is
-# shown; prints what the program said instead where it ends without showing it.
+# Starts the program at scale $1 (or with the variables given, VAR=VALUE..., and no --scale)
+# and prints its main window's width and height once it is shown; prints what the program said
+# instead where it ends without showing it.
 window_size() {
-  env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR "$talmera" --scale "$1" 2>"$tmp/said" &
+  local arguments=(--scale "$1") settings=()
+  if [[ $1 == *=* ]]; then
+    settings=("$@")
+    arguments=()
+  fi
+  env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS "${settings[@]}" \
+    "$talmera" "${arguments[@]}" 2>"$tmp/said" &
   local pid=$! id=""
   for _ in $(seq 300); do
     id=$(xwininfo -root -tree | awk '/\("talmera" "talmera"\)/ { print $1; exit }')
@@ -142,6 +164,28 @@ else
   dw=$((2 * w15 - 3 * w1)) dh=$((2 * h15 - 3 * h1))
   [ ${dw#-} -le 1 ] && [ ${dh#-} -le 1 ] || fail "at 1.5 the window is not one and a half times as large"
 fi
+
+# A scale from the environment is held within the same bounds as --scale, with a line on
+# standard error: too large is 4, too small or no number is 1.
+while IFS='|' read -r variables times; do
+  read -ra settings <<<"$variables"
+  read -r w h <<<"$(window_size "${settings[@]}")"
+  if [ -z "${w:-}" ] || [ -z "${w1:-}" ]; then
+    fail "$variables: the main window was not shown"
+  elif [ "$w" -ne $((times * w1)) ] || [ "$h" -ne $((times * h1)) ]; then
+    fail "$variables: the main window is ${w}x$h, not $times times ${w1}x$h1"
+  fi
+  grep -q 'QT_SC' "$tmp/said" || fail "$variables: nothing said of the scale: $(cat "$tmp/said")"
+  LC_ALL=C grep -v $'[\xd0\xd1\xd2]' "$tmp/said" | grep -q . && fail "$variables: said not in Ukrainian: $(cat "$tmp/said")"
+done <<TABLE
+QT_SCALE_FACTOR=50|4
+QT_SCALE_FACTOR=0|1
+QT_SCALE_FACTOR=-2|1
+QT_SCALE_FACTOR=abc|1
+QT_SCREEN_SCALE_FACTORS=50|4
+QT_SCREEN_SCALE_FACTORS=0.1|1
+QT_SCALE_FACTOR=2 QT_SCREEN_SCALE_FACTORS=3|4
+TABLE
 
 [ $failures -eq 0 ] && echo "command line: all checks passed"
 exit $((failures > 0))

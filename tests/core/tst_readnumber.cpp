@@ -38,6 +38,8 @@ private slots:
     void quoted();
     void overflow_data();
     void overflow();
+    void tooLong_data();
+    void tooLong();
 };
 
 void TestReadNumber::accepted_data()
@@ -244,6 +246,53 @@ void TestReadNumber::overflow()
     } catch (const physics::CalculationError& error) {
         QVERIFY(error.kind() == physics::CalculationErrorKind::Overflow);
         QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("Floating point overflow"));
+    }
+}
+
+// 0,5 written with `zeros` more zeros, and then the exponent 1: it means 5, and its first
+// characters alone mean 0,5.
+QString five(int zeros) { return u"0,5"_s + QString(zeros, u'0') + u"e1"_s; }
+
+void TestReadNumber::tooLong_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("refusal"); // empty where the text is read
+
+    QTest::newRow("as long as an entry holds") << five(32762) << QString();
+    QTest::newRow("one character more")
+        << five(32763) << u"Введене значення задовге: 32\u00A0768 символів"_s;
+    QTest::newRow("5 kg in 40 005 characters")
+        << five(40000) << u"Введене значення задовге: 40\u00A0005 символів"_s;
+    QTest::newRow("a count that ends in 1")
+        << five(32766) << u"Введене значення задовге: 32\u00A0771 символ"_s;
+    QTest::newRow("a count that ends in 2")
+        << five(32767) << u"Введене значення задовге: 32\u00A0772 символи"_s;
+    QTest::newRow("a count that ends in 11")
+        << five(32806) << u"Введене значення задовге: 32\u00A0811 символів"_s;
+    QTest::newRow("a count that ends in 13")
+        << five(32808) << u"Введене значення задовге: 32\u00A0813 символів"_s;
+    QTest::newRow("a million") << five(999995)
+                               << u"Введене значення задовге: 1\u00A0000\u00A0000 символів"_s;
+    // Characters are counted, not bytes: 20 000 two-byte letters are not too long.
+    QTest::newRow("letters of two bytes each") << QString(
+        20000, u'ж') << u"Введене значення «"_s + QString(40, u'ж') + u"…» не є числом"_s;
+}
+
+void TestReadNumber::tooLong()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, refusal);
+    const std::string typed = text.toStdString();
+    try {
+        const double got = physics::ReadQuantity(typed, physics::Term::m);
+        QVERIFY2(refusal.isEmpty(), QByteArray("read as " + describe(got)).constData());
+        QCOMPARE(got, 5.0);
+    } catch (const physics::EntryError& error) {
+        QCOMPARE(QString::fromUtf8(error.what()), refusal);
+        QCOMPARE(error.text(), typed);
+        QCOMPARE(error.quantity(), physics::Term::m);
+        QCOMPARE(error.reason() == physics::EntryError::Reason::TooLong,
+            refusal.startsWith(u"Введене значення задовге"_s));
     }
 }
 

@@ -4,8 +4,8 @@
 #include "uitest.h"
 
 #include "controls/announcer.h"
-#include "controls/printing.h"
 #include "controls/widgets.h"
+#include "printing/printing.h"
 #include "windows/practice_window.h"
 #include "windows/solution_window.h"
 
@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QClipboard>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -103,6 +104,8 @@ private slots:
     void topicsEachWithItsTally();
     void capacityUnderTheTask();
     void everyVerdictFitsItsBox();
+    void pastedAnswerTooLongIsRefused();
+    void verdictGreysOnceTheAnswerChanges();
     void solutionOfTheTaskShown();
     void sheetHasTheAnswersOnItsLastPage();
     void sheetButtonOpensThePrintDialog();
@@ -230,6 +233,52 @@ void PracticeTest::slipsGetTheErrorBox()
     QCOMPARE(control("PracticeTally"), tally);
     QCOMPARE(control("PracticeVerdict"), verdict);
     QCOMPARE(practice()->focusWidget(), answerField());
+}
+
+void PracticeTest::pastedAnswerTooLongIsRefused()
+{
+    // The task's answer written in 40 005 characters: its first 32 767 alone mean a tenth of it.
+    const QString tenth = typed(practice()->task().answer / 10);
+    QString text = tenth.contains(u',') ? tenth : tenth + u',';
+    text += QString(40003 - text.size(), u'0') + u"e1"_s;
+    QCOMPARE(text.size(), 40005);
+    const QString tally = control("PracticeTally");
+    const QString verdict = control("PracticeVerdict");
+    answerField()->clear();
+    answerField()->setFocus();
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(answerField(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(answerField()->text(), text); // nothing cut
+    const uitest::BoxWatch watch;
+    QTest::keyClick(answerField(), Qt::Key_Return);
+    QCOMPARE(watch.boxes().size(), 1);
+    QCOMPARE(watch.boxes().front().text, u"Введене значення задовге: 40\u00A0005 символів."_s);
+    QCOMPARE(watch.boxes().front().parent, u"Practice"_s);
+    // Nothing judged or counted.
+    QCOMPARE(control("PracticeTally"), tally);
+    QCOMPARE(control("PracticeVerdict"), verdict);
+}
+
+void PracticeTest::verdictGreysOnceTheAnswerChanges()
+{
+    auto* verdict = practice()->findChild<QLabel*>(u"PracticeVerdict"_s);
+    const auto colour = [verdict] { return verdict->palette().color(QPalette::WindowText); };
+    const uitest::BoxWatch watch;
+    answer(typed(wrongAnswer(practice()->task())));
+    QVERIFY(control("PracticeVerdict").startsWith(u"Неправильно"_s));
+    QCOMPARE(colour(), QColor(controls::colour::Red));
+    // The next try begins: the verdict is on the answer before it, and says so in grey.
+    uitest::type(answerField(), u"1"_s);
+    QCOMPARE(colour(), QColor(controls::colour::Muted));
+    QVERIFY(control("PracticeVerdict").startsWith(u"Неправильно"_s));
+    // A slip in it gets its box beside the grey verdict, not a red one.
+    answer(u"два"_s);
+    QCOMPARE(watch.boxes().size(), 1);
+    QCOMPARE(colour(), QColor(controls::colour::Muted));
+    // A checked answer has its verdict in colour again.
+    answer(typed(practice()->task().answer));
+    QVERIFY(control("PracticeVerdict").startsWith(u"Правильно"_s));
+    QCOMPARE(colour(), QColor(controls::colour::Green));
 }
 
 void PracticeTest::solutionOfTheTaskShown()

@@ -9,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QFontMetrics>
 #include <QHash>
 
@@ -98,6 +99,9 @@ private slots:
     void pickASubstance_data();
     void pickASubstance();
     void typingNoNameDropsTheSubstance();
+    void pickerTextNamesARow_data();
+    void pickerTextNamesARow();
+    void typedNameWithSpacesIsPicked();
     void calculate_data();
     void calculate();
     void failureChangesNothing_data();
@@ -111,6 +115,8 @@ private slots:
     void enterInTheOpenListPicksARow();
     void fractionBarEndsOverTheBracket();
     void staleResultTurnsGrey();
+    void pastedTextTooLongIsRefused_data();
+    void pastedTextTooLongIsRefused();
     void noControlHidesTheTextOfALabel_data();
     void noControlHidesTheTextOfALabel();
 };
@@ -215,6 +221,50 @@ void SolversTest::typingNoNameDropsTheSubstance()
     QTest::keyClick(picker(solver), Qt::Key_Backspace);
     QCOMPARE(solver->selectedCapacity(), 0);
     QCOMPARE(solver->findChild<Edit*>(u"Edit3"_s)->text(), QString());
+}
+
+void SolversTest::pickerTextNamesARow_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("row"); // in a list of «Сталь», «сталь», «Вода»; -1 for none
+    QTest::newRow("a name as listed") << u"Вода"_s << 2;
+    QTest::newRow("spaces around it") << u"  Вода "_s << 2;
+    QTest::newRow("another case") << u"вОДА"_s << 2;
+    QTest::newRow("another case, spaces around") << u" вода  "_s << 2;
+    QTest::newRow("two names in two cases: each as listed") << u"сталь"_s << 1;
+    QTest::newRow("the other of them") << u" Сталь"_s << 0;
+    QTest::newRow("two names in two cases: a third case names neither") << u"СТАЛЬ"_s << -1;
+    QTest::newRow("a space inside") << u"Во да"_s << -1;
+    QTest::newRow("spaces only") << u"   "_s << -1;
+    QTest::newRow("the beginning of a name") << u"Вод"_s << -1;
+}
+
+void SolversTest::pickerTextNamesARow()
+{
+    QFETCH(QString, text);
+    QFETCH(int, row);
+    Picker list(nullptr);
+    list.addItems({ u"Сталь"_s, u"сталь"_s, u"Вода"_s });
+    QCOMPARE(list.rowNamed(text), row);
+    list.setEditText(text);
+    QCOMPARE(list.currentIndex(), row);
+}
+
+void SolversTest::typedNameWithSpacesIsPicked()
+{
+    SolverWindow* solver = solverForm(u"Form4"_s);
+    QVERIFY(solver);
+    activate(solver);
+    fill(solver, { u"Edit1=2"_s, u"Edit4=20"_s, u"Edit5=100"_s });
+    picker(solver)->setFocus();
+    picker(solver)->lineEdit()->selectAll();
+    uitest::type(picker(solver), u" вода "_s);
+    QCOMPARE(picker(solver)->lineEdit()->text(), u" вода "_s); // as the pupil typed it
+    QCOMPARE(picker(solver)->currentIndex(), 3);
+    const uitest::BoxWatch watch;
+    uitest::click(solver->findChild<controls::PictureButton*>(u"SpeedButton1"_s));
+    QCOMPARE(watch.boxes().size(), 0);
+    QCOMPARE(solver->findChild<Edit*>(u"Edit2"_s)->text(), u"    672000.000000"_s);
 }
 
 void SolversTest::calculate_data()
@@ -573,6 +623,44 @@ void SolversTest::fractionBarEndsOverTheBracket()
     const QWidget* bracket = form->findChild<Label*>(u"Label13"_s);
     QCOMPARE(bar->width(), 127);
     QVERIFY(bar->geometry().right() >= bracket->geometry().right());
+}
+
+void SolversTest::pastedTextTooLongIsRefused_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("message");
+    // 5 kg written in 40 005 characters; cut to what a line edit holds by default, its first
+    // 32 767 characters mean 0,5 kg.
+    QTest::newRow("5 kg in 40 005 characters") << u"0,5"_s + QString(40000, u'0')
+            + u"e1"_s << u"Введене значення задовге: 40\u00A0005 символів."_s;
+    QTest::newRow("a million characters")
+        << QString(1'000'000, u'1') << u"Введене значення задовге: 1\u00A0000\u00A0000 символів."_s;
+}
+
+void SolversTest::pastedTextTooLongIsRefused()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, message);
+    SolverWindow* solver = solverForm(u"Form4"_s);
+    QVERIFY(solver);
+    activate(solver);
+    pick(solver, 3);
+    fill(solver, { u"Edit1="_s, u"Edit4=20"_s, u"Edit5=100"_s });
+    Edit* result = solver->findChild<Edit*>(u"Edit2"_s);
+    result->setText(u"  earlier result"_s);
+    Edit* mass = solver->findChild<Edit*>(u"Edit1"_s);
+    mass->setFocus();
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(mass, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(mass->text().size(), pasted.size()); // nothing cut
+    const uitest::BoxWatch watch;
+    uitest::click(solver->findChild<controls::PictureButton*>(u"SpeedButton1"_s));
+    QCOMPARE(watch.boxes().size(), 1);
+    QCOMPARE(watch.boxes().first().text, message);
+    QCOMPARE(watch.boxes().first().parent, u"Form4"_s);
+    QCOMPARE(result->text(), u"  earlier result"_s); // nothing calculated
+    QCOMPARE(mass->text(), pasted);
+    QCOMPARE(solver->focusWidget(), mass);
 }
 
 void SolversTest::staleResultTurnsGrey()
