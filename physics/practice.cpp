@@ -557,13 +557,14 @@ std::vector<PracticeTask> TaskGenerator::fill(
         const Request request { kind, sought,
             { sought == Quantity::c ? named.capacities : answers.capacities,
                 sought == Quantity::q ? named.fuels : answers.fuels } };
-        const auto repeated = [&](const PracticeTask& task) {
-            return std::any_of(tasks.begin(), tasks.end(), [&task](const PracticeTask& earlier) {
-                return earlier.text == task.text;
+        const auto repeated = [&](const PracticeTask& task, bool wordings) {
+            return std::any_of(tasks.begin(), tasks.end(), [&](const PracticeTask& earlier) {
+                return earlier.text == task.text || (wordings && earlier.wording == task.wording);
             }) || (place < taken.size() && taken[place].count(task.text));
         };
+        // A text of its own, and where the kind has enough of them a wording of its own too.
         PracticeTask task = make(request);
-        for (int tries = 0; tries < 40 && repeated(task); ++tries)
+        for (int tries = 0; tries < 40 && repeated(task, tries < 20); ++tries)
             task = make(request);
         const std::optional<std::int32_t> answered = AnsweredCapacity(task);
         for (const std::int32_t c : CapacitiesOf(task))
