@@ -196,8 +196,10 @@ namespace {
             add(SlipKind::WrongChange,
                 (heatPerDegree(0) * in.t1[0] - heatPerDegree(1) * in.t1[1])
                     / (heatPerDegree(0) - heatPerDegree(1)),
-                Phrase("ви записали зміну температури обох тіл як {theta} − t, а тіло, що віддає "
-                       "теплоту, охолоджується: для нього це t − {theta}."));
+                mixing ? Phrase("ви записали зміну температури обох порцій як {theta} − t, а "
+                                "гарячіша віддає теплоту й охолоджується: для неї це t − {theta}.")
+                       : Phrase("ви записали зміну температури обох тіл як {theta} − t, а тіло, що "
+                                "віддає теплоту, охолоджується: для нього це t − {theta}."));
             return;
         }
         const std::size_t k = std::size_t(task.of - 1);

@@ -277,7 +277,12 @@ bool heater(Choices& pick, Draft& draft, const Avoid& avoid)
     const auto grams = amountIn(pick, device.waterLeast, device.waterMost);
     const auto cold = temperatureIn(pick, 10, 25);
     const auto hot = temperatureIn(pick, 40, 100);
-    const auto percent = losses ? temperatureIn(pick, device.lowestEta, device.highestEta) : 100;
+    // An efficiency in fives of per cent, as a heater's passport gives it.
+    std::optional<int> percent = 100;
+    if (losses) {
+        const int fives = (device.highestEta - device.lowestEta) / 5 + 1;
+        percent = device.lowestEta + 5 * int(pick.below(std::size_t(fives)));
+    }
     if (!grams || !cold || !hot || !percent || *hot - *cold < 20)
         return false;
     const double m = grams->scaled(-3).value();
@@ -306,8 +311,9 @@ bool heater(Choices& pick, Draft& draft, const Avoid& avoid)
         task.of = 2;
         break;
     case Quantity::t2:
+        // Well short of boiling, which the formula does not follow.
         t2 = *cold + eta * fuel.q * fuelMass / (100 * WaterC * m);
-        if (t2 > 100 || t2 - *cold < 15)
+        if (t2 > 95 || t2 - *cold < 15)
             return false;
         task.answer = t2;
         break;

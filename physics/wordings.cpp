@@ -272,16 +272,17 @@ const std::array<Wording, 115> Wordings { {
         "Якою була температура чаю?",
         S::Tea },
 
-    // A hot body, the first, put into water, the second.
-    { K::Calorimeter, Q::theta, Up, Solid, None,
+    // A hot body, the first, put into water, the second: a metal one, as the problem books have
+    // it (a glass bottle or a wooden spoon is no body for a calorimeter).
+    { K::Calorimeter, Q::theta, Up, Metal, None,
         "{acc.m}, {нагрітий|нагріту} до {1.t1}, опустили в калориметр з {2.m} води за "
         "температури {2.t1}. Якою стане температура води? Теплоємністю калориметра знехтуйте.",
         S::Heated },
-    { K::Calorimeter, Q::theta, Up, Solid, None,
+    { K::Calorimeter, Q::theta, Up, Metal, None,
         "У склянку з {2.m} води за температури {2.t1} опустили {acc.m}, {вийнятий|вийняту} з "
         "окропу. Якою стане температура води?",
         S::FromBoiling },
-    { K::Calorimeter, Q::theta, Up, Solid, None,
+    { K::Calorimeter, Q::theta, Up, Metal, None,
         "У калориметр, де було {2.m} води за температури {2.t1}, поклали {acc.m} за температури "
         "{1.t1}. Яка температура встановиться в калориметрі?",
         S::Heated },
@@ -290,7 +291,7 @@ const std::array<Wording, 115> Wordings { {
         "за температури {2.t1}. Температура води підвищилася до {theta}. Визначте питому "
         "теплоємність металу.",
         S::Cylinder },
-    { K::Calorimeter, Q::c, Up, Solid, None,
+    { K::Calorimeter, Q::c, Up, Metal, None,
         "Тіло масою {1.m} вийняли з окропу й опустили в калориметр, де було {2.m} води за "
         "температури {2.t1}. Вода нагрілася до {theta}. Яка питома теплоємність речовини, з якої "
         "виготовлене тіло?",
@@ -383,7 +384,7 @@ const std::array<Wording, 115> Wordings { {
 
 const std::array<SceneRow, 10> Scenes { {
     // Masses in g, temperatures in °C.
-    { Scene::Mix, { "холодна вода", "холодної води", 1000, 50'000, 10, 25 },
+    { Scene::Mix, { "холодна вода", "холодної води", 1000, 50'000, 10, 20 },
         { "гаряча вода", "гарячої води", 1000, 50'000, 50, 90 }, 20, 80 },
     { Scene::Bath, { "холодна вода", "холодної води", 30'000, 120'000, 8, 20 },
         { "гаряча вода", "гарячої води", 10'000, 80'000, 50, 70 }, 30, 45 },

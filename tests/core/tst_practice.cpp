@@ -1254,7 +1254,7 @@ const SlipCase slipCases[] = {
         [](auto& t) { return (t1(t) + t1(t, 1)) / 2; }, u"середнє арифметичне" },
     { "mixing theta both as θ − t", K::Mixing, Q::theta, S::WrongChange, massesDiffer,
         [](auto& t) { return (mass(t) * t1(t) - mass(t, 1) * t1(t, 1)) / (mass(t) - mass(t, 1)); },
-        u"обох тіл" },
+        u"обох порцій" },
     { "mixing theta copied", K::Mixing, Q::theta, S::Copied,
         [](auto& t) { return written(t, Q::t1) != nullptr; }, [](auto& t) { return t1(t); },
         u"з умови" },
