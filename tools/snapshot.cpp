@@ -9,8 +9,9 @@
 // (Solution-Q.png, Solution-c.png). The heat-balance window is rendered also with cold and hot
 // water mixed (HeatBalance-result.png), with the page of that (Solution-balance.png). The
 // substance table's other tables are Substances-densities.png and Substances-fuels.png. The
-// practice's dialog of variants for a class is Variants.png, and four variants of the heat
-// balance with their key are written as Variants.pdf.
+// practice window with a task of the heat balance is Practice-balance.png, its page
+// Solution-practice-balance.png; its dialog of variants for a class is Variants.png, and four
+// variants of the heat balance with their key are written as Variants.pdf.
 #include "app/application.h"
 #include "app/window_set.h"
 #include "controls/form.h"
@@ -132,9 +133,26 @@ int main(int argc, char** argv)
         ++failures;
     }
 
+    // A task of the heat balance, and its page.
+    const physics::Topic& balanceTopic = *physics::FindTopic("balance");
+    practice->chooseTopic(std::size_t(&balanceTopic - physics::Topics.data()));
+    QCoreApplication::processEvents();
+    if (!practice->grab().save(out.filePath(QStringLiteral("Practice-balance.png")))) {
+        std::fputs("could not write the practice's heat balance\n", stderr);
+        ++failures;
+    }
+    emit practice->solutionWanted();
+    QCoreApplication::processEvents();
+    if (!windows.window(Window::Solution)
+             ->grab()
+             .save(out.filePath(QStringLiteral("Solution-practice-balance.png")))) {
+        std::fputs("could not write the heat balance task's solution\n", stderr);
+        ++failures;
+    }
+    windows.window(Window::Solution)->hide();
+
     // Variants for a class: the dialog over the practice window, and four variants of the heat
     // balance, ten tasks each, with their key.
-    const physics::Topic& balanceTopic = *physics::FindTopic("balance");
     practice->variants()->ask(
         VariantsDialog::Output::Print, std::size_t(&balanceTopic - physics::Topics.data()));
     QCoreApplication::processEvents();
