@@ -2,10 +2,14 @@
 #include "app/command_line.h"
 
 #include "app/messages.h"
+#include "physics/bodies.h"
 #include "physics/practice.h"
+#include "physics/variants.h"
 #include "version.h"
+#include "windows/class_variants.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -27,26 +31,41 @@ constexpr const char* help
       "\n"
       "  --scale МНОЖНИК  збільшити всі вікна, малюнки й написи в МНОЖНИК разів\n"
       "                   (число від 1 до 4; для проєктора в класі, наприклад, 1.5)\n"
-      "  --seed ЧИСЛО     складати задачі «Перевір себе» за ЧИСЛОМ: з тим самим числом\n"
-      "                   ті самі задачі в тому самому порядку (ціле число від 0)\n"
+      "  --seed ЧИСЛО     складати задачі «Перевір себе» й варіанти за ЧИСЛОМ: з тим\n"
+      "                   самим числом ті самі задачі в тому самому порядку (ціле\n"
+      "                   число від 0; для варіантів це код, надрукований з відповідями)\n"
       "  --print-tasks КІЛЬКІСТЬ\n"
       "                   надрукувати КІЛЬКІСТЬ задач (від 1 до 1000) з відповідями й\n"
       "                   розв'язаннями як текст і завершити роботу (без вікон)\n"
-      "  --topic ТЕМА     тема задач для --print-tasks: heating (нагрівання), cooling\n"
-      "                   (охолодження), change (на скільки градусів), volume (об'єм\n"
-      "                   рідини), two-bodies (два тіла), compare (порівняння), all (усе\n"
+      "  --variants КІЛЬКІСТЬ\n"
+      "                   скласти КІЛЬКІСТЬ варіантів контрольної (від 1 до 40), записати\n"
+      "                   їх у файл --pdf чи --moodle і завершити роботу (без вікон)\n"
+      "  --tasks КІЛЬКІСТЬ\n"
+      "                   задач у кожному варіанті: від 5 до 10 (типово 10)\n"
+      "  --pdf ФАЙЛ       записати варіанти в PDF: кожен на своїй сторінці, відповіді\n"
+      "                   й код — на останній\n"
+      "  --moodle ФАЙЛ    записати варіанти як файл питань Moodle (Moodle XML)\n"
+      "  --topic ТЕМА     тема задач для --print-tasks і --variants: heating\n"
+      "                   (нагрівання), cooling (охолодження), change (на скільки\n"
+      "                   градусів), volume (об'єм рідини), two-bodies (два тіла),\n"
+      "                   compare (порівняння), balance (теплова рівновага), fuel\n"
+      "                   (згоряння палива), efficiency (ККД нагрівника), all (усе\n"
       "                   разом, типово)\n"
       "  -h, --help       показати цю довідку й завершити роботу\n"
       "      --version    показати версію програми й завершити роботу\n";
 
 // What the arguments ask for.
 struct Request {
-    enum class Action { Start, Help, Version, PrintTasks, Refuse };
+    enum class Action { Start, Help, Version, PrintTasks, Variants, Refuse };
     Action action = Action::Start;
     std::optional<double> scale;
     std::optional<std::uint64_t> seed;
     int tasks = 0; // how many tasks to print
     const physics::Topic* topic = nullptr;
+    int variants = 0; // how many variants to write
+    std::optional<int> variantTasks; // how many tasks each has
+    std::optional<std::string> pdf; // the files to write them in
+    std::optional<std::string> moodle;
     // Why the arguments are refused, and whether the usage follows the reason.
     std::string reason;
     bool withUsage = false;
@@ -170,14 +189,14 @@ std::optional<std::uint64_t> readSeed(std::string_view text)
     return value;
 }
 
-// How many tasks to print: a whole number from 1 to 1000.
+// How many tasks to print: a whole number from 1 to 1000; or another count, within its bounds.
 constexpr int MostTasks = 1000;
-std::optional<int> readCount(std::string_view text)
+std::optional<int> readCount(std::string_view text, int least = 1, int most = MostTasks)
 {
     int value = 0;
     const char* const end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end || value < 1 || value > MostTasks)
+    if (text.empty() || error != std::errc() || stop != end || value < least || value > most)
         return std::nullopt;
     return value;
 }
@@ -249,6 +268,41 @@ Request parse(const std::vector<std::string_view>& arguments)
             request.tasks = *count;
             continue;
         }
+        if (optionWithValue("--variants", arguments, at, value)) {
+            if (!value)
+                return refusal("після --variants потрібна кількість варіантів, наприклад "
+                               "--variants 4");
+            const std::optional<int> count = readCount(*value, 1, physics::MostVariants);
+            if (!count)
+                return refusal(messages::quoted(*value)
+                    + " не підходить для --variants: потрібне ціле число від 1 до 40");
+            request.variants = *count;
+            continue;
+        }
+        if (optionWithValue("--tasks", arguments, at, value)) {
+            if (!value)
+                return refusal("після --tasks потрібна кількість задач у варіанті, наприклад "
+                               "--tasks 8");
+            request.variantTasks
+                = readCount(*value, physics::LeastVariantTasks, physics::MostVariantTasks);
+            if (!request.variantTasks)
+                return refusal(messages::quoted(*value)
+                    + " не підходить для --tasks: потрібне ціле число від 5 до 10");
+            continue;
+        }
+        if (optionWithValue("--pdf", arguments, at, value)) {
+            if (!value || value->empty())
+                return refusal("після --pdf потрібна назва файлу, наприклад --pdf варіанти.pdf");
+            request.pdf = std::string(*value);
+            continue;
+        }
+        if (optionWithValue("--moodle", arguments, at, value)) {
+            if (!value || value->empty())
+                return refusal(
+                    "після --moodle потрібна назва файлу, наприклад --moodle варіанти.xml");
+            request.moodle = std::string(*value);
+            continue;
+        }
         if (optionWithValue("--topic", arguments, at, value)) {
             if (!value)
                 return refusal("після --topic потрібна тема: " + topicNames());
@@ -264,10 +318,20 @@ Request parse(const std::vector<std::string_view>& arguments)
             "зайвий аргумент " + messages::quoted(argument) + ": програма не відкриває файлів",
             true);
     }
-    if (request.topic && request.tasks == 0)
-        return refusal("--topic вибирає тему лише для --print-tasks");
+    const bool files = request.pdf || request.moodle;
+    if (request.tasks > 0 && request.variants > 0)
+        return refusal("--print-tasks і --variants не можна разом: що з них зробити?");
+    if (request.variants > 0 && !files)
+        return refusal("--variants записує варіанти у файл: додайте --pdf ФАЙЛ чи --moodle ФАЙЛ");
+    if (request.variants == 0 && (files || request.variantTasks))
+        return refusal("--tasks, --pdf і --moodle стосуються лише варіантів: додайте "
+                       "--variants КІЛЬКІСТЬ");
+    if (request.topic && request.tasks == 0 && request.variants == 0)
+        return refusal("--topic вибирає тему лише для --print-tasks і --variants");
     if (request.tasks > 0)
         request.action = Request::Action::PrintTasks;
+    if (request.variants > 0)
+        request.action = Request::Action::Variants;
     return request;
 }
 
@@ -281,17 +345,60 @@ int answer(const char* text)
     return 1;
 }
 
+// The program's seed where none is given: from the clock; for variants, one of the six-digit
+// codes the dialog offers, printed on the key.
+std::uint64_t clockSeed()
+{
+    return std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
 // Writes the tasks, their answers and worked pages as plain text on standard output.
 int printTasks(const Request& request)
 {
-    const std::uint64_t seed = request.seed.value_or(
-        std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
-    physics::TaskGenerator generator(seed);
+    physics::TaskGenerator generator(request.seed.value_or(clockSeed()));
     const physics::Topic& topic = request.topic ? *request.topic : physics::Topics.back();
     std::string text;
     for (int number = 1; number <= request.tasks; ++number)
         text += (number > 1 ? "\n" : "") + physics::TaskAsText(generator.next(topic), number);
     return answer(text.c_str());
+}
+
+// Writes the variants in the files asked for; a file that cannot be written is said why, with
+// exit status 2. A PDF file is laid out with Qt's fonts: an application on no display makes it.
+int writeVariants(const Request& request)
+{
+    const physics::ClassVariants made
+        = physics::MakeVariants(request.topic ? *request.topic : physics::Topics.back(),
+            request.variantTasks.value_or(physics::MostVariantTasks), request.variants,
+            request.seed.value_or(clockSeed() % (physics::LargestOfferedSeed + 1)));
+    const auto refused = [](const QString& failure) {
+        messages::tell(physics::LowerFirst(failure.toStdString()));
+        return 2;
+    };
+    if (request.moodle) {
+        const QString failure
+            = variants::SaveMoodle(made, QString::fromLocal8Bit(request.moodle->c_str()));
+        if (!failure.isEmpty())
+            return refused(failure);
+    }
+    if (request.pdf) {
+        // No window is shown: the application is made on no display, and what Qt says of the
+        // display it has none of (a runtime folder it makes) is not the teacher's concern.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtFatalMsg)
+                std::fprintf(stderr, "talmera: %s\n", qPrintable(text));
+        });
+        int argc = 1;
+        char name[] = "talmera";
+        char* argv[] = { name, nullptr };
+        const QGuiApplication application(argc, argv);
+        const QString failure
+            = variants::SavePdf(made, QString::fromLocal8Bit(request.pdf->c_str()));
+        if (!failure.isEmpty())
+            return refused(failure);
+    }
+    return 0;
 }
 
 } // namespace
@@ -307,6 +414,8 @@ std::optional<int> handleCommandLine(int argc, const char* const* argv, StartOpt
         return answer("talmera " TALMERA_VERSION "\n");
     case Request::Action::PrintTasks:
         return printTasks(request);
+    case Request::Action::Variants:
+        return writeVariants(request);
     case Request::Action::Refuse:
         std::fprintf(stderr, "talmera: %s\n", request.reason.c_str());
         if (request.withUsage)

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "physics/practice.h"
 
+#include "physics/bodies.h"
+#include "physics/drafting.h"
+#include "physics/fuels.h"
 #include "physics/page.h"
 #include "physics/substances.h"
 #include "physics/textbook.h"
@@ -13,9 +16,7 @@
 namespace physics {
 
 namespace {
-    using wording::Matter;
-    using wording::Motion;
-    using wording::Wording;
+    using namespace drafting;
     using wording::Wordings;
 
     constexpr Quantity heatingSought[]
@@ -24,27 +25,60 @@ namespace {
     constexpr Quantity volumeSought[] = { Quantity::Q, Quantity::V, Quantity::t2 };
     constexpr Quantity twoBodiesSought[] = { Quantity::Q, Quantity::t2, Quantity::m };
     constexpr Quantity compareSought[] = { Quantity::n };
+    // The mixture's θ, the mass or (in litres) the volume of one portion, where one started.
+    constexpr Quantity mixingSought[] = { Quantity::theta, Quantity::m, Quantity::V, Quantity::t1 };
+    constexpr Quantity calorimeterSought[] = { Quantity::theta, Quantity::c };
+    constexpr Quantity burningSought[] = { Quantity::Q, Quantity::m, Quantity::q };
+    // The fuel's mass, the water's final temperature, how many litres of water it heats.
+    constexpr Quantity fuelHeatingSought[] = { Quantity::m, Quantity::t2, Quantity::V };
+    constexpr Quantity efficiencySought[] = { Quantity::eta, Quantity::m, Quantity::t2 };
+
+    constexpr std::string_view balance = "Теплова рівновага";
+    constexpr std::string_view fuel = "Згоряння палива";
+    constexpr std::string_view efficiency = "ККД нагрівника";
 } // namespace
 
-const std::array<KindRow, 6> Kinds { {
+const std::array<KindRow, 11> Kinds { {
     { TaskKind::Heating, "Нагрівання", "heating", heatingSought, 4 },
     { TaskKind::Cooling, "Охолодження", "cooling", heatingSought, 3 },
     { TaskKind::Change, "На скільки градусів", "change", changeSought, 2 },
     { TaskKind::Volume, "Об'єм рідини", "volume", volumeSought, 2 },
     { TaskKind::TwoBodies, "Два тіла", "two-bodies", twoBodiesSought, 2 },
     { TaskKind::Compare, "Порівняння", "compare", compareSought, 2 },
+    { TaskKind::Mixing, balance, "mixing", mixingSought, 2 },
+    { TaskKind::Calorimeter, balance, "calorimeter", calorimeterSought, 2 },
+    { TaskKind::Burning, fuel, "burning", burningSought, 2 },
+    { TaskKind::FuelHeating, fuel, "fuel-heating", fuelHeatingSought, 1 },
+    { TaskKind::Efficiency, efficiency, "efficiency", efficiencySought, 2 },
 } };
 
 const KindRow& Describe(TaskKind kind) { return Kinds[std::size_t(kind)]; }
 
-const std::array<Topic, 7> Topics { {
-    { Kinds[0].topic, Kinds[0].option, TaskKind::Heating },
-    { Kinds[1].topic, Kinds[1].option, TaskKind::Cooling },
-    { Kinds[2].topic, Kinds[2].option, TaskKind::Change },
-    { Kinds[3].topic, Kinds[3].option, TaskKind::Volume },
-    { Kinds[4].topic, Kinds[4].option, TaskKind::TwoBodies },
-    { Kinds[5].topic, Kinds[5].option, TaskKind::Compare },
-    { "Усе разом", "all", std::nullopt },
+bool BeyondHeating(TaskKind kind) { return kind >= TaskKind::Mixing; }
+
+namespace {
+    constexpr TaskKind heatingKinds[] = { TaskKind::Heating };
+    constexpr TaskKind coolingKinds[] = { TaskKind::Cooling };
+    constexpr TaskKind changeKinds[] = { TaskKind::Change };
+    constexpr TaskKind volumeKinds[] = { TaskKind::Volume };
+    constexpr TaskKind twoBodiesKinds[] = { TaskKind::TwoBodies };
+    constexpr TaskKind compareKinds[] = { TaskKind::Compare };
+    constexpr TaskKind balanceKinds[] = { TaskKind::Mixing, TaskKind::Calorimeter };
+    constexpr TaskKind fuelKinds[] = { TaskKind::Burning, TaskKind::FuelHeating };
+    constexpr TaskKind efficiencyKinds[] = { TaskKind::Efficiency };
+} // namespace
+
+const std::array<Topic, 10> Topics { {
+    { Kinds[0].topic, Kinds[0].option, heatingKinds },
+    { Kinds[1].topic, Kinds[1].option, coolingKinds },
+    { Kinds[2].topic, Kinds[2].option, changeKinds },
+    { Kinds[3].topic, Kinds[3].option, volumeKinds },
+    { Kinds[4].topic, Kinds[4].option, twoBodiesKinds },
+    { Kinds[5].topic, Kinds[5].option, compareKinds },
+    { balance, "balance", balanceKinds },
+    { fuel, "fuel", fuelKinds },
+    { efficiency, "efficiency", efficiencyKinds },
+    { "Усе разом", "all", {} },
 } };
 
 const Topic* FindTopic(std::string_view option)
@@ -55,318 +89,30 @@ const Topic* FindTopic(std::string_view option)
     return nullptr;
 }
 
-namespace {
+bool Covers(const Topic& topic, TaskKind kind)
+{
+    return topic.kinds.empty()
+        || std::find(topic.kinds.begin(), topic.kinds.end(), kind) != topic.kinds.end();
+}
 
-    // A given heat has at most this many significant digits: "577,5 кДж", not "577 536 Дж".
-    constexpr std::size_t HeatDigits = 4;
-    // The widest change of temperature a task asks for, °C; over odd degrees, the widest
-    // change is narrower: "від 18 °C до 43 °C", not "від 179 °C до 338 °C".
-    constexpr int WidestChange = 200;
-    constexpr int WidestOddChange = 40;
-    // How many tasks drawn at random may fail before the choices are walked through in order.
-    constexpr int RandomAttempts = 500;
-    constexpr long WalkedAttempts = 5'000'000;
-
-    // The choices a task is made of: drawn at random, or (where the random ones keep failing)
-    // walked through one after another, the last choice first, so that every task that can be
-    // made is met in the end.
-    class Choices {
-    public:
-        explicit Choices(std::mt19937_64* random)
-            : random_(random)
-        {
-        }
-
-        // 0 … count − 1.
-        std::size_t below(std::size_t count)
-        {
-            if (count == 0)
-                throw std::logic_error("a choice among none");
-            if (random_)
-                return std::size_t((*random_)() % count);
-            if (depth_ == path_.size())
-                path_.push_back({ 0, count });
-            Step& step = path_[depth_++];
-            step.count = count;
-            return std::min(step.value, count - 1);
-        }
-
-        // An index whose weight is above 0, as often as its weight says (in a walk, each in turn).
-        std::size_t weighted(const std::vector<int>& weights)
-        {
-            std::vector<std::size_t> possible;
-            long total = 0;
-            for (std::size_t at = 0; at < weights.size(); ++at)
-                if (weights[at] > 0) {
-                    possible.push_back(at);
-                    total += weights[at];
-                }
-            if (possible.empty())
-                throw std::logic_error("a choice among none");
-            if (!random_)
-                return possible[below(possible.size())];
-            long left = long((*random_)() % std::uint64_t(total));
-            for (const std::size_t at : possible) {
-                left -= weights[at];
-                if (left < 0)
-                    return at;
-            }
-            return possible.back();
-        }
-
-        // The next way through the choices of a walk; false when every way has been gone.
-        bool advance()
-        {
-            path_.resize(depth_);
-            depth_ = 0;
-            while (!path_.empty()) {
-                Step& last = path_.back();
-                if (++last.value < last.count)
-                    return true;
-                path_.pop_back();
-            }
-            return false;
-        }
-
-    private:
-        struct Step {
-            std::size_t value;
-            std::size_t count;
-        };
-        std::mt19937_64* random_;
-        std::vector<Step> path_;
-        std::size_t depth_ = 0;
-    };
-
-    // Amounts a textbook prints, 1; 1,5; 2; 2,5; 3; 4; 5; 6; 8 times a power of ten, from least
-    // to most.
-    std::vector<Decimal> roundAmounts(double least, double most)
-    {
-        constexpr int tenths[] = { 10, 15, 20, 25, 30, 40, 50, 60, 80 };
-        std::vector<Decimal> amounts;
-        for (int power = -1; power <= 7; ++power)
-            for (const int mantissa : tenths) {
-                const Decimal amount = Decimal::Of(mantissa).scaled(power - 1);
-                if (amount.value() >= least && amount.value() <= most)
-                    amounts.push_back(amount);
-            }
-        return amounts;
-    }
-
-    // The temperatures a task keeps a body within.
-    struct Range {
-        int lowest;
-        int highest;
-    };
-    Range rangeOf(const tdani& substance, const Body& body)
-    {
-        return { body.coldest == AsSubstance ? substance.lowest
-                                             : std::max(substance.lowest, body.coldest),
-            body.hottest == AsSubstance ? substance.highest
-                                        : std::min(substance.highest, body.hottest) };
-    }
-
-    struct Temperatures {
-        int t1;
-        int t2;
-    };
-
-    // Two temperatures in whole degrees, mostly round ones, ten degrees apart at least and (for
-    // a hot body) not a few tens only: not "від 690 °C до 705 °C".
-    std::optional<Temperatures> temperatures(Choices& pick, Range range, Motion motion)
-    {
-        constexpr int steps[] = { 5, 5, 5, 10, 1 };
-        const int step = steps[pick.below(std::size(steps))];
-        std::vector<int> marks;
-        for (int t = range.lowest; t <= range.highest; ++t)
-            if (t % step == 0)
-                marks.push_back(t);
-        if (marks.size() < 2)
-            return std::nullopt;
-        // A body often starts (or cools down to) room temperature, as in the textbooks.
-        constexpr int room[] = { 15, 18, 20, 22, 25 };
-        const bool atRoom = range.lowest <= room[0] && range.highest >= 30 && pick.below(2) == 0;
-        const int roomTemperature = atRoom ? room[pick.below(std::size(room))] : 0;
-        int t1 = marks[pick.below(marks.size())];
-        int t2 = marks[pick.below(marks.size())];
-        if (atRoom)
-            (motion == Motion::Heating ? t1 : t2) = roomTemperature;
-        const int change = motion == Motion::Heating ? t2 - t1 : t1 - t2;
-        const int widest = step == 1 ? WidestOddChange : WidestChange;
-        if (change < 10 || change > widest || (std::max(t1, t2) > 150 && change < 50))
-            return std::nullopt;
-        return Temperatures { t1, t2 };
-    }
-
-    // c·m·Δt in J, exactly: a mass in tenths of a gram makes it an integer product.
-    Decimal heatOf(std::int64_t capacityTimesTenthGrams, int change)
-    {
-        return Decimal::Of(double(capacityTimesTenthGrams * change)).scaled(-4);
-    }
-    std::int64_t tenths(const Decimal& grams) { return std::llround(grams.value() * 10); }
-
-    std::string amount(const Decimal& number, std::string_view unit)
-    {
-        return page::Amount(number, unit);
-    }
-
-    // The heat as a statement writes it: in kilojoules from ten thousand joules, in megajoules
-    // from a million where that needs at most two places, and below that sometimes in
-    // kilojoules as well ("4,6 кДж").
-    Stated heatAsWritten(Choices& pick, const Decimal& joules)
-    {
-        const Decimal heat = joules.negative() ? Decimal::Of(-joules.value()) : joules;
-        int power = 0;
-        if (heat.power() >= 6 && heat.scaled(-6).places() <= 2)
-            power = 6;
-        else if (heat.power() >= 4
-            || (heat.power() == 3 && heat.scaled(-3).places() <= 2 && pick.below(2) == 0))
-            power = 3;
-        if (power == 0)
-            return { Quantity::Q, heat, "" };
-        return { Quantity::Q, heat.scaled(-power), power == 6 ? "МДж" : "кДж" };
-    }
-
-    // A mass as a statement writes it: below a hundred grams in grams, below a kilogram in
-    // grams or kilograms.
-    Stated massAsWritten(Choices& pick, const Decimal& grams, int body)
-    {
-        const bool inGrams = grams.value() < 100 || (grams.value() < 1000 && pick.below(2) == 0);
-        if (inGrams)
-            return { Quantity::m, grams, "г", body };
-        return { Quantity::m, grams.scaled(-3), "", body };
-    }
-
-    // A volume as a statement writes it: in litres, below a litre sometimes in millilitres,
-    // below a tenth of a litre always.
-    Stated volumeAsWritten(Choices& pick, const Decimal& millilitres)
-    {
-        if (millilitres.value() < 100 || (millilitres.value() < 1000 && pick.below(2) == 0))
-            return { Quantity::V, millilitres, "мл" };
-        return { Quantity::V, millilitres.scaled(-3), "л" };
-    }
-
-    std::string text(const Stated& written) { return page::Written(written); }
-
-    // The gaps a body fills: its cases (with its place), with its mass or volume, and its
-    // substance; `prefix` is "" for the first body, "2." for the second.
-    void bodyGaps(wording::Gaps& gaps, const std::string& prefix, const TaskBody& body,
-        const std::string& mass, const std::string& volume)
-    {
-        const tdani& substance = SubstanceTable[body.substance];
-        const Body& words = substance.bodies[body.body];
-        const std::string place = words.place.empty() ? "" : " " + std::string(words.place);
-        const std::pair<const char*, std::string_view> cases[] = { { "nom", words.nominative },
-            { "gen", words.genitive }, { "dat", words.dative }, { "acc", words.accusative } };
-        for (const auto& [name, form] : cases) {
-            gaps[prefix + name] = std::string(form) + place;
-            if (!mass.empty())
-                gaps[prefix + name + ".m"] = std::string(form) + " масою " + mass + place;
-            if (!volume.empty())
-                gaps[prefix + name + ".V"] = std::string(form) + " об'ємом " + volume + place;
-        }
-        if (!mass.empty()) {
-            gaps[prefix + "amount"] = mass + " " + std::string(words.genitive) + place;
-            gaps[prefix + "m"] = mass;
-            if (!words.inside.empty())
-                gaps[prefix + "in.m"] = std::string(words.inside) + " масою " + mass;
-        }
-        if (!volume.empty()) {
-            gaps[prefix + "vol"] = volume + " " + std::string(words.genitive) + place;
-            gaps[prefix + "V"] = volume;
-        }
-        gaps[prefix + "s.nom"] = InLowerCase(substance.Name);
-        gaps[prefix + "s.gen"] = std::string(substance.genitive);
-        gaps[prefix + "t1"] = amount(Decimal::Of(body.t1), "°C");
-        gaps[prefix + "t2"] = amount(Decimal::Of(body.t2), "°C");
-    }
-
-} // namespace
+std::vector<TaskKind> KindsOf(const Topic& topic)
+{
+    std::vector<TaskKind> kinds;
+    for (const KindRow& row : Kinds)
+        if (Covers(topic, row.kind))
+            kinds.push_back(row.kind);
+    return kinds;
+}
 
 struct TaskGenerator::Request {
     TaskKind kind;
     Quantity sought;
-    // Capacities the task must not name, nor have as its answer: those of a sheet's other tasks.
-    std::set<std::int32_t> avoid;
+    // What the task must not name, nor have as its answer: the capacities and heats of
+    // combustion of a sheet's other tasks.
+    Avoid avoid;
 };
 
 namespace {
-
-    // A substance as often as its frequency says, among those that `fits`, none of whose
-    // capacities is to be avoided.
-    template <class Fits>
-    std::optional<std::size_t> substanceFor(
-        Choices& pick, const std::set<std::int32_t>& avoid, Fits fits)
-    {
-        std::vector<int> weights;
-        for (const tdani& row : SubstanceTable)
-            weights.push_back(fits(row) && !avoid.count(row.C) ? row.frequency : 0);
-        if (std::all_of(weights.begin(), weights.end(), [](int weight) { return weight == 0; }))
-            return std::nullopt;
-        return pick.weighted(weights);
-    }
-
-    bool fitsMatter(const tdani& row, Matter matter)
-    {
-        return matter == Matter::Any || (matter == Matter::Liquid) == IsLiquid(row);
-    }
-
-    // A body of the substance that `fits`.
-    template <class Fits>
-    std::optional<std::size_t> bodyFor(Choices& pick, const tdani& substance, Fits fits)
-    {
-        std::vector<std::size_t> possible;
-        for (std::size_t at = 0; at < substance.bodies.size(); ++at)
-            if (fits(substance.bodies[at]))
-                possible.push_back(at);
-        if (possible.empty())
-            return std::nullopt;
-        return possible[pick.below(possible.size())];
-    }
-
-    // The parts a task is made of before its text is written.
-    struct Draft {
-        PracticeTask task;
-        const Wording* wording = nullptr;
-        wording::Gaps gaps;
-        std::array<Gender, 2> genders { Gender::Masculine, Gender::Masculine };
-    };
-
-    std::string amountOf(Choices& pick, Draft& draft, const Decimal& grams, int body, bool shown)
-    {
-        if (!shown)
-            return {};
-        const Stated written = massAsWritten(pick, grams, body);
-        draft.task.written.push_back(written);
-        return text(written);
-    }
-
-    // The heat, written where it is given, with at most HeatDigits significant digits.
-    bool writeHeat(Choices& pick, Draft& draft, const Decimal& heat)
-    {
-        draft.task.Q = heat.value();
-        if (draft.task.sought == Quantity::Q || !wording::Names(draft.wording->text, "Q"))
-            return true;
-        if (heat.digits().size() > HeatDigits)
-            return false;
-        const Stated written = heatAsWritten(pick, heat);
-        draft.task.written.push_back(written);
-        draft.gaps["Q"] = text(written);
-        return true;
-    }
-
-    // The temperatures the statement writes.
-    void writeTemperatures(Draft& draft, const std::string& prefix, int body)
-    {
-        const TaskBody& values = draft.task.bodies[std::size_t(body)];
-        for (const auto& [name, quantity, value] : { std::tuple { "t1", Quantity::t1, values.t1 },
-                 std::tuple { "t2", Quantity::t2, values.t2 } }) {
-            const bool shown = wording::Names(draft.wording->text, prefix + name)
-                || (body == 0 && wording::Names(draft.wording->text, name));
-            if (shown && draft.task.sought != quantity)
-                draft.task.written.push_back({ quantity, Decimal::Of(value), "", body });
-        }
-    }
 
     // One body heated or cooled: the heating, cooling and change-of-temperature tasks.
     bool oneBody(Choices& pick, Draft& draft, const std::set<std::int32_t>& avoid)
@@ -633,7 +379,7 @@ namespace {
     }
 
     std::optional<PracticeTask> attempt(
-        Choices& pick, TaskKind kind, Quantity sought, const std::set<std::int32_t>& avoid)
+        Choices& pick, TaskKind kind, Quantity sought, const Avoid& avoid)
     {
         std::vector<std::size_t> fitting;
         for (std::size_t at = 0; at < Wordings.size(); ++at)
@@ -650,32 +396,58 @@ namespace {
         case TaskKind::Heating:
         case TaskKind::Cooling:
         case TaskKind::Change:
-            made = oneBody(pick, draft, avoid);
+            made = oneBody(pick, draft, avoid.capacities);
             break;
         case TaskKind::Volume:
-            made = volume(pick, draft, avoid);
+            made = volume(pick, draft, avoid.capacities);
             break;
         case TaskKind::TwoBodies:
-            made = twoBodies(pick, draft, avoid);
+            made = twoBodies(pick, draft, avoid.capacities);
             break;
         case TaskKind::Compare:
-            made = compare(pick, draft, avoid);
+            made = compare(pick, draft, avoid.capacities);
+            break;
+        case TaskKind::Mixing:
+            made = mixing(pick, draft);
+            break;
+        case TaskKind::Calorimeter:
+            made = calorimeter(pick, draft, avoid);
+            break;
+        case TaskKind::Burning:
+            made = burning(pick, draft, avoid);
+            break;
+        case TaskKind::FuelHeating:
+        case TaskKind::Efficiency:
+            made = heater(pick, draft, avoid);
             break;
         }
         if (!made)
             return std::nullopt;
         PracticeTask& task = draft.task;
-        // A sought capacity is not one to avoid either.
-        if (sought == Quantity::c && avoid.count(SubstanceTable[task.bodies[0].substance].C))
+        // A sought capacity (or heat of combustion) is not one to avoid either.
+        if (AnsweredCapacity(task) && avoid.capacities.count(*AnsweredCapacity(task)))
+            return std::nullopt;
+        if (task.fuel && avoid.fuels.count(std::llround(FuelTable[task.fuel->fuel].q)))
             return std::nullopt;
         task.wording = row;
         task.text = wording::Fill(draft.wording->text, draft.gaps, draft.genders);
         const QuantityRow& quantity = Describe(sought);
-        task.symbol = kind == TaskKind::TwoBodies && sought == Quantity::m
-            ? Indexed(quantity.symbol, 2)
-            : std::string(quantity.symbol);
+        if (task.of > 0)
+            task.symbol = IndexedSymbol(sought, task.of);
+        else
+            task.symbol = kind == TaskKind::TwoBodies && sought == Quantity::m
+                ? Indexed(quantity.symbol, 2)
+                : std::string(quantity.symbol);
         task.unit = sought == Quantity::V ? FindUnit("л")->unit : quantity.unit;
         return task;
+    }
+
+    // The heats of combustion a task names and the one it answers.
+    std::optional<std::int64_t> heatOfCombustion(const PracticeTask& task)
+    {
+        if (!task.fuel)
+            return std::nullopt;
+        return std::llround(FuelTable[task.fuel->fuel].q);
     }
 
 } // namespace
@@ -699,17 +471,16 @@ PracticeTask TaskGenerator::make(const Request& request)
         if (auto task = attempt(random, request.kind, request.sought, request.avoid))
             return std::move(*task);
     }
-    return walk(request.kind, request.sought, request.avoid);
+    return walk(request);
 }
 
-PracticeTask TaskGenerator::walk(
-    TaskKind kind, Quantity sought, const std::set<std::int32_t>& avoid)
+PracticeTask TaskGenerator::walk(const Request& request)
 {
     // Every way through the choices in turn: the first task that can be made.
     Choices walk(nullptr);
     long count = 0;
     do {
-        if (auto task = attempt(walk, kind, sought, avoid))
+        if (auto task = attempt(walk, request.kind, request.sought, request.avoid))
             return std::move(*task);
     } while (walk.advance() && ++count < WalkedAttempts);
     throw std::logic_error("no task of this kind can be made");
@@ -720,7 +491,7 @@ PracticeTask TaskGenerator::FirstTask(TaskKind kind, Quantity sought)
     const auto& asked = Describe(kind).sought;
     if (std::find(asked.begin(), asked.end(), sought) == asked.end())
         throw std::invalid_argument("the kind of task does not ask for that quantity");
-    return walk(kind, sought, {});
+    return walk(Request { kind, sought, {} });
 }
 
 PracticeTask TaskGenerator::make(TaskKind kind, Quantity sought)
@@ -730,18 +501,18 @@ PracticeTask TaskGenerator::make(TaskKind kind, Quantity sought)
 
 PracticeTask TaskGenerator::next(const Topic& topic)
 {
-    TaskKind kind = TaskKind::Heating;
-    if (topic.kind) {
-        kind = *topic.kind;
-    } else {
+    // One of the topic's kinds, as often as its frequency says.
+    const std::vector<TaskKind> kinds = KindsOf(topic);
+    TaskKind kind = kinds.front();
+    if (kinds.size() > 1) {
         int total = 0;
-        for (const KindRow& row : Kinds)
-            total += row.frequency;
+        for (const TaskKind each : kinds)
+            total += Describe(each).frequency;
         int left = int(below(std::size_t(total)));
-        for (const KindRow& row : Kinds) {
-            left -= row.frequency;
+        for (const TaskKind each : kinds) {
+            left -= Describe(each).frequency;
             if (left < 0) {
-                kind = row.kind;
+                kind = each;
                 break;
             }
         }
@@ -756,38 +527,59 @@ PracticeTask TaskGenerator::next(const Topic& topic)
     return task;
 }
 
-std::vector<PracticeTask> TaskGenerator::sheet(const Topic& topic)
+TaskGenerator::Plan TaskGenerator::plan(const Topic& topic, std::size_t count)
 {
-    constexpr std::size_t SheetTasks = 10;
-    // The topic's quantities in turn, or (mixed) its kinds in turn, each kind's quantities in
-    // turn.
-    std::vector<std::pair<TaskKind, Quantity>> plan;
+    // The topic's kinds in turn, from one drawn at random, each kind's quantities in turn.
+    const std::vector<TaskKind> kinds = KindsOf(topic);
+    const std::size_t first = kinds.size() > 1 ? below(kinds.size()) : 0;
+    Plan plan;
     std::array<std::size_t, Kinds.size()> turn {};
-    for (std::size_t at = 0; at < SheetTasks; ++at) {
-        const KindRow& kind = topic.kind ? Describe(*topic.kind) : Kinds[at % Kinds.size()];
+    for (std::size_t at = 0; at < count; ++at) {
+        const KindRow& kind = Describe(kinds[(first + at) % kinds.size()]);
         std::size_t& next = turn[std::size_t(kind.kind)];
         plan.push_back({ kind.kind, kind.sought[next++ % kind.sought.size()] });
     }
     for (std::size_t at = plan.size() - 1; at > 0; --at)
         std::swap(plan[at], plan[below(at + 1)]);
+    return plan;
+}
 
-    // A capacity a task names is never the answer of another, nor the other way round.
-    std::set<std::int32_t> named;
-    std::set<std::int32_t> answers;
+std::vector<PracticeTask> TaskGenerator::fill(
+    const Plan& plan, const std::vector<std::set<std::string>>& taken)
+{
+    // A capacity (or a heat of combustion) a task names is never the answer of another, nor
+    // the other way round.
+    Avoid named;
+    Avoid answers;
     std::vector<PracticeTask> tasks;
-    for (const auto& [kind, sought] : plan) {
-        const Request request { kind, sought, sought == Quantity::c ? named : answers };
+    for (std::size_t place = 0; place < plan.size(); ++place) {
+        const auto& [kind, sought] = plan[place];
+        const Request request { kind, sought,
+            { sought == Quantity::c ? named.capacities : answers.capacities,
+                sought == Quantity::q ? named.fuels : answers.fuels } };
+        const auto repeated = [&](const PracticeTask& task, bool wordings) {
+            return std::any_of(tasks.begin(), tasks.end(), [&](const PracticeTask& earlier) {
+                return earlier.text == task.text || (wordings && earlier.wording == task.wording);
+            }) || (place < taken.size() && taken[place].count(task.text));
+        };
+        // A text of its own, and where the kind has enough of them a wording of its own too.
         PracticeTask task = make(request);
-        for (int tries = 0; tries < 20
-             && std::any_of(tasks.begin(), tasks.end(),
-                 [&task](const PracticeTask& earlier) { return earlier.text == task.text; });
-             ++tries)
+        for (int tries = 0; tries < 40 && repeated(task, tries < 20); ++tries)
             task = make(request);
-        const std::set<std::int32_t> capacities = CapacitiesOf(task);
-        (sought == Quantity::c ? answers : named).insert(capacities.begin(), capacities.end());
+        const std::optional<std::int32_t> answered = AnsweredCapacity(task);
+        for (const std::int32_t c : CapacitiesOf(task))
+            (answered == c ? answers : named).capacities.insert(c);
+        if (const auto q = heatOfCombustion(task))
+            (sought == Quantity::q ? answers : named).fuels.insert(*q);
         tasks.push_back(std::move(task));
     }
     return tasks;
+}
+
+std::vector<PracticeTask> TaskGenerator::sheet(const Topic& topic)
+{
+    constexpr std::size_t SheetTasks = 10;
+    return fill(plan(topic, SheetTasks));
 }
 
 } // namespace physics

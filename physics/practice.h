@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Practice tasks of the heating paragraph, written as a Ukrainian problem book writes them:
+// Practice tasks of the heating chapter, written as a Ukrainian problem book writes them:
 // heating and cooling a body, the change of temperature, a liquid given by its volume, a vessel
-// heated with the liquid in it, and comparisons. Each task is made from the numbers up (everyday
-// bodies, numbers a textbook would print, temperatures where the substance keeps its state and
-// a school would set it), and carries what its checking and its worked page need: the answer,
-// the tolerance, the slips a pupil commonly makes with the wrong answers they give.
+// heated with the liquid in it, comparisons; the heat balance of water mixed and of a hot body
+// put into water; burning fuel, fuel heating water, and a heater's efficiency. Each task is made
+// from the numbers up (everyday bodies, numbers a textbook would print, temperatures where the
+// substance keeps its state and a school would set it), and carries what its checking and its
+// worked page need: the answer, the tolerance, the slips a pupil commonly makes with the wrong
+// answers they give.
 
 #include "physics/formulas.h"
 #include "physics/solution.h"
@@ -32,29 +34,43 @@ enum class TaskKind {
     Volume, // a liquid given by its volume: m = ρ·V
     TwoBodies, // a vessel heated with the liquid in it: Q = (c₁·m₁ + c₂·m₂)·(t₂ − t₁)
     Compare, // «У скільки разів більше…», «Яке з тіл нагріється більше…»
+    Mixing, // two portions of water mixed: c·m₁·(θ − t₁) = c·m₂·(t₂ − θ)
+    Calorimeter, // a hot body put into water: c₁·m₁·(t₁ − θ) = c₂·m₂·(θ − t₂)
+    Burning, // Q = q·m
+    FuelHeating, // burning fuel heats water with no losses: c·m₁·(t₂ − t₁) = q·m₂
+    Efficiency, // a heater with losses: η = Q₁ / Q₂ · 100 %
 };
 
 // A kind of task, and the quantities its tasks ask for.
 struct KindRow {
     TaskKind kind;
     std::string_view topic; // as the topic picker lists it: «Нагрівання»
-    std::string_view option; // as the command line names it: "heating"
+    // As the command line names its topic, "heating"; a kind that shares its topic with others
+    // has a name of its own, "mixing".
+    std::string_view option;
     std::span<const Quantity> sought;
     int frequency; // how often a mixed sitting sets it, against the others
 };
-extern const std::array<KindRow, 6> Kinds;
+extern const std::array<KindRow, 11> Kinds;
 const KindRow& Describe(TaskKind kind);
+// Whether the kind is beyond the heating paragraph: the heat balance, fuel, heaters.
+bool BeyondHeating(TaskKind kind);
 
-// A topic of the practice: one kind, or all of them mixed (no kind).
+// A topic of the practice: one kind or a few, or all of them mixed (no kind named).
 struct Topic {
     std::string_view name; // «Усе разом»
     std::string_view option; // "all"
-    std::optional<TaskKind> kind;
+    std::span<const TaskKind> kinds; // empty: every kind
 };
-// Each kind's topic in the order of Kinds, then all of them together.
-extern const std::array<Topic, 7> Topics;
+// The heating paragraph's topics, one kind each; the heat balance, fuel and efficiency; then
+// all of them together.
+extern const std::array<Topic, 10> Topics;
 // The topic the command line names; null for none.
 const Topic* FindTopic(std::string_view option);
+// Whether the topic sets tasks of that kind.
+bool Covers(const Topic& topic, TaskKind kind);
+// The kinds the topic sets, in the order of Kinds.
+std::vector<TaskKind> KindsOf(const Topic& topic);
 
 // What a comparison compares.
 enum class Comparison {
@@ -65,7 +81,8 @@ enum class Comparison {
     Changes, // one body heated twice: Q₁ / Q₂ = Δt₁ / Δt₂
 };
 
-// A body of a task, its values in kg, m³ and °C.
+// A body of a task, its values in kg, m³ and °C. Of bodies that exchange heat, t1 is where
+// each starts and t2 the common final temperature θ.
 struct TaskBody {
     std::size_t substance; // row of SubstanceTable
     std::size_t body; // of the substance's bodies
@@ -73,7 +90,22 @@ struct TaskBody {
     double V = 0; // given for a liquid by its volume; 0 otherwise
     double t1 = 0;
     double t2 = 0;
+    // What the task calls it where the statement names it in words of its own ("холодна
+    // вода", "чай", "металевий циліндр"): nominative and genitive; empty: the body's own.
+    std::string_view nominative = {};
+    std::string_view genitive = {};
 };
+
+// The fuel of a task: its row of FuelTable, the heater it burns in (a row of HeaterTable, where
+// the task heats water with it), and the mass burnt, kg.
+struct TaskFuel {
+    std::size_t fuel;
+    std::optional<std::size_t> heater;
+    double m = 0;
+};
+
+// The body a fuel's stated values belong to (Stated::body): after the two a task may have.
+inline constexpr int FuelBody = 2;
 
 struct PracticeTask {
     TaskKind kind = TaskKind::Heating;
@@ -93,7 +125,17 @@ struct PracticeTask {
     std::string symbol; // "Q", "m₂", "n"
     std::string_view unit; // "Дж", "л", "" for a ratio
     std::size_t wording = 0; // the statement's row in the table of wordings
+    // Whose quantity is sought where the task has two bodies: 1 or 2 (the fuel's mass is 2, the
+    // water it heats 1); 0 where it is no one body's (θ, η, q, a ratio).
+    int of = 0;
+    std::optional<TaskFuel> fuel; // the fuel burnt, in the tasks of fuel and heaters
+    double eta = 100; // the heater's efficiency, %; 100 where no heat is lost
 };
+
+// What the task calls its body `at` (a row of its bodies): the statement's own words ("холодна
+// вода"), or its body's ("мідна деталь").
+std::string NominativeOf(const PracticeTask& task, std::size_t at);
+std::string GenitiveOf(const PracticeTask& task, std::size_t at);
 
 // How many wordings the tasks have (the rows PracticeTask::wording counts).
 std::size_t WordingCount();
@@ -114,6 +156,18 @@ public:
     // mixed order; the capacities they name never give away the answer of one of them.
     std::vector<PracticeTask> sheet(const Topic& topic);
 
+    // What a sheet sets at each place: the kind of task and the quantity sought.
+    using Plan = std::vector<std::pair<TaskKind, Quantity>>;
+    // A plan of `count` tasks of the topic: its kinds in turn (from one drawn at random), each
+    // kind's quantities in turn, in a mixed order.
+    Plan plan(const Topic& topic, std::size_t count);
+    // The tasks of a sheet made to the plan: different from one another, and the capacities
+    // (and heats of combustion) they name never the answer of another. `taken` holds, for each
+    // place, texts the task there is not to have (those other sheets have there), where a task
+    // of another text can be found.
+    std::vector<PracticeTask> fill(
+        const Plan& plan, const std::vector<std::set<std::string>>& taken = {});
+
     // The first task of that kind for that quantity that the choices give, taken in order: the
     // one the generator falls back to where tasks drawn at random keep failing (a bounded number
     // of times).
@@ -122,7 +176,7 @@ public:
 private:
     struct Request;
     PracticeTask make(const Request& request);
-    static PracticeTask walk(TaskKind kind, Quantity sought, const std::set<std::int32_t>& avoid);
+    static PracticeTask walk(const Request& request);
     std::size_t below(std::size_t count); // 0 … count − 1
 
     std::mt19937_64 random_;
@@ -130,8 +184,8 @@ private:
 };
 
 // How far an answer may lie from the right one and still be right: 1 % of it; for a
-// temperature or a change of temperature max(0,5 °C; 1 % of the change); for a ratio
-// max(0,05; 1 %).
+// temperature or a change of temperature max(0,5 °C; 1 % of the change, the widest of the
+// task's bodies); for a ratio max(0,05; 1 %).
 double Tolerance(const PracticeTask& task);
 bool IsRight(const PracticeTask& task, double answer);
 
@@ -150,13 +204,20 @@ enum class SlipKind {
     OneBody, // one of two bodies heated together left out
     Inverse, // a ratio turned upside down
     Textbook, // the textbook's capacity in place of the program's
+    Mean, // the final temperature of a balance as a plain mean of the starting ones
+    WrongChange, // a body's change of temperature taken from the wrong temperatures
+    NoMass, // a mass left out of a product
+    Percent, // an efficiency as a fraction where per cent are asked, or the other way round
+    Losses, // the heater's losses forgotten, or its efficiency applied the wrong way
+    HeatOfCombustion, // q in МДж/кг not converted (or the answer given in it)
 };
 
 struct Slip {
     SlipKind kind;
     double value; // the answer it gives, in the answer's unit
-    // How near an answer must be to be taken for this slip: the task's tolerance, or none for a
-    // value copied from the statement, which is copied exactly.
+    // How near an answer must be to be taken for this slip: as near as the task's tolerance
+    // lets a right answer be (1 % of the slip's own value, where that is the rule), or not at
+    // all for a value copied from the statement, which is copied exactly.
     double tolerance;
     std::string said; // «Схоже, …», UTF-8
 };
@@ -177,20 +238,23 @@ double ReadAnswer(std::string_view text, const PracticeTask& task);
 // too where the page's answer has it: "Q = 75 600 Дж = 75,6 кДж", "m = 0,05 кг = 50 г".
 std::string AnswerText(const PracticeTask& task);
 
-// The capacities (and a liquid's density) the pupil takes from the tables, as the line under
-// the task gives them: «Питома теплоємність цинку за таблицею програми: 376 Дж/(кг·°C).»;
-// without the capacities where the pupil looks them up alone. Empty where there is nothing to
-// give (c is sought, or cancels out).
+// The capacities (and a liquid's density, a fuel's heat of combustion) the pupil takes from the
+// tables, as the line under the task gives them: «Питома теплоємність цинку за таблицею
+// програми: 376 Дж/(кг·°C).»; without the capacities where the pupil looks them up alone. Empty
+// where there is nothing to give (c is sought, or cancels out).
 std::string CapacityHint(const PracticeTask& task, bool withCapacities = true);
 
 // What a printed sheet of tasks gives under them, a line each: the capacities of the substances
-// whose c its tasks take from the table, and the densities of its liquids given by volume, in
-// the table's order: «Питома теплоємність речовин, Дж/(кг·°C): вода — 4200; мідь — 380.»
+// whose c its tasks take from the table, the densities of its liquids given by volume, and the
+// heats of combustion of its fuels, in the tables' order: «Питома теплоємність речовин,
+// Дж/(кг·°C): вода — 4200; мідь — 380.»
 std::vector<std::string> SheetReference(const std::vector<PracticeTask>& tasks);
 
 // The capacities of the program's table the task uses: those the pupil needs and, for a sought
 // c, the answer.
 std::set<std::int32_t> CapacitiesOf(const PracticeTask& task);
+// The capacity whose value the task's answer is (a sought c); none otherwise.
+std::optional<std::int32_t> AnsweredCapacity(const PracticeTask& task);
 
 // The worked solution of the task as a notebook page.
 std::vector<SolutionLine> TaskSolution(const PracticeTask& task);

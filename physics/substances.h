@@ -68,6 +68,7 @@ struct tdani {
     // How often a task speaks of it, against the others: water and the common metals most.
     int frequency;
     std::span<const Body> bodies; // the first of a liquid is the liquid itself, with no place
+    bool metal = false; // a task may call a body of it "металевий"
 };
 
 inline bool IsLiquid(const tdani& substance) { return substance.density > 0; }

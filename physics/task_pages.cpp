@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
 // What a practice task shows beside its statement: its answer, the line of capacities, and its
 // worked page.
+#include "physics/balance.h"
+#include "physics/bodies.h"
+#include "physics/combustion.h"
+#include "physics/fuels.h"
+#include "physics/notebook.h"
 #include "physics/page.h"
 #include "physics/practice.h"
 #include "physics/substances.h"
@@ -27,17 +32,36 @@ namespace {
         return Amount(number, task.unit);
     }
 
-    // The substances whose capacity the pupil takes from the table, in the task's order.
+    // The substances whose capacity the pupil takes from the table, in the task's order: not
+    // the one whose c is sought.
     std::vector<std::size_t> capacitiesNeeded(const PracticeTask& task)
     {
         std::vector<std::size_t> rows;
-        if (task.sought == Quantity::c || task.comparison == Comparison::Masses
-            || task.comparison == Comparison::Changes)
+        if (task.comparison == Comparison::Masses || task.comparison == Comparison::Changes)
             return rows;
-        for (const TaskBody& body : task.bodies)
-            if (std::find(rows.begin(), rows.end(), body.substance) == rows.end())
-                rows.push_back(body.substance);
+        const std::size_t sought = task.of > 0 ? std::size_t(task.of - 1) : 0;
+        for (std::size_t at = 0; at < task.bodies.size(); ++at) {
+            const std::size_t row = task.bodies[at].substance;
+            if ((task.sought != Quantity::c || at != sought)
+                && std::find(rows.begin(), rows.end(), row) == rows.end())
+                rows.push_back(row);
+        }
         return rows;
+    }
+
+    // The fuel whose heat of combustion the pupil takes from the table; none where it is
+    // sought.
+    std::optional<std::size_t> fuelNeeded(const PracticeTask& task)
+    {
+        if (!task.fuel || task.sought == Quantity::q)
+            return std::nullopt;
+        return task.fuel->fuel;
+    }
+
+    // "27 МДж/кг", as the school table gives it.
+    std::string heatOfCombustion(std::size_t fuel)
+    {
+        return Amount(Decimal::Of(FuelTable[fuel].q).scaled(-6), "МДж/кг");
     }
 
     std::string capacity(std::size_t row)
@@ -389,10 +413,138 @@ namespace {
         lines.push_back(answer);
     }
 
+    // The values the statement gives in another unit than the formula's (grams, kilojoules),
+    // as the balance's and the fuel's pages take them: body 1, 2, or the fuel's mass.
+    std::vector<WrittenAs> writtenAs(const PracticeTask& task, int fuelNumber)
+    {
+        std::vector<WrittenAs> written;
+        for (const Stated& value : task.written) {
+            if (!FindUnit(value.unit) || value.quantity == Quantity::V)
+                continue;
+            const int number = value.quantity != Quantity::m ? 0
+                : value.body == FuelBody                     ? fuelNumber
+                                                             : value.body + 1;
+            written.push_back({ { value.quantity, number }, Written(value) });
+        }
+        return written;
+    }
+
+    std::vector<SolutionLine>::iterator find(std::vector<SolutionLine>& lines, LineRole role)
+    {
+        return std::find_if(lines.begin(), lines.end(),
+            [role](const SolutionLine& line) { return line.role == role; });
+    }
+
+    // Water by the litre on a balance's or a heater's page: in "Дано:" its volume (and the
+    // density), the mass from it first in the solution; a volume sought found from the mass.
+    void inLitres(std::vector<SolutionLine>& lines, const PracticeTask& task)
+    {
+        const std::size_t water = task.bodies[0].substance;
+        const Decimal density = Decimal::Of(SubstanceTable[water].density);
+        const std::string rho(Describe(Quantity::rho).symbol);
+        // The volumes given: each body's mass line becomes its volume's.
+        std::vector<SolutionLine> masses;
+        for (const Stated& value : task.written) {
+            if (value.quantity != Quantity::V)
+                continue;
+            const int number = value.body + 1;
+            const std::string m = IndexedSymbol(Quantity::m, number);
+            const std::string V = IndexedSymbol(Quantity::V, number);
+            const Decimal volume = InOwnUnit(value);
+            for (SolutionLine& line : lines)
+                if (line.role == LineRole::Given && line.text.starts_with(m + " = "))
+                    line.text = V + " = " + Written(value) + " = " + Amount(volume, Quantity::V);
+            const Value mass = Computed(task.bodies[std::size_t(value.body)].m);
+            masses.push_back({ LineRole::Step,
+                m + " = " + rho + "·" + V + " = " + Amount(density, Quantity::rho)
+                    + std::string(Times) + Amount(volume, Quantity::V) + Is(mass)
+                    + Amount(mass.number, Quantity::m) + ";" });
+        }
+        const bool sought = task.sought == Quantity::V;
+        if (masses.empty() && !sought)
+            return;
+        lines.insert(find(lines, LineRole::Sought),
+            { LineRole::Given,
+                rho + " = " + Amount(density, Quantity::rho) + " (" + NameOf(water) + ")" });
+        const auto solution = find(lines, LineRole::Sought) + 2; // after "Розв'язання:"
+        lines.insert(solution, masses.begin(), masses.end());
+        if (!sought)
+            return;
+        const std::string m = IndexedSymbol(Quantity::m, task.of);
+        find(lines, LineRole::Sought)->text = "Знайти: " + task.symbol + " — ?";
+        const TaskBody& body = task.bodies[std::size_t(task.of - 1)];
+        const Value mass = Computed(body.m);
+        const Value volume = Computed(body.m / SubstanceTable[water].density);
+        const auto answer = find(lines, LineRole::Answer);
+        *answer = { LineRole::Step,
+            task.symbol + " = " + m + " / " + rho + " = " + Amount(mass.number, Quantity::m)
+                + std::string(Over) + Amount(density, Quantity::rho) + Is(volume)
+                + Amount(volume.number, Quantity::V) + "." };
+        // In litres, as the task asks.
+        lines.insert(answer + 1, { LineRole::Answer, "Відповідь: " + AnswerText(task) + "." });
+    }
+
+    // Water mixed, a hot body in water: the balance's page, each body named as the statement
+    // names it.
+    std::vector<SolutionLine> balance(const PracticeTask& task)
+    {
+        BalanceGiven given;
+        std::vector<BodyWords> words;
+        for (std::size_t at = 0; at < task.bodies.size(); ++at) {
+            const TaskBody& body = task.bodies[at];
+            given.bodies.push_back({ double(SubstanceTable[body.substance].C), body.m, body.t1 });
+            const bool hidden = task.sought == Quantity::c && int(at) == task.of - 1;
+            words.push_back({ NominativeOf(task, at),
+                hidden ? std::nullopt : std::optional<std::size_t>(body.substance) });
+        }
+        given.theta = task.bodies[0].t2;
+        const Quantity quantity = task.sought == Quantity::V ? Quantity::m : task.sought;
+        const Sought sought { quantity, quantity == Quantity::theta ? 0 : task.of };
+        std::vector<SolutionLine> lines
+            = BalancePage(SolveBalance(sought, given), words, writtenAs(task, 0));
+        inLitres(lines, task);
+        return lines;
+    }
+
+    std::vector<SolutionLine> burning(const PracticeTask& task)
+    {
+        const Fuel& fuel = FuelTable[task.fuel->fuel];
+        const BurningGiven given { task.Q, fuel.q, task.fuel->m };
+        return BurningPage(SolveBurning(task.sought, given), task.fuel->fuel, writtenAs(task, 0));
+    }
+
+    std::vector<SolutionLine> heater(const PracticeTask& task)
+    {
+        const TaskBody& water = task.bodies[0];
+        const HeaterGiven given { double(SubstanceTable[water.substance].C), water.m,
+            water.t2 - water.t1, FuelTable[task.fuel->fuel].q, task.fuel->m, task.eta };
+        const Sought sought = task.sought == Quantity::eta ? Sought { Quantity::eta }
+            : task.sought == Quantity::m                   ? Sought { Quantity::m, 2 }
+            : task.sought == Quantity::t2                  ? Sought { Quantity::Dt }
+                                                           : Sought { Quantity::m, 1 };
+        const HeaterWords words { NominativeOf(task, 0), water.substance, task.fuel->fuel,
+            water.t1 };
+        std::vector<SolutionLine> lines
+            = HeaterPage(SolveHeater(sought, given), words, writtenAs(task, 2));
+        // The task asks for the temperature the water reaches, which the page finds through Δt.
+        if (task.sought == Quantity::t2) {
+            find(lines, LineRole::Sought)->text = "Знайти: " + task.symbol + " — ?";
+            find(lines, LineRole::Answer)->text = "Відповідь: " + AnswerText(task) + ".";
+        }
+        inLitres(lines, task);
+        return lines;
+    }
+
 } // namespace
 
 std::string AnswerText(const PracticeTask& task)
 {
+    if (BeyondHeating(task.kind) && task.unit == Describe(task.sought).unit) {
+        // As the balance's, the fuel's and the heater's pages write it.
+        const notebook::Figure figure = notebook::Computed(task.answer, task.sought);
+        return task.symbol + std::string(figure.is()) + notebook::Amount(figure.number, task.sought)
+            + notebook::InLargerOrSmallerUnit(figure.number, task.sought);
+    }
     const Value value = Computed(task.answer);
     std::string text = task.symbol + Is(value) + answerAmount(task, value.number);
     // In the larger or smaller unit too, as the page's answer: "m = 0,05 кг = 50 г".
@@ -420,6 +572,12 @@ std::string CapacityHint(const PracticeTask& task, bool withCapacities)
         hint += "Густина " + std::string(liquid.genitive) + ": "
             + Amount(Decimal::Of(liquid.density), Quantity::rho) + ".";
     }
+    if (const auto fuel = fuelNeeded(task)) {
+        if (!hint.empty())
+            hint += " ";
+        hint += "Питома теплота згоряння " + std::string(FuelTable[*fuel].genitive)
+            + " за таблицею програми: " + heatOfCombustion(*fuel) + ".";
+    }
     return hint;
 }
 
@@ -427,11 +585,14 @@ std::vector<std::string> SheetReference(const std::vector<PracticeTask>& tasks)
 {
     std::set<std::size_t> capacities;
     std::set<std::size_t> densities;
+    std::set<std::size_t> fuels;
     for (const PracticeTask& task : tasks) {
         for (const std::size_t row : capacitiesNeeded(task))
             capacities.insert(row);
         if (task.kind == TaskKind::Volume)
             densities.insert(task.bodies[0].substance);
+        if (const auto fuel = fuelNeeded(task))
+            fuels.insert(*fuel);
     }
     std::vector<std::string> lines;
     const auto line = [&lines](std::string heading, const std::set<std::size_t>& rows, auto value) {
@@ -447,6 +608,13 @@ std::vector<std::string> SheetReference(const std::vector<PracticeTask>& tasks)
         capacities, [](const tdani& row) { return double(row.C); });
     line("Густина рідин, " + std::string(Describe(Quantity::rho).unit) + ":", densities,
         [](const tdani& row) { return double(row.density); });
+    if (!fuels.empty()) {
+        std::string text = "Питома теплота згоряння палива, МДж/кг:";
+        for (const std::size_t row : fuels)
+            text += (row == *fuels.begin() ? " " : "; ") + LowerFirst(FuelTable[row].name) + " — "
+                + TextbookNumber(Decimal::Of(FuelTable[row].q).scaled(-6));
+        lines.push_back(text + ".");
+    }
     return lines;
 }
 
@@ -456,6 +624,29 @@ std::set<std::int32_t> CapacitiesOf(const PracticeTask& task)
     for (const TaskBody& body : task.bodies)
         capacities.insert(SubstanceTable[body.substance].C);
     return capacities;
+}
+
+std::optional<std::int32_t> AnsweredCapacity(const PracticeTask& task)
+{
+    if (task.sought != Quantity::c || task.bodies.empty())
+        return std::nullopt;
+    return SubstanceTable[task.bodies[task.of > 0 ? std::size_t(task.of - 1) : 0].substance].C;
+}
+
+std::string NominativeOf(const PracticeTask& task, std::size_t at)
+{
+    const TaskBody& body = task.bodies[at];
+    if (!body.nominative.empty())
+        return std::string(body.nominative);
+    return std::string(SubstanceTable[body.substance].bodies[body.body].nominative);
+}
+
+std::string GenitiveOf(const PracticeTask& task, std::size_t at)
+{
+    const TaskBody& body = task.bodies[at];
+    if (!body.genitive.empty())
+        return std::string(body.genitive);
+    return std::string(SubstanceTable[body.substance].bodies[body.body].genitive);
 }
 
 std::vector<SolutionLine> TaskSolution(const PracticeTask& task)
@@ -475,6 +666,17 @@ std::vector<SolutionLine> TaskSolution(const PracticeTask& task)
         break;
     case TaskKind::Compare:
         compare(lines, task);
+        break;
+    case TaskKind::Mixing:
+    case TaskKind::Calorimeter:
+        lines = balance(task);
+        break;
+    case TaskKind::Burning:
+        lines = burning(task);
+        break;
+    case TaskKind::FuelHeating:
+    case TaskKind::Efficiency:
+        lines = heater(task);
         break;
     }
     return lines;

@@ -8,13 +8,18 @@
 // window with the worked examples of the quantity-of-heat and the capacity solvers
 // (Solution-Q.png, Solution-c.png). The heat-balance window is rendered also with cold and hot
 // water mixed (HeatBalance-result.png), with the page of that (Solution-balance.png). The
-// substance table's other tables are Substances-densities.png and Substances-fuels.png.
+// substance table's other tables are Substances-densities.png and Substances-fuels.png. The
+// practice window with a task of the heat balance is Practice-balance.png, its page
+// Solution-practice-balance.png; its dialog of variants for a class is Variants.png, and four
+// variants of the heat balance with their key are written as Variants.pdf.
 #include "app/application.h"
 #include "app/window_set.h"
 #include "controls/form.h"
 #include "controls/widgets.h"
 #include "physics/practice.h"
+#include "physics/variants.h"
 #include "printing/printing.h"
+#include "windows/class_variants.h"
 #include "windows/heat_balance.h"
 #include "windows/practice_window.h"
 #include "windows/solver.h"
@@ -125,6 +130,41 @@ int main(int argc, char** argv)
     practice->layOutSheet(sheet);
     if (!printing::WritePdf(sheet, out.filePath(QStringLiteral("Practice-sheet.pdf")))) {
         std::fputs("could not write the sheet\n", stderr);
+        ++failures;
+    }
+
+    // A task of the heat balance, and its page.
+    const physics::Topic& balanceTopic = *physics::FindTopic("balance");
+    practice->chooseTopic(std::size_t(&balanceTopic - physics::Topics.data()));
+    QCoreApplication::processEvents();
+    if (!practice->grab().save(out.filePath(QStringLiteral("Practice-balance.png")))) {
+        std::fputs("could not write the practice's heat balance\n", stderr);
+        ++failures;
+    }
+    emit practice->solutionWanted();
+    QCoreApplication::processEvents();
+    if (!windows.window(Window::Solution)
+             ->grab()
+             .save(out.filePath(QStringLiteral("Solution-practice-balance.png")))) {
+        std::fputs("could not write the heat balance task's solution\n", stderr);
+        ++failures;
+    }
+    windows.window(Window::Solution)->hide();
+
+    // Variants for a class: the dialog over the practice window, and four variants of the heat
+    // balance, ten tasks each, with their key.
+    practice->variants()->ask(
+        VariantsDialog::Output::Print, std::size_t(&balanceTopic - physics::Topics.data()));
+    QCoreApplication::processEvents();
+    if (!practice->variants()->grab().save(out.filePath(QStringLiteral("Variants.png")))) {
+        std::fputs("could not write the variants' dialog\n", stderr);
+        ++failures;
+    }
+    practice->variants()->hide();
+    const QString pdf = variants::SavePdf(physics::MakeVariants(balanceTopic, 10, 4, 123456),
+        out.filePath(QStringLiteral("Variants.pdf")));
+    if (!pdf.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(pdf));
         ++failures;
     }
 

@@ -6,6 +6,7 @@
 #include "controls/widgets.h"
 #include "physics/physics.h"
 #include "printing/printing.h"
+#include "windows/class_variants.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,7 +21,7 @@ namespace {
 using namespace controls;
 using K = Kind;
 
-const FormDesign design { "Practice", "Перевір себе", Frame::Tool, { 620, 510 }, std::nullopt,
+const FormDesign design { "Practice", "Перевір себе", Frame::Tool, { 620, 556 }, std::nullopt,
     colour::SkyBlue };
 
 constexpr TextStyle title { Family::Sans, 24, Bold | Centre, colour::Red };
@@ -43,6 +44,8 @@ enum Role : int {
     Next,
     Table,
     Sheet,
+    Variants,
+    Moodle,
     TopicPicker,
     Hint,
     OwnLookUp,
@@ -73,10 +76,17 @@ const Control table[] = {
     as(Sheet,
         { K::PushButton, "SheetButton", 314, 464, 290, 36, "Аркуш задач…", buttonText,
             "Надрукувати десять задач вибраної теми з відповідями на окремій сторінці" }),
+    as(Variants,
+        { K::PushButton, "VariantsButton", 16, 510, 290, 36, "Варіанти для класу…", buttonText,
+            "Надрукувати варіанти контрольної для класу з ключем відповідей" }),
+    as(Moodle,
+        { K::PushButton, "MoodleButton", 314, 510, 290, 36, "Зберегти для Moodle…", buttonText,
+            "Зберегти варіанти як файл питань Moodle" }),
 };
 
-const char* const tabOrder[] = { "PracticeTopic", "OwnLookUp", "PracticeAnswer", "CheckButton",
-    "ShowSolutionButton", "NextButton", "TableButton", "SheetButton" };
+const char* const tabOrder[]
+    = { "PracticeTopic", "OwnLookUp", "PracticeAnswer", "CheckButton", "ShowSolutionButton",
+          "NextButton", "TableButton", "SheetButton", "VariantsButton", "MoodleButton" };
 
 QString fromUtf8(std::string_view text)
 {
@@ -124,6 +134,12 @@ PracticeWindow::PracticeWindow(Navigator& navigator, std::uint64_t seed)
         [&navigator] { navigator.open(Window::Substances); });
     connect(
         built.get<QPushButton>(Sheet), &QPushButton::clicked, this, &PracticeWindow::printSheet);
+    // Variants for a class, printed or saved for Moodle, of the topic chosen here.
+    variants_ = new VariantsDialog(this, seed);
+    connect(built.get<QPushButton>(Variants), &QPushButton::clicked, this,
+        [this] { variants_->ask(VariantsDialog::Output::Print, topic_); });
+    connect(built.get<QPushButton>(Moodle), &QPushButton::clicked, this,
+        [this] { variants_->ask(VariantsDialog::Output::Moodle, topic_); });
     connect(
         topics_, &QComboBox::activated, this, [this](int row) { chooseTopic(std::size_t(row)); });
     connect(ownLookUp_, &QCheckBox::toggled, this, &PracticeWindow::showHint);
@@ -244,7 +260,7 @@ void PracticeWindow::layOutSheet(QTextDocument& document)
     const std::vector<physics::PracticeTask> sheet = sheets_.sheet(topic);
     // A sheet of one topic says which.
     QString html = u"<h2>Кількість теплоти</h2>"_s;
-    if (topic.kind)
+    if (!topic.kinds.empty())
         html += u"<p><b>Тема: «%1»</b></p>"_s.arg(fromUtf8(topic.name).toHtmlEscaped());
     html += u"<p>Прізвище, ім'я ______________________________ Клас ________</p><ol>"_s;
     for (const physics::PracticeTask& task : sheet)

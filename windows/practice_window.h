@@ -10,6 +10,7 @@
 #include <vector>
 
 class QCheckBox;
+class VariantsDialog;
 class QComboBox;
 class QLabel;
 class QTextDocument;
@@ -25,7 +26,8 @@ class Label;
 // take from the table under it unless the pupil looks it up alone, the answer checked with the
 // slip it looks like named, the worked solution on request, the tally of the sitting for each
 // topic, and for the teacher a printed sheet of ten tasks of the topic with the answers on a
-// page of their own. The same seed sets the same tasks.
+// page of their own, and variants for a class, printed with a key or saved for Moodle. The same
+// seed sets the same tasks.
 class PracticeWindow : public controls::Form {
     Q_OBJECT
 public:
@@ -43,6 +45,9 @@ public:
     // The topic of the tasks, a row of physics::Topics; choosing another sets a task of it.
     std::size_t topic() const { return topic_; }
     void chooseTopic(std::size_t topic);
+
+    // Variants of a test for the class, printed or saved for Moodle, chosen in this dialog.
+    VariantsDialog* variants() const { return variants_; }
 
     // A sheet of ten new tasks of the topic, with the answers on the last page; printed
     // through the print dialog, or laid out into a document.
@@ -85,4 +90,5 @@ private:
     QLabel* verdict_ = nullptr;
     QLabel* tally_ = nullptr;
     controls::Announcer* announcer_ = nullptr;
+    VariantsDialog* variants_ = nullptr;
 };

@@ -4,7 +4,9 @@
 #   command_line.sh TALMERA VERSION
 # --help and --version answer with no display at all; a wrong scale, an unknown option and a
 # stray argument are refused with exit status 2; a scale it accepts lets start-up go on, and
-# on an X server (Xvfb) the main window is then that many times larger.
+# on an X server (Xvfb) the main window is then that many times larger. --print-tasks writes
+# tasks as text, --variants writes variants for a class as a PDF file and a Moodle XML file,
+# with no display; a file that cannot be written is refused with exit status 2.
 set -uo pipefail
 
 talmera=$1
@@ -59,6 +61,25 @@ notes.txt|2|«notes.txt»
 --print-tasks 2 --topic boiling|2|«boiling»
 --print-tasks 2 --topic|2|після --topic
 --topic heating|2|--print-tasks
+--print-tasks 2 --topic balance --seed 3|0|Задача 1.
+--print-tasks 2 --topic=fuel --seed 3|0|Задача 1.
+--print-tasks 2 --topic efficiency --seed 3|0|Задача 1.
+--variants 3|2|--pdf ФАЙЛ чи --moodle ФАЙЛ
+--variants 0 --pdf x.pdf|2|«0»
+--variants 41 --pdf x.pdf|2|«41»
+--variants abc --moodle x.xml|2|«abc»
+--variants|2|після --variants
+--variants 3 --tasks 4 --pdf x.pdf|2|«4»
+--variants=3 --tasks=11 --pdf x.pdf|2|«11»
+--variants 3 --tasks|2|після --tasks
+--variants 3 --pdf|2|після --pdf
+--variants 3 --moodle|2|після --moodle
+--variants 3 --pdf=|2|після --pdf
+--pdf x.pdf|2|--variants
+--moodle x.xml --topic fuel|2|--variants
+--tasks 5|2|--variants
+--variants 2 --print-tasks 2 --pdf x.pdf|2|не можна разом
+--variants 2 --topic boiling --pdf x.pdf|2|«boiling»
 --scale 1|1|
 --seed 7|1|
 --seed=18446744073709551615|1|
@@ -71,7 +92,7 @@ TABLE
 print_tasks() {
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$talmera" --print-tasks "$@" 2>"$tmp/err"
 }
-for topic in heating cooling change volume two-bodies compare all; do
+for topic in heating cooling change volume two-bodies compare balance fuel efficiency all; do
   print_tasks 12 --topic "$topic" --seed 5 >"$tmp/tasks" || fail "--print-tasks --topic $topic: exit status $?"
   [ -s "$tmp/err" ] && fail "--print-tasks --topic $topic wrote on standard error"
   iconv -f UTF-8 -t UTF-8 "$tmp/tasks" >/dev/null 2>&1 || fail "--print-tasks --topic $topic: not UTF-8"
@@ -90,6 +111,52 @@ cmp -s "$tmp/first" "$tmp/second" || fail "--print-tasks: the same seed gave oth
 print_tasks 5 --topic cooling --seed 10 >"$tmp/second"
 cmp -s "$tmp/first" "$tmp/second" && fail "--print-tasks: another seed gave the same tasks"
 grep -q 'охолод\|віддас\|віддал\|виділит' "$tmp/first" || fail "--print-tasks --topic cooling: no body cools"
+
+# --variants: a PDF file of a page for each variant and the key, and a Moodle XML file of a
+# category for each task with every variant's question in it, with no display; the same seed
+# writes the same variants; a file that cannot be written is said why, with exit status 2, and
+# not left behind.
+variants() {
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$talmera" --variants "$@" >"$tmp/out" 2>"$tmp/err"
+}
+variants 3 --topic balance --tasks 6 --seed 12 --pdf "$tmp/v.pdf" --moodle "$tmp/v.xml" \
+  || fail "--variants --pdf --moodle: exit status $?"
+{ [ -s "$tmp/out" ] || [ -s "$tmp/err" ]; } && fail "--variants wrote: $(head -c 300 "$tmp/out" "$tmp/err")"
+[ -s "$tmp/v.pdf" ] && [ "$(head -c 5 "$tmp/v.pdf")" = "%PDF-" ] || fail "--variants --pdf: no PDF file"
+[ "$(grep -c '<question type="numerical">' "$tmp/v.xml")" = 18 ] \
+  || fail "--variants 3 --tasks 6 --moodle: $(grep -c '<question type="numerical">' "$tmp/v.xml") questions, not 18"
+[ "$(grep -c '<question type="category">' "$tmp/v.xml")" = 6 ] || fail "--variants --moodle: not a category for each task"
+grep -qF '$course$/Тальмера — Теплова рівновага, код 12/Задача 01' "$tmp/v.xml" || fail "--variants --moodle: no category of the first task"
+if command -v xmllint >/dev/null; then
+  xmllint --noout "$tmp/v.xml" 2>"$tmp/lint" || fail "--variants --moodle: not well-formed: $(head -n 3 "$tmp/lint")"
+fi
+if command -v pdftotext >/dev/null; then
+  pdftotext -enc UTF-8 "$tmp/v.pdf" "$tmp/v.txt"
+  # A page for each variant, «Варіант N» at its top; the key with the code last.
+  pages=$(awk 'BEGIN { RS = "\f" } NF { n++ } END { print n }' "$tmp/v.txt")
+  [ "$pages" = 4 ] || fail "--variants 3 --pdf: $pages pages, not 4"
+  for number in 1 2 3; do
+    [ "$(awk -v page="$number" 'BEGIN { RS = "\f" } NR == page { print $1, $2; exit }' "$tmp/v.txt")" = "Варіант $number" ] \
+      || fail "--variants --pdf: page $number is not «Варіант $number»"
+  done
+  grep -q 'Код варіантів: 12\.' "$tmp/v.txt" || fail "--variants --pdf: the key has no code"
+  variants 3 --topic balance --tasks 6 --seed 12 --pdf "$tmp/again.pdf"
+  pdftotext -enc UTF-8 "$tmp/again.pdf" "$tmp/again.txt"
+  cmp -s "$tmp/v.txt" "$tmp/again.txt" || fail "--variants --pdf: the same seed gave other variants"
+fi
+variants 3 --topic balance --tasks 6 --seed 12 --moodle "$tmp/again.xml"
+cmp -s "$tmp/v.xml" "$tmp/again.xml" || fail "--variants --moodle: the same seed gave another file"
+variants 3 --topic balance --tasks 6 --seed 13 --moodle "$tmp/other.xml"
+cmp -s "$tmp/v.xml" "$tmp/other.xml" && fail "--variants --moodle: another seed gave the same file"
+for file in "$tmp/no/such/v.pdf" "$tmp/no/such/v.xml" "$tmp"; do
+  option=--pdf
+  [[ $file == *.xml ]] && option=--moodle
+  variants 2 "$option" "$file"
+  status=$?
+  [ "$status" = 2 ] || fail "--variants $option into $file: exit status $status, not 2"
+  grep -qF 'не вдалося зберегти файл' "$tmp/err" || fail "--variants $option into $file: said $(head -c 200 "$tmp/err")"
+done
+[ -e "$tmp/no" ] && fail "--variants left something behind where it could not write"
 
 # A refusal quotes what it refuses so that a terminal shows it and does nothing else: control
 # characters and direction marks escaped, at most 60 characters.

@@ -2,6 +2,7 @@
 // Practice tasks: what the generator sets, read back from its text as a pupil reads it and
 // worked out again; how an answer is judged, and the slips it names; the pages of the tasks.
 
+#include "physics/notebook.h"
 #include "physics/page.h"
 #include "physics/physics.h"
 #include "physics/wordings.h"
@@ -43,18 +44,21 @@ struct Amount {
     qsizetype end; // where the unit ends in the text
 };
 
-// The values a pupil writes under «Дано» from the text, by what they are.
+// The values a pupil writes under «Дано» from the text, by what they are, and all of them in
+// the order the text gives them.
 struct Read {
     QList<Amount> temperatures; // °C
     QList<Amount> masses; // kg
     QList<Amount> heats; // J
     QList<Amount> volumes; // m³
+    QList<Amount> percents; // %
+    QList<Amount> all; // in SI, a volume in litres
 };
 
 Read readNumbers(const QString& text)
 {
     static const QRegularExpression amount(
-        u"(−?\\d[\\d\u00A0]*(?:,\\d+)?)\u00A0(г|кг|°C|Дж|кДж|МДж|л|мл)(?![\\w/])"_s);
+        u"(−?\\d[\\d\u00A0]*(?:,\\d+)?)\u00A0(г|кг|°C|Дж|кДж|МДж|л|мл|%)(?![\\w/])"_s);
     Read read;
     for (const QRegularExpressionMatch& match : amount.globalMatch(text)) {
         QString digits = match.captured(1);
@@ -65,7 +69,9 @@ Read readNumbers(const QString& text)
             continue;
         const QString unit = match.captured(2);
         const qsizetype end = match.capturedEnd();
-        if (unit == u"°C"_s)
+        if (unit == u"%"_s)
+            read.percents << Amount { number, unit, end };
+        else if (unit == u"°C"_s)
             read.temperatures << Amount { number, unit, end };
         else if (unit == u"г"_s || unit == u"кг"_s)
             read.masses << Amount { number / (unit == u"г"_s ? 1000 : 1), unit, end };
@@ -77,6 +83,12 @@ Read readNumbers(const QString& text)
                             : unit == u"кДж"_s ? 1e3
                                                : 1),
                 unit, end };
+        const QList<Amount>* kind = unit == u"%"_s ? &read.percents
+            : unit == u"°C"_s                      ? &read.temperatures
+            : unit.endsWith(u"г"_s)                ? &read.masses
+            : unit.endsWith(u"л"_s)                ? &read.volumes
+                                                   : &read.heats;
+        read.all << kind->back();
     }
     return read;
 }
@@ -117,6 +129,14 @@ QList<std::size_t> namedSubstances(const QString& text)
     return named;
 }
 
+bool expectOne(const QList<std::size_t>& named, QString& why)
+{
+    if (named.size() == 1)
+        return true;
+    why = u"%1 substances named"_s.arg(named.size());
+    return false;
+}
+
 // Heats the statement gives have at most this many significant digits: "577,5 кДж".
 constexpr int HeatDigits = 4;
 
@@ -129,6 +149,134 @@ int significantDigits(double value)
     while (digits.endsWith(u'0'))
         digits.chop(1);
     return int(digits.size());
+}
+
+// The values of a statement beyond the heating paragraph, by what its wording says they are:
+// the wording's gaps that give values, in order, each with the number the text has in its
+// place ("1.m" in kg, a volume of water as its mass, "2.t1", "theta", "Q" in J, "f.m", "eta").
+std::optional<std::map<QString, double>> valuesByGap(const PracticeTask& task, QString& why)
+{
+    static const QRegularExpression gap(
+        u"\\{(?:([12])\\.)?(?:(?:nom|gen|dat|acc)\\.)?(m|V|t1|t2|theta|Q|eta|f\\.m|f\\.amount)\\}"_s);
+    const QString wording = fromUtf8(physics::wording::Wordings[task.wording].text);
+    const Read read = readNumbers(fromUtf8(task.text));
+    std::map<QString, double> values;
+    qsizetype at = 0;
+    for (const QRegularExpressionMatch& match : gap.globalMatch(wording)) {
+        QString name = match.captured(2);
+        if (name == u"f.amount"_s)
+            name = u"f.m"_s;
+        if (!name.startsWith(u"f."_s) && name != u"theta"_s && name != u"Q"_s && name != u"eta"_s)
+            name = (match.captured(1).isEmpty() ? u"1"_s : match.captured(1)) + u'.' + name;
+        if (at >= read.all.size()) {
+            why = u"fewer numbers than the wording's gaps"_s;
+            return std::nullopt;
+        }
+        const Amount& amount = read.all[at++];
+        // Water by the litre: a litre is a kilogram.
+        const bool litres = amount.unit.endsWith(u"л"_s);
+        values[name.replace(u".V"_s, u".m"_s)] = litres ? amount.value * 1000 : amount.value;
+    }
+    if (at != read.all.size()) {
+        why = u"more numbers than the wording's gaps"_s;
+        return std::nullopt;
+    }
+    return values;
+}
+
+// The heat of combustion of the fuel the text names, J/kg.
+std::optional<double> namedFuel(const QString& text)
+{
+    std::optional<double> q;
+    for (const physics::Fuel& fuel : physics::FuelTable)
+        if (text.contains(u' ' + fromUtf8(fuel.genitive)))
+            q = fuel.q;
+    return q;
+}
+
+// The answer of a task beyond the heating paragraph worked out from its text.
+std::optional<double> fromTextBeyondHeating(const PracticeTask& task, QString& why)
+{
+    const QString text = fromUtf8(task.text);
+    auto read = valuesByGap(task, why);
+    if (!read)
+        return std::nullopt;
+    std::map<QString, double>& value = *read;
+    const auto has
+        = [&value](const char16_t* name) { return value.count(QString::fromUtf16(name)) > 0; };
+    const auto get = [&value](const char16_t* name) {
+        const auto found = value.find(QString::fromUtf16(name));
+        return found == value.end() ? qQNaN() : found->second;
+    };
+    const double water = physics::FindSubstance("Вода")->C;
+    switch (task.kind) {
+    case TaskKind::Mixing: {
+        // Boiling water is at 100 °C, which the statement need not say.
+        for (const char16_t* start : { u"1.t1", u"2.t1" })
+            if (!has(start) && text.contains(u"окроп"_s))
+                value[QString::fromUtf16(start)] = 100;
+        const double m1 = get(u"1.m");
+        const double m2 = get(u"2.m");
+        const double t1 = get(u"1.t1");
+        const double t2 = get(u"2.t1");
+        const double theta = get(u"theta");
+        switch (task.sought) {
+        case Quantity::theta:
+            return (m1 * t1 + m2 * t2) / (m1 + m2);
+        case Quantity::m:
+        case Quantity::V: // as many litres as kilograms
+            return has(u"1.m") ? m1 * (theta - t1) / (t2 - theta)
+                               : m2 * (theta - t2) / (t1 - theta);
+        default:
+            return has(u"1.t1") ? theta + m1 * (theta - t1) / m2 : theta + m2 * (theta - t2) / m1;
+        }
+    }
+    case TaskKind::Calorimeter: {
+        if (!has(u"1.t1"))
+            value[u"1.t1"_s] = 100; // taken out of boiling water
+        const double m = get(u"1.m");
+        const double t = get(u"1.t1");
+        const double mw = get(u"2.m");
+        const double tw = get(u"2.t1");
+        if (task.sought == Quantity::c)
+            return water * mw * (get(u"theta") - tw) / (m * (t - get(u"theta")));
+        QList<std::size_t> named = namedSubstances(text);
+        named.removeAll(physics::RowOf(*physics::FindSubstance("Вода")));
+        if (!expectOne(named, why))
+            return std::nullopt;
+        const double c = physics::SubstanceTable[named[0]].C;
+        return (c * m * t + water * mw * tw) / (c * m + water * mw);
+    }
+    case TaskKind::Burning: {
+        if (task.sought == Quantity::q)
+            return get(u"Q") / get(u"f.m");
+        const auto q = namedFuel(text);
+        if (!q) {
+            why = u"no fuel named"_s;
+            return std::nullopt;
+        }
+        return task.sought == Quantity::Q ? *q * get(u"f.m") : get(u"Q") / *q;
+    }
+    default: {
+        const auto q = namedFuel(text);
+        if (!q) {
+            why = u"no fuel named"_s;
+            return std::nullopt;
+        }
+        const double eta = has(u"eta") ? get(u"eta") : 100;
+        const double t1 = get(u"1.t1");
+        switch (task.sought) {
+        case Quantity::eta:
+            return water * get(u"1.m") * (get(u"1.t2") - t1) / (*q * get(u"f.m")) * 100;
+        case Quantity::m:
+            return water * get(u"1.m") * (get(u"1.t2") - t1) * 100 / (eta * *q);
+        case Quantity::t2:
+            return t1 + eta * *q * get(u"f.m") / (100 * water * get(u"1.m"));
+        default: // litres of water
+            return eta * *q * get(u"f.m") / (100 * water * (get(u"1.t2") - t1));
+        }
+    }
+    }
 }
 
 // The answer worked out from what the text says, as a pupil works it out; c (and a liquid's
@@ -234,6 +382,12 @@ std::optional<double> fromText(const PracticeTask& task, QString& why)
         }
         }
     }
+    case TaskKind::Mixing:
+    case TaskKind::Calorimeter:
+    case TaskKind::Burning:
+    case TaskKind::FuelHeating:
+    case TaskKind::Efficiency:
+        return fromTextBeyondHeating(task, why);
     case TaskKind::Compare:
         if (read.temperatures.size() == 4) {
             const double first = read.temperatures[1].value - read.temperatures[0].value;
@@ -265,7 +419,7 @@ void checkReadsBack(const PracticeTask& task)
     QString printed = fromUtf8(physics::AnswerText(task));
     // "Q = 75 600 Дж = 75,6 кДж": the first value, without its unit.
     printed = printed.mid(printed.indexOf(QRegularExpression(u"[=≈] "_s)) + 2);
-    printed = printed.left(printed.indexOf(QRegularExpression(u"\u00A0[=≈] "_s)));
+    printed = printed.left(printed.indexOf(QRegularExpression(u"[\u00A0 ][=≈] "_s)));
     printed.remove(QRegularExpression(u"\u00A0[^\\d\u00A0]+$"_s));
     const double typed = physics::ReadNumber(printed.toStdString());
     QVERIFY2(physics::IsRight(task, typed), qPrintable(fromUtf8(physics::AnswerText(task))));
@@ -282,16 +436,25 @@ void checkReadsBack(const PracticeTask& task)
         QVERIFY2(line.role != physics::LineRole::Remark, line.text.c_str());
         if (line.role == physics::LineRole::Answer) {
             const physics::page::Value answer = physics::page::Computed(task.answer);
-            const std::string amount = task.unit == physics::Describe(task.sought).unit
-                ? physics::page::Amount(answer.number, task.sought)
-                : physics::page::Amount(answer.number, task.unit);
+            const bool ownUnit = task.unit == physics::Describe(task.sought).unit;
+            // The balance's, the fuel's and the heater's pages round as a notebook does.
+            const physics::notebook::Figure figure
+                = physics::notebook::Computed(task.answer, task.sought);
+            const std::string amount = ownUnit && physics::BeyondHeating(task.kind)
+                ? physics::notebook::Amount(figure.number, task.sought)
+                : ownUnit ? physics::page::Amount(answer.number, task.sought)
+                          : physics::page::Amount(answer.number, task.unit);
             QVERIFY2(line.text.find(amount) != std::string::npos, line.text.c_str());
         }
     }
     // Each value the statement writes is in it, the sought one is not.
     for (const physics::Stated& written : task.written) {
-        // (A vessel's mass is given where its liquid's is sought.)
-        QVERIFY(written.quantity != task.sought || written.body != int(task.bodies.size()) - 1);
+        // (A vessel's mass is given where its liquid's is sought, one portion's where the
+        // other's is.)
+        const int sought = task.fuel && task.of == 2 ? physics::FuelBody
+            : task.of > 0                            ? task.of - 1
+                                                     : int(task.bodies.size()) - 1;
+        QVERIFY(written.quantity != task.sought || written.body != sought);
         const std::string number = physics::TextbookNumber(written.number);
         QVERIFY2(text.contains(fromUtf8(number) + u'\u00A0'), qPrintable(text));
     }
@@ -304,8 +467,9 @@ void checkReadsBack(const PracticeTask& task)
             if (words.hottest != physics::AsSubstance && task.kind != TaskKind::Compare)
                 QVERIFY2(t <= words.hottest, qPrintable(text));
         }
+        // (A body the statement calls in words of its own, "чай", is as much as its scene has.)
         QVERIFY2(body.m * 1000 >= words.lightest - 1e-9 || task.kind == TaskKind::Compare
-                || task.kind == TaskKind::TwoBodies,
+                || task.kind == TaskKind::TwoBodies || !body.nominative.empty(),
             qPrintable(text));
     }
 }
@@ -572,8 +736,7 @@ void PracticeTest::nextTaskIsNeverTheSame()
         for (int count = 0; count < Seeds; ++count) {
             const PracticeTask task = generator.next(topic);
             QVERIFY(task.text != before);
-            if (topic.kind)
-                QCOMPARE(task.kind, *topic.kind);
+            QVERIFY(physics::Covers(topic, task.kind));
             before = task.text;
         }
     }
@@ -608,38 +771,50 @@ void PracticeTest::sheetsOfEachTopic_data()
 
 void PracticeTest::sheetsOfEachTopic()
 {
-    // Ten different tasks of the topic: its quantities in turn (each kind for a mix); no
-    // capacity a task names is the answer of another.
+    // Ten different tasks of the topic: its kinds in turn, each kind's quantities in turn; no
+    // capacity (or heat of combustion) a task names is the answer of another.
     QFETCH(int, topic);
     const physics::Topic& chosen = physics::Topics[std::size_t(topic)];
+    const std::vector<TaskKind> kinds = physics::KindsOf(chosen);
     for (int seed = 0; seed < Seeds / 3; ++seed) {
         physics::TaskGenerator generator { std::uint64_t(seed) };
         const std::vector<PracticeTask> sheet = generator.sheet(chosen);
         QCOMPARE(sheet.size(), std::size_t(10));
-        std::map<Quantity, int> perQuantity;
-        std::set<TaskKind> kinds;
+        std::map<std::pair<TaskKind, Quantity>, int> perQuantity;
+        std::set<TaskKind> set;
         std::set<std::string> texts;
         std::set<std::int32_t> named;
         std::set<std::int32_t> answers;
+        std::set<double> fuelsNamed;
+        std::set<double> fuelsAnswered;
         for (const PracticeTask& task : sheet) {
-            ++perQuantity[task.sought];
-            kinds.insert(task.kind);
+            ++perQuantity[{ task.kind, task.sought }];
+            set.insert(task.kind);
             texts.insert(task.text);
-            const std::set<std::int32_t> capacities = physics::CapacitiesOf(task);
-            (task.sought == Quantity::c ? answers : named)
-                .insert(capacities.begin(), capacities.end());
+            QVERIFY(physics::Covers(chosen, task.kind));
+            const auto answered = physics::AnsweredCapacity(task);
+            for (const std::int32_t c : physics::CapacitiesOf(task))
+                (answered == c ? answers : named).insert(c);
+            if (task.fuel)
+                (task.sought == Quantity::q ? fuelsAnswered : fuelsNamed)
+                    .insert(physics::FuelTable[task.fuel->fuel].q);
         }
         QCOMPARE(texts.size(), sheet.size());
         for (const std::int32_t answer : answers)
             QVERIFY2(!named.count(answer), "the sheet's capacities give an answer away");
-        if (chosen.kind) {
-            QCOMPARE(kinds, std::set<TaskKind> { *chosen.kind });
-            const auto& sought = physics::Describe(*chosen.kind).sought;
-            QCOMPARE(perQuantity.size(), sought.size());
-            for (const auto& [quantity, count] : perQuantity)
-                QVERIFY(count >= int(10 / sought.size()));
-        } else {
-            QCOMPARE(kinds.size(), physics::Kinds.size());
+        for (const double answer : fuelsAnswered)
+            QVERIFY2(!fuelsNamed.count(answer), "the sheet's heats of combustion give one away");
+        // Every kind of the topic (as many as ten tasks hold), each kind's quantities in turn.
+        QCOMPARE(set.size(), std::min(kinds.size(), std::size_t(10)));
+        if (kinds.size() <= 2) {
+            for (const TaskKind kind : kinds) {
+                const auto& sought = physics::Describe(kind).sought;
+                const int tasks = int(10 / kinds.size());
+                for (const Quantity quantity : sought) {
+                    const int count = perQuantity[std::pair { kind, quantity }];
+                    QVERIFY(count >= int(tasks / sought.size()));
+                }
+            }
         }
     }
 }
@@ -709,6 +884,9 @@ void PracticeTest::verdict_data()
     QTest::newRow("Q in kJ") << Quantity::Q << 42.0
                              << u"Неправильно. Схоже, це кількість теплоти в кілоджоулях, а "
                                 "відповідь потрібна в джоулях."_s;
+    // A slip is as near to its own value as a right answer to the right one: 0,042 is no
+    // answer in kilojoules (42) for being within 1 % of the joules' 42 000.
+    QTest::newRow("Q a thousand times below kJ") << Quantity::Q << 0.042 << wrong;
     QTest::newRow("Q with the temperatures swapped")
         << Quantity::Q << -42000.0 << u"Неправильно. Схоже, ви поміняли місцями t₁ і t₂"_s;
     QTest::newRow("Q with grams")
@@ -804,6 +982,22 @@ bool hasTextbook(const PracticeTask& task)
 }
 bool always(const PracticeTask&) { return true; }
 bool cools(const PracticeTask& task) { return t2(task) < t1(task); }
+
+// Of bodies that exchange heat: the common final temperature, the body whose value is sought
+// and the other one.
+double theta(const PracticeTask& task) { return task.bodies[0].t2; }
+int soughtAt(const PracticeTask& task) { return task.of - 1; }
+int otherAt(const PracticeTask& task) { return 2 - task.of; }
+double changeOf(const PracticeTask& task, int body)
+{
+    return std::fabs(t1(task, body) - theta(task));
+}
+bool massesDiffer(const PracticeTask& task) { return mass(task) != mass(task, 1); }
+// Of fuel: its heat of combustion and the mass burnt; the heater's efficiency.
+double fuelQ(const PracticeTask& task) { return physics::FuelTable[task.fuel->fuel].q; }
+double fuelMass(const PracticeTask& task) { return task.fuel->m; }
+double eta(const PracticeTask& task) { return task.eta; }
+constexpr int Fuel = physics::FuelBody;
 
 // A slip a pupil makes, in one kind of task: when the task allows it, the answer it gives, and
 // the words the verdict names it by.
@@ -1054,6 +1248,181 @@ const SlipCase slipCases[] = {
     { "compare final temperatures", K::Compare, Q::n, S::ForgottenChange,
         [](auto& t) { return t.comparison == Comparison::Changes; },
         [](auto& t) { return t2(t) / t2(t, 1); }, u"кінцеві температури" },
+
+    // Water mixed: the portion sought, the other one.
+    { "mixing theta the plain mean", K::Mixing, Q::theta, S::Mean, massesDiffer,
+        [](auto& t) { return (t1(t) + t1(t, 1)) / 2; }, u"середнє арифметичне" },
+    { "mixing theta both as θ − t", K::Mixing, Q::theta, S::WrongChange, massesDiffer,
+        [](auto& t) { return (mass(t) * t1(t) - mass(t, 1) * t1(t, 1)) / (mass(t) - mass(t, 1)); },
+        u"обох порцій" },
+    { "mixing theta copied", K::Mixing, Q::theta, S::Copied,
+        [](auto& t) { return written(t, Q::t1) != nullptr; }, [](auto& t) { return t1(t); },
+        u"з умови" },
+    { "mixing m changes swapped", K::Mixing, Q::m, S::WrongChange, always,
+        [](auto& t) {
+            return mass(t, otherAt(t)) * changeOf(t, soughtAt(t)) / changeOf(t, otherAt(t));
+        },
+        u"переплутали зміни температури" },
+    { "mixing m from the starting temperatures", K::Mixing, Q::m, S::WrongChange, always,
+        [](auto& t) {
+            return mass(t, otherAt(t)) * changeOf(t, otherAt(t))
+                / std::fabs(t1(t, soughtAt(t)) - t1(t, otherAt(t)));
+        },
+        u"різницю початкових температур" },
+    { "mixing m in grams", K::Mixing, Q::m, S::Grams, always,
+        [](auto& t) { return t.answer * 1000; }, u"в грамах" },
+    { "mixing m copied", K::Mixing, Q::m, S::Copied,
+        [](auto& t) { return writtenIn(t, Q::m, "", otherAt(t)); },
+        [](auto& t) { return mass(t, otherAt(t)); }, u"з умови" },
+    { "mixing V in cubic metres", K::Mixing, Q::V, S::Litres, always,
+        [](auto& t) { return t.answer / 1000; }, u"у кубічних метрах" },
+    { "mixing V changes swapped", K::Mixing, Q::V, S::WrongChange, always,
+        [](auto& t) {
+            return mass(t, otherAt(t)) * changeOf(t, soughtAt(t)) / changeOf(t, otherAt(t));
+        },
+        u"переплутали зміни температури" },
+    { "mixing t1 the change", K::Mixing, Q::t1, S::ChangeForTemperature, always,
+        [](auto& t) { return changeOf(t, soughtAt(t)); }, u"це зміна температури" },
+    { "mixing t1 sign", K::Mixing, Q::t1, S::Sign, always,
+        [](auto& t) {
+            const bool gave = t1(t, soughtAt(t)) > theta(t);
+            return gave ? theta(t) - changeOf(t, soughtAt(t)) : theta(t) + changeOf(t, soughtAt(t));
+        },
+        u"зміну температури" },
+    { "mixing t1 copied", K::Mixing, Q::t1, S::Copied, always, theta, u"з умови" },
+
+    // A hot body, the first, put into water, the second.
+    { "calorimeter theta the plain mean", K::Calorimeter, Q::theta, S::Mean, always,
+        [](auto& t) { return (t1(t) + t1(t, 1)) / 2; }, u"середнє арифметичне" },
+    { "calorimeter theta without the capacities", K::Calorimeter, Q::theta, S::Mean, massesDiffer,
+        [](auto& t) { return (mass(t) * t1(t) + mass(t, 1) * t1(t, 1)) / (mass(t) + mass(t, 1)); },
+        u"не врахували питомих теплоємностей" },
+    { "calorimeter theta both as θ − t", K::Calorimeter, Q::theta, S::WrongChange, always,
+        [](auto& t) {
+            const double one = capacity(t) * mass(t);
+            const double two = capacity(t, 1) * mass(t, 1);
+            return (one * t1(t) - two * t1(t, 1)) / (one - two);
+        },
+        u"обох тіл" },
+    { "calorimeter theta textbook", K::Calorimeter, Q::theta, S::Textbook, hasTextbook,
+        [](auto& t) {
+            const double one = textbookCapacity(t) * mass(t);
+            const double two = capacity(t, 1) * mass(t, 1);
+            return (one * t1(t) + two * t1(t, 1)) / (one + two);
+        },
+        u"з підручника" },
+    { "calorimeter theta copied", K::Calorimeter, Q::theta, S::Copied,
+        [](auto& t) { return written(t, Q::t1) != nullptr; }, [](auto& t) { return t1(t); },
+        u"з умови" },
+    { "calorimeter c from the starting temperatures", K::Calorimeter, Q::c, S::WrongChange, always,
+        [](auto& t) {
+            return capacity(t, 1) * mass(t, 1) * changeOf(t, 1) / (mass(t) * (t1(t) - t1(t, 1)));
+        },
+        u"різницю початкових температур" },
+    { "calorimeter c changes swapped", K::Calorimeter, Q::c, S::WrongChange, always,
+        [](auto& t) {
+            return capacity(t, 1) * mass(t, 1) * changeOf(t, 0) / (mass(t) * changeOf(t, 1));
+        },
+        u"переплутали зміни температури" },
+    { "calorimeter c without the body's mass", K::Calorimeter, Q::c, S::NoMass,
+        [](auto& t) { return mass(t) != 1; },
+        [](auto& t) { return capacity(t, 1) * mass(t, 1) * changeOf(t, 1) / changeOf(t, 0); },
+        u"не поділили на масу" },
+    { "calorimeter c grams", K::Calorimeter, Q::c, S::Grams,
+        [](auto& t) { return writtenIn(t, Q::m, "г"); }, [](auto& t) { return t.answer / 1000; },
+        u"в грамах" },
+
+    // Burning fuel.
+    { "burning Q MJ/kg", K::Burning, Q::Q, S::HeatOfCombustion, always,
+        [](auto& t) { return t.answer / 1e6; }, u"МДж/кг" },
+    { "burning Q grams", K::Burning, Q::Q, S::Grams,
+        [](auto& t) { return writtenIn(t, Q::m, "г", Fuel); },
+        [](auto& t) { return fuelQ(t) * number(t, Q::m, Fuel); }, u"в грамах" },
+    { "burning Q without the mass", K::Burning, Q::Q, S::NoMass,
+        [](auto& t) { return fuelMass(t) != 1; }, fuelQ, u"а не кількість теплоти" },
+    { "burning Q in kJ", K::Burning, Q::Q, S::Kilojoules, always,
+        [](auto& t) { return t.answer / 1000; }, u"в кілоджоулях" },
+    { "burning m MJ/kg", K::Burning, Q::m, S::HeatOfCombustion, always,
+        [](auto& t) { return t.answer * 1e6; }, u"МДж/кг" },
+    { "burning m upside down", K::Burning, Q::m, S::Inverse, always,
+        [](auto& t) { return fuelQ(t) / heat(t); }, u"поділили питому теплоту згоряння" },
+    { "burning m kJ", K::Burning, Q::m, S::Kilojoules, heatInLarger,
+        [](auto& t) { return number(t, Q::Q) / fuelQ(t); }, u"кількість теплоти в " },
+    { "burning m in grams", K::Burning, Q::m, S::Grams, always,
+        [](auto& t) { return t.answer * 1000; }, u"маса в грамах" },
+    { "burning q MJ/kg", K::Burning, Q::q, S::HeatOfCombustion,
+        [](auto& t) { return !heatInLarger(t); }, [](auto& t) { return t.answer / 1e6; },
+        u"МДж/кг" },
+    { "burning q upside down", K::Burning, Q::q, S::Inverse, always,
+        [](auto& t) { return fuelMass(t) / heat(t); }, u"поділили масу" },
+    { "burning q grams", K::Burning, Q::q, S::Grams,
+        [](auto& t) { return writtenIn(t, Q::m, "г", Fuel); },
+        [](auto& t) { return heat(t) / number(t, Q::m, Fuel); }, u"в грамах" },
+    { "burning q kJ", K::Burning, Q::q, S::Kilojoules, heatInLarger,
+        [](auto& t) { return number(t, Q::Q) / fuelMass(t); }, u"кількість теплоти в " },
+
+    // Fuel heating water with no losses.
+    { "fuel heating m MJ/kg", K::FuelHeating, Q::m, S::HeatOfCombustion, always,
+        [](auto& t) { return t.answer * 1e6; }, u"МДж/кг" },
+    { "fuel heating m with t₂", K::FuelHeating, Q::m, S::ForgottenChange, always,
+        [](auto& t) { return capacity(t) * mass(t) * t2(t) / fuelQ(t); },
+        u"замість зміни температури" },
+    { "fuel heating m without the water's mass", K::FuelHeating, Q::m, S::NoMass,
+        [](auto& t) { return mass(t) != 1; }, [](auto& t) { return t.answer / mass(t); },
+        u"масу води" },
+    { "fuel heating m in grams", K::FuelHeating, Q::m, S::Grams, always,
+        [](auto& t) { return t.answer * 1000; }, u"в грамах" },
+    { "fuel heating m copied", K::FuelHeating, Q::m, S::Copied,
+        [](auto& t) { return writtenIn(t, Q::m, ""); }, [](auto& t) { return mass(t); },
+        u"маса води з умови" },
+    { "fuel heating t2 the change", K::FuelHeating, Q::t2, S::ChangeForTemperature, always,
+        [](auto& t) { return t.answer - t1(t); }, u"це зміна температури" },
+    { "fuel heating t2 grams", K::FuelHeating, Q::t2, S::Grams,
+        [](auto& t) { return writtenIn(t, Q::m, "г", Fuel); },
+        [](auto& t) { return t1(t) + (t.answer - t1(t)) * 1000; }, u"в грамах" },
+    { "fuel heating t2 copied", K::FuelHeating, Q::t2, S::Copied, always,
+        [](auto& t) { return t1(t); }, u"з умови" },
+    { "fuel heating V in cubic metres", K::FuelHeating, Q::V, S::Litres, always,
+        [](auto& t) { return t.answer / 1000; }, u"у кубічних метрах" },
+    { "fuel heating V MJ/kg", K::FuelHeating, Q::V, S::HeatOfCombustion, always,
+        [](auto& t) { return t.answer / 1e6; }, u"МДж/кг" },
+    { "fuel heating V with t₂", K::FuelHeating, Q::V, S::ForgottenChange, always,
+        [](auto& t) { return t.answer * change(t) / t2(t); }, u"замість зміни температури" },
+
+    // A heater with losses.
+    { "efficiency eta as a fraction", K::Efficiency, Q::eta, S::Percent, always,
+        [](auto& t) { return t.answer / 100; }, u"десятковим дробом" },
+    { "efficiency eta upside down", K::Efficiency, Q::eta, S::Inverse, always,
+        [](auto& t) { return 1e4 / t.answer; }, u"повну кількість теплоти на корисну" },
+    { "efficiency eta MJ/kg", K::Efficiency, Q::eta, S::HeatOfCombustion, always,
+        [](auto& t) { return t.answer * 1e6; }, u"МДж/кг" },
+    { "efficiency eta with t₂", K::Efficiency, Q::eta, S::ForgottenChange, always,
+        [](auto& t) { return t.answer * t2(t) / change(t); }, u"замість зміни температури" },
+    { "efficiency eta without the water's mass", K::Efficiency, Q::eta, S::NoMass,
+        [](auto& t) { return mass(t) != 1; }, [](auto& t) { return t.answer / mass(t); },
+        u"масу води" },
+    { "efficiency eta grams", K::Efficiency, Q::eta, S::Grams,
+        [](auto& t) { return writtenIn(t, Q::m, "г", Fuel); },
+        [](auto& t) { return t.answer / 1000; }, u"в грамах" },
+    { "efficiency m losses forgotten", K::Efficiency, Q::m, S::Losses, always,
+        [](auto& t) { return t.answer * eta(t) / 100; }, u"не врахували ККД" },
+    { "efficiency m multiplied by η", K::Efficiency, Q::m, S::Losses, always,
+        [](auto& t) { return t.answer * eta(t) / 100 * eta(t) / 100; }, u"помножили на ККД" },
+    { "efficiency m η as a number", K::Efficiency, Q::m, S::Percent, always,
+        [](auto& t) { return t.answer / 100; }, u"ККД числом" },
+    { "efficiency m MJ/kg", K::Efficiency, Q::m, S::HeatOfCombustion, always,
+        [](auto& t) { return t.answer * 1e6; }, u"МДж/кг" },
+    { "efficiency m in grams", K::Efficiency, Q::m, S::Grams, always,
+        [](auto& t) { return t.answer * 1000; }, u"в грамах" },
+    { "efficiency t2 losses forgotten", K::Efficiency, Q::t2, S::Losses, always,
+        [](auto& t) { return t1(t) + (t.answer - t1(t)) * 100 / eta(t); }, u"не врахували ККД" },
+    { "efficiency t2 divided by η", K::Efficiency, Q::t2, S::Losses, always,
+        [](auto& t) { return t1(t) + (t.answer - t1(t)) * 100 / eta(t) * 100 / eta(t); },
+        u"поділили на ККД" },
+    { "efficiency t2 η as a number", K::Efficiency, Q::t2, S::Percent, always,
+        [](auto& t) { return t1(t) + (t.answer - t1(t)) * 100; }, u"ККД числом" },
+    { "efficiency t2 the change", K::Efficiency, Q::t2, S::ChangeForTemperature, always,
+        [](auto& t) { return t.answer - t1(t); }, u"це зміна температури" },
 };
 } // namespace
 
@@ -1179,13 +1548,107 @@ void PracticeTest::pages_data()
         << 2
         << u"Дано:\nQ = 21 кДж = 21 000 Дж\nm = 200 г = 0,2 кг\nc = 4200 Дж/(кг·°C) (вода)\n"
            "Знайти: Δt — ?\nРозв'язання:\nQ = c·m·Δt, звідки Δt = Q / (c·m)\n"
-           "Δt = 21 000 Дж / (4200 Дж/(кг·°C) · 0,2 кг) = 25 °C\nВідповідь: Δt = 25 °C."_s;
+           "Δt = 21 000 Дж / (4200 Дж/(кг·°C) · 0,2 кг) = 25 °C\nВідповідь: Δt = 25 °C."_s; // The
+                                                                                            // balance
+                                                                                            // named
+                                                                                            // body
+                                                                                            // by
+                                                                                            // body,
+                                                                                            // water
+                                                                                            // by
+                                                                                            // the
+                                                                                            // litre,
+                                                                                            // Q₁ =
+                                                                                            // Q₂
+                                                                                            // solved
+                                                                                            // and
+                                                                                            // checked.
+    QTest::newRow("water mixed")
+        << 3
+        << u"Дано:\nV₁ = 40 л = 0,04 м³\nt₁ = 20 °C\nc₁ = 4200 Дж/(кг·°C) (вода)\n"
+           "V₂ = 60 л = 0,06 м³\nt₂ = 80 °C\nc₂ = 4200 Дж/(кг·°C) (вода)\n"
+           "ρ = 1000 кг/м³ (вода)\nЗнайти: θ — ?\nРозв'язання:\n"
+           "m₁ = ρ·V₁ = 1000 кг/м³ · 0,04 м³ = 40 кг;\nm₂ = ρ·V₂ = 1000 кг/м³ · 0,06 м³ = 60 кг;\n"
+           "Q₁ = c₁·m₁·(θ − t₁) — кількість теплоти, яку отримує холодна вода;\n"
+           "Q₂ = c₂·m₂·(t₂ − θ) — кількість теплоти, яку віддає гаряча вода.\n"
+           "Втрат теплоти немає, тому Q₁ = Q₂:\nc₁·m₁·(θ − t₁) = c₂·m₂·(t₂ − θ), звідки\n"
+           "θ = (c₁·m₁·t₁ + c₂·m₂·t₂) / (c₁·m₁ + c₂·m₂).\n"
+           "c₁·m₁ = 4200 Дж/(кг·°C) · 40 кг = 168 000 Дж/°C;\n"
+           "c₂·m₂ = 4200 Дж/(кг·°C) · 60 кг = 252 000 Дж/°C;\n"
+           "θ = (168 000 Дж/°C · 20 °C + 252 000 Дж/°C · 80 °C) / (168 000 Дж/°C + 252 000 Дж/°C) "
+           "= 23 520 000 Дж / 420 000 Дж/°C = 56 °C.\n"
+           "Перевірка: Q₁ = 4200 Дж/(кг·°C) · 40 кг · (56 °C − 20 °C) = 6 048 000 Дж; "
+           "Q₂ = 4200 Дж/(кг·°C) · 60 кг · (80 °C − 56 °C) = 6 048 000 Дж.\n"
+           "Відповідь: θ = 56 °C."_s;
+    // The useful and the whole heat each named, η solved for Q₂, then the fuel's mass.
+    QTest::newRow("a spirit lamp of 30 %")
+        << 4
+        << u"Дано:\nm₁ = 200 г = 0,2 кг\nc = 4200 Дж/(кг·°C) (вода)\nt₁ = 20 °C\nt₂ = 80 °C\n"
+           "q = 27 МДж/кг = 27 000 000 Дж/кг (спирт)\nη = 30 %\nЗнайти: m₂ — ?\n"
+           "Розв'язання:\nQ₁ = c·m₁·(t₂ − t₁) — корисна кількість теплоти, яку отримує вода;\n"
+           "Q₂ = q·m₂ — повна кількість теплоти, що виділяється під час згоряння спирту.\n"
+           "η = Q₁ / Q₂ · 100 %, звідки Q₂ = Q₁ · 100 % / η і m₂ = Q₂ / q.\n"
+           "t₂ − t₁ = 80 °C − 20 °C = 60 °C;\nQ₁ = 4200 Дж/(кг·°C) · 0,2 кг · 60 °C = 50 400 Дж;\n"
+           "Q₂ = 50 400 Дж · 100 % / 30 % = 168 000 Дж;\n"
+           "m₂ = 168 000 Дж / 27 000 000 Дж/кг ≈ 0,00622 кг.\n"
+           "Відповідь: m₂ ≈ 0,00622 кг = 6,22 г."_s;
 }
+
+namespace {
+// Water mixed as a problem book mixes it: 40 l at 20 °C and 60 l at 80 °C; and a spirit lamp of
+// 30 % heating 200 g of water from 20 °C to 80 °C.
+PracticeTask mixedWater()
+{
+    const std::size_t water = physics::RowOf(*physics::FindSubstance("Вода"));
+    PracticeTask task;
+    task.kind = TaskKind::Mixing;
+    task.sought = Quantity::theta;
+    task.bodies = { { water, 0, 40, 0.04, 20, 56, "холодна вода", "холодної води" },
+        { water, 0, 60, 0.06, 80, 56, "гаряча вода", "гарячої води" } };
+    task.written = { { Quantity::V, physics::Decimal::Of(40), "л", 0 },
+        { Quantity::t1, physics::Decimal::Of(20), "", 0 },
+        { Quantity::V, physics::Decimal::Of(60), "л", 1 },
+        { Quantity::t1, physics::Decimal::Of(80), "", 1 } };
+    task.symbol = "θ";
+    task.unit = "°C";
+    task.answer = 56;
+    return task;
+}
+
+PracticeTask spiritLamp()
+{
+    PracticeTask task;
+    task.kind = TaskKind::Efficiency;
+    task.sought = Quantity::m;
+    task.of = 2;
+    task.bodies = { { physics::RowOf(*physics::FindSubstance("Вода")), 0, 0.2, 0, 20, 80, "вода",
+        "води" } };
+    task.fuel = physics::TaskFuel { physics::RowOf(*physics::FindFuel("Спирт")), 0, 0.00622 };
+    task.eta = 30;
+    task.written = { { Quantity::m, physics::Decimal::Of(200), "г", 0 },
+        { Quantity::t1, physics::Decimal::Of(20), "", 0 },
+        { Quantity::t2, physics::Decimal::Of(80), "", 0 },
+        { Quantity::eta, physics::Decimal::Of(30), "", 0 } };
+    task.symbol = "m₂";
+    task.unit = "кг";
+    task.answer = 4200 * 0.2 * 60 * 100 / (30 * 27e6);
+    return task;
+}
+} // namespace
 
 void PracticeTest::pages()
 {
     QFETCH(int, which);
     QFETCH(QString, page);
+    const auto plain = [](const std::vector<physics::SolutionLine>& lines) {
+        return fromUtf8(physics::PlainText(lines))
+            .replace(QChar(0x00A0), u' ')
+            .remove(QChar(0x2060));
+    };
+    if (which >= 3) {
+        QCOMPARE(plain(physics::TaskSolution(which == 3 ? mixedWater() : spiritLamp())), page);
+        return;
+    }
     PracticeTask task = waterTask(which == 0 ? Quantity::m : Quantity::Q, 70, 45);
     task.written.push_back({ Quantity::t1, physics::Decimal::Of(70), "" });
     task.written.push_back({ Quantity::t2, physics::Decimal::Of(45), "" });

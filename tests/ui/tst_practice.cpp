@@ -12,8 +12,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -134,7 +134,8 @@ void PracticeTest::commandOpensTheWindowBuiltThen()
         topics << topicPicker()->itemText(row);
     QCOMPARE(topics,
         QStringList({ u"Нагрівання"_s, u"Охолодження"_s, u"На скільки градусів"_s,
-            u"Об'єм рідини"_s, u"Два тіла"_s, u"Порівняння"_s, u"Усе разом"_s }));
+            u"Об'єм рідини"_s, u"Два тіла"_s, u"Порівняння"_s, u"Теплова рівновага"_s,
+            u"Згоряння палива"_s, u"ККД нагрівника"_s, u"Усе разом"_s }));
     QCOMPARE(topicPicker()->currentIndex(), 0);
     QCOMPARE(practice()->task().kind, physics::TaskKind::Heating);
     QVERIFY(!ownLookUp()->isChecked());
@@ -382,7 +383,7 @@ void PracticeTest::theProgramsMinusReadsBack()
     QString printed = fromUtf8(physics::AnswerText(task));
     // "Q = 75 600 Дж = 75,6 кДж": the first value, without its unit.
     printed = printed.mid(printed.indexOf(QRegularExpression(u"[=≈] "_s)) + 2);
-    printed = printed.left(printed.indexOf(QRegularExpression(u"\u00A0[=≈] "_s)));
+    printed = printed.left(printed.indexOf(QRegularExpression(u"[\u00A0 ][=≈] "_s)));
     printed = printed.left(printed.lastIndexOf(u'\u00A0'));
     const QString magnitude = printed.startsWith(u'\u2212') ? printed.mid(1) : printed;
     const auto said = [&task](double value) {
@@ -408,8 +409,7 @@ void PracticeTest::topicsEachWithItsTally()
         chooseTopic(fromUtf8(topic.name));
         QCOMPARE(practice()->topic(), at);
         QCOMPARE(control("PracticeTally"), u"Правильно з першої спроби: 0 з 0"_s);
-        if (topic.kind)
-            QCOMPARE(practice()->task().kind, *topic.kind);
+        QVERIFY(physics::Covers(topic, practice()->task().kind));
         QCOMPARE(control("PracticeTask"), fromUtf8(practice()->task().text));
         QCOMPARE(control("AnswerSymbol"), fromUtf8(practice()->task().symbol) + u" ="_s);
         answer(typed(practice()->task().answer));
