@@ -253,8 +253,9 @@ namespace {
     // "27 МДж/кг = 27 000 000 Дж/кг"
     std::string heatOfCombustion(double q)
     {
-        return page::Amount(Decimal::Of(q).scaled(-6), "МДж/кг") + " = "
-            + page::Amount(Decimal::Of(q), Quantity::q);
+        return page::Amount(
+                   Decimal::Of(q).scaled(-TableHeatOfCombustion.power), TableHeatOfCombustion.unit)
+            + " = " + page::Amount(Decimal::Of(q), Quantity::q);
     }
 
     // Burning fuel, and fuel heating water.

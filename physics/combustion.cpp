@@ -123,7 +123,8 @@ namespace {
         const Decimal value = GivenValue(q);
         std::string text = symbol(Quantity::q) + " = ";
         if (std::abs(q) >= 1e6)
-            text += Amount(value.scaled(-6), "МДж/кг") + " = ";
+            text += Amount(value.scaled(-TableHeatOfCombustion.power), TableHeatOfCombustion.unit)
+                + " = ";
         text += Amount(value, Quantity::q);
         if (fuel && *fuel < FuelTable.size())
             text += " (" + LowerFirst(FuelTable[*fuel].name) + ")";

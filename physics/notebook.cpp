@@ -101,7 +101,8 @@ std::string InLargerOrSmallerUnit(const Decimal& value, Quantity quantity)
     if (quantity == Quantity::m && printed.power() < 0 && printed.power() >= -3)
         return " = " + Amount(printed.scaled(3), "г");
     if (quantity == Quantity::q && printed.power() >= 6)
-        return " = " + Amount(printed.scaled(-6), "МДж/кг");
+        return " = "
+            + Amount(printed.scaled(-TableHeatOfCombustion.power), TableHeatOfCombustion.unit);
     return {};
 }
 

@@ -171,6 +171,11 @@ inline constexpr std::array<UnitRow, 5> OtherUnits { {
     { Quantity::V, "мл", -6, "мілілітрах" },
 } };
 
+// The unit the school tables give a heat of combustion in (q in it is q in Дж/кг times 10⁻⁶):
+// pages write q so beside the formula's unit, and a pupil may type it so.
+inline constexpr UnitRow TableHeatOfCombustion { Quantity::q, "МДж/кг", 6,
+    "мегаджоулях на кілограм" };
+
 // The row of OtherUnits with that unit; null for none.
 constexpr const UnitRow* FindUnit(std::string_view unit)
 {

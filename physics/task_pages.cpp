@@ -61,7 +61,8 @@ namespace {
     // "27 МДж/кг", as the school table gives it.
     std::string heatOfCombustion(std::size_t fuel)
     {
-        return Amount(Decimal::Of(FuelTable[fuel].q).scaled(-6), "МДж/кг");
+        return Amount(Decimal::Of(FuelTable[fuel].q).scaled(-TableHeatOfCombustion.power),
+            TableHeatOfCombustion.unit);
     }
 
     std::string capacity(std::size_t row)

@@ -5,6 +5,7 @@
 #include "controls/design.h"
 #include "controls/widgets.h"
 #include "physics/fuels.h"
+#include "physics/quantities.h"
 #include "physics/substances.h"
 #include "physics/textbook.h"
 
@@ -99,18 +100,32 @@ const Control table[] = {
 };
 #undef KEYS
 
-// Each table: its heading, its columns, and the quantity and unit its values are given in.
+// Each table: its heading, its columns, and the quantity its values are of, in its own unit or
+// in the unit the table gives.
 struct TableDesign {
     const char* title;
     const char* nameHeader;
-    const char* symbol;
-    const char* unit;
+    physics::Quantity quantity;
+    const physics::UnitRow* unit = nullptr;
 };
 constexpr TableDesign tables[] = {
-    { "Питома теплоємність речовин", "Речовина", "c", "Дж/(кг·°C)" },
-    { "Густина рідин", "Рідина", "ρ", "кг/м³" },
-    { "Питома теплота згоряння палива", "Паливо", "q", "МДж/кг" },
+    { "Питома теплоємність речовин", "Речовина", physics::Quantity::c },
+    { "Густина рідин", "Рідина", physics::Quantity::rho },
+    { "Питома теплота згоряння палива", "Паливо", physics::Quantity::q,
+        &physics::TableHeatOfCombustion },
 };
+
+QString symbolOf(const TableDesign& design)
+{
+    const std::string_view symbol = physics::Describe(design.quantity).symbol;
+    return QString::fromUtf8(symbol.data(), qsizetype(symbol.size()));
+}
+QString unitOf(const TableDesign& design)
+{
+    const std::string_view unit
+        = design.unit ? design.unit->unit : physics::Describe(design.quantity).unit;
+    return QString::fromUtf8(unit.data(), qsizetype(unit.size()));
+}
 
 QString fromUtf8(std::string_view text)
 {
@@ -232,8 +247,8 @@ void SubstanceTableWindow::fill(Table which)
     // Only as high as its rows: no empty space below the last.
     grid->setFixedHeight(headerHeight + rowHeight * int(rows.size()) + 2);
 
-    grid->setHorizontalHeaderLabels({ QString::fromUtf8(design.nameHeader),
-        QString::fromUtf8(design.symbol) + u", "_s + QString::fromUtf8(design.unit) });
+    grid->setHorizontalHeaderLabels(
+        { QString::fromUtf8(design.nameHeader), symbolOf(design) + u", "_s + unitOf(design) });
     QHeaderView* header = grid->horizontalHeader();
     header->setFont(fontFor(columnHeading));
     header->setFixedHeight(headerHeight);
@@ -326,8 +341,8 @@ QString SubstanceTableWindow::rowText() const
     if (row < 0)
         return {};
     const TableDesign& design = tables[int(which)];
-    return u"%1: %2 = %3"_s.arg(grid->item(row, 0)->text(), QString::fromUtf8(design.symbol),
-        grid->item(row, 1)->text() + QChar(0x00A0) + QString::fromUtf8(design.unit));
+    return u"%1: %2 = %3"_s.arg(grid->item(row, 0)->text(), symbolOf(design),
+        grid->item(row, 1)->text() + QChar(0x00A0) + unitOf(design));
 }
 
 void SubstanceTableWindow::copyRow()
