@@ -62,6 +62,8 @@ namespace {
         case Kind::PushButton: {
             auto* button = new QPushButton(text, parent);
             button->setFont(fontFor(row.style));
+            // Enter presses the button that has the focus, as Space does, in every window.
+            button->setAutoDefault(true);
             return button;
         }
         case Kind::Note: {
@@ -74,10 +76,16 @@ namespace {
             return note;
         }
         case Kind::TextView: {
+            // Read by the keys as a document: the arrows move a caret line by line, Shift with
+            // them selects, Ctrl+A selects all and Ctrl+C copies; Tab goes on to the next
+            // control.
             auto* view = new QTextBrowser(parent);
             view->setFont(fontFor(row.style));
             view->setAccessibleName(text);
             view->setOpenLinks(false);
+            view->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+            view->setFocusPolicy(Qt::StrongFocus);
+            view->setTabChangesFocus(true);
             return view;
         }
         case Kind::Grid: {

@@ -26,8 +26,11 @@ namespace {
                 message.append(" ").append(symbol);
             return message;
         }
-        std::string message = "Введене значення «";
-        message.append(QuoteEntry(text));
+        // The field is named as the box for an empty one names it: "Введене значення m «2кг»".
+        std::string message = "Введене значення ";
+        if (const std::string_view symbol = Symbol(quantity); !symbol.empty())
+            message.append(symbol).append(" ");
+        message.append("«").append(QuoteEntry(text));
         message.append("» не є числом");
         return message;
     }

@@ -92,6 +92,7 @@ PracticeWindow::PracticeWindow(Navigator& navigator, std::uint64_t seed)
     task_ = tasks_.next();
     showTask();
     showTally();
+    answer_->setFocus();
 }
 
 std::vector<physics::SolutionLine> PracticeWindow::solution() const
@@ -107,7 +108,6 @@ void PracticeWindow::showTask()
     unit_->setText(fromUtf8(sought.unit));
     answer_->setAccessibleDescription(fromUtf8(sought.description));
     answer_->clear();
-    answer_->setFocus();
     verdict_->clear();
     answered_ = false;
 }
@@ -122,8 +122,13 @@ void PracticeWindow::nextTask()
 {
     task_ = tasks_.next();
     showTask();
-    // The focus goes back to the answer; a screen reader reads the new task all the same.
-    announcer_->say(fromUtf8(task_.text));
+    // A screen reader reads the new task, then the answer field the focus comes back to: its
+    // name and the sought quantity with its unit (said here where the focus is there already).
+    QString sentence = fromUtf8(task_.text);
+    if (answer_->hasFocus())
+        sentence += u" %1: %2."_s.arg(answer_->accessibleName(), answer_->accessibleDescription());
+    announcer_->say(sentence);
+    answer_->setFocus();
     emit taskChanged();
 }
 
@@ -156,7 +161,8 @@ void PracticeWindow::check()
     verdict_->setPalette(palette);
     verdict_->setText(verdict);
     showTally();
-    announcer_->say(verdict);
+    // The verdict and the tally; the task is on the screen already.
+    announcer_->say(verdict + u' ' + tally_->text() + u'.');
     if (!right)
         answer_->selectAll(); // ready for another try
 }

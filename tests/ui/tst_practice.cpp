@@ -9,6 +9,8 @@
 #include "windows/practice_window.h"
 #include "windows/solution_window.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -57,6 +59,33 @@ double wrongAnswer(const physics::PracticeTask& task)
 
 QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
+// What a screen reader is told, in order: each notification as it appears ("said: …") and each
+// move of the focus ("focus: NAME").
+class Heard : public QObject {
+public:
+    Heard()
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now)
+                heard << u"focus: "_s + now->objectName();
+        });
+    }
+    ~Heard() override { QCoreApplication::instance()->removeEventFilter(this); }
+    QStringList heard;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(watched);
+            if (seen && seen->role() == QAccessible::Notification)
+                heard << u"said: "_s + seen->text(QAccessible::Name);
+        }
+        return false;
+    }
+};
+
 // The height of the first word on a PDF file's first page, in points, as pdftotext measures
 // it; 0 where it cannot be read.
 double firstWordHeight(const QString& pdftotext, const QString& file)
@@ -79,6 +108,7 @@ private slots:
     void commandOpensTheWindowBuiltThen();
     void aSitting();
     void everyTaskFitsItsBox();
+    void spokenAsThePupilMoves();
     void slipsGetTheErrorBox_data();
     void slipsGetTheErrorBox();
     void solutionOfTheTaskShown();
@@ -162,12 +192,42 @@ void PracticeTest::everyTaskFitsItsBox()
     }
 }
 
+void PracticeTest::spokenAsThePupilMoves()
+{
+    const uitest::BoxWatch watch;
+    practice()->open();
+    QTRY_COMPARE(QApplication::activeWindow(), practice());
+    auto* next = practice()->findChild<QPushButton*>(u"NextButton"_s);
+    next->setFocus();
+    {
+        // The new task, then the answer field the focus comes to (a screen reader says its
+        // name, and its description: the quantity sought with its unit), each once.
+        Heard heard;
+        QTest::keyClick(next, Qt::Key_Space);
+        QCOMPARE(heard.heard,
+            QStringList(
+                { u"said: "_s + fromUtf8(practice()->task().text), u"focus: PracticeAnswer"_s }));
+        QCOMPARE(answerField()->accessibleDescription(),
+            fromUtf8(std::string(physics::Describe(practice()->task().sought).description)));
+    }
+    {
+        // A check says the verdict and the tally, not the task again.
+        Heard heard;
+        answer(typed(wrongAnswer(practice()->task())));
+        QCOMPARE(heard.heard,
+            QStringList({ u"said: "_s + control("PracticeVerdict") + u' ' + control("PracticeTally")
+                + u'.' }));
+    }
+    QCOMPARE(watch.boxes().size(), 0);
+}
+
 void PracticeTest::slipsGetTheErrorBox_data()
 {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("said");
-    QTest::newRow("empty") << QString() << u"Не введено значення"_s;
-    QTest::newRow("a word") << u"два"_s << u"Введене значення «два» не є числом."_s;
+    // The box names the answer's quantity («%1»), as it does in the solvers.
+    QTest::newRow("empty") << QString() << u"Не введено значення %1."_s;
+    QTest::newRow("a word") << u"два"_s << u"Введене значення %1 «два» не є числом."_s;
     QTest::newRow("too large") << u"1e999"_s << u"Floating point overflow."_s;
 }
 
@@ -175,12 +235,14 @@ void PracticeTest::slipsGetTheErrorBox()
 {
     QFETCH(QString, entry);
     QFETCH(QString, said);
+    if (said.contains(u"%1"_s))
+        said = said.arg(fromUtf8(std::string(physics::Describe(practice()->task().sought).symbol)));
     const QString tally = control("PracticeTally");
     const QString verdict = control("PracticeVerdict");
     const uitest::BoxWatch watch;
     answer(entry);
     QCOMPARE(watch.boxes().size(), 1);
-    QVERIFY2(watch.boxes().front().text.startsWith(said), qPrintable(watch.boxes().front().text));
+    QCOMPARE(watch.boxes().front().text, said);
     QCOMPARE(watch.boxes().front().parent, u"Practice"_s);
     // Nothing is judged or counted; the focus is back in the field.
     QCOMPARE(control("PracticeTally"), tally);
