@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "controls/printing.h"
 
+#include "controls/form.h"
 #include "printing/module.h"
 #include "version.h"
 
@@ -11,6 +12,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QPointer>
 #include <QTextDocument>
 
 #include <cstring>
@@ -70,7 +72,12 @@ QString PrintWithDialog(QWidget* parent, const QTextDocument& document, const QS
     static const Module module = load();
     if (!module.print)
         return module.failure;
+    auto* window = qobject_cast<controls::Form*>(parent->window());
+    const QPointer<QWidget> focus = window ? window->focusWidget() : nullptr;
     module.print(parent, &document, &title);
+    // However the dialog was closed, the pupil is back in the window it was opened from.
+    if (window)
+        window->comeBack(focus);
     return {};
 }
 
