@@ -20,6 +20,8 @@ constexpr const char* help
       "\n"
       "  --scale МНОЖНИК  збільшити всі вікна, малюнки й написи в МНОЖНИК разів\n"
       "                   (число від 1 до 4; для проєктора в класі, наприклад, 1.5)\n"
+      "  --scale auto     найбільший масштаб, за якого головне вікно й вікна розрахунків\n"
+      "                   уміщаються на екрані\n"
       "  --seed ЧИСЛО     складати задачі «Перевір себе» за ЧИСЛОМ: з тим самим числом\n"
       "                   ті самі задачі в тому самому порядку (ціле число від 0)\n"
       "  -h, --help       показати цю довідку й завершити роботу\n"
@@ -30,6 +32,7 @@ struct Request {
     enum class Action { Start, Help, Version, Refuse };
     Action action = Action::Start;
     std::optional<double> scale;
+    bool scaleForScreen = false; // --scale auto
     std::optional<std::uint64_t> seed;
     // Why the arguments are refused, and whether the usage follows the reason.
     std::string reason;
@@ -106,6 +109,11 @@ Request parse(const std::vector<std::string_view>& arguments)
         if (optionWithValue("--scale", arguments, at, value)) {
             if (!value)
                 return refusal("після --scale потрібне число від 1 до 4, наприклад --scale 1.5");
+            request.scaleForScreen = *value == "auto";
+            if (request.scaleForScreen) {
+                request.scale.reset();
+                continue;
+            }
             request.scale = readScale(std::string(*value));
             if (!request.scale)
                 return refusal("масштаб «" + std::string(*value)
@@ -161,6 +169,7 @@ std::optional<int> handleCommandLine(int argc, const char* const* argv, StartOpt
         break;
     }
     start.practiceSeed = request.seed;
+    start.scaleForScreen = request.scaleForScreen;
     if (request.scale) {
         // Qt reads the factor when the application is made: in the C locale's notation.
         char text[32] {};

@@ -4,7 +4,8 @@
 #   command_line.sh TALMERA VERSION
 # --help and --version answer with no display at all; a wrong scale, an unknown option and a
 # stray argument are refused with exit status 2; a scale it accepts lets start-up go on, and
-# on an X server (Xvfb) the main window is then that many times larger.
+# on an X server (Xvfb) the main window is then that many times larger; with --scale auto, as
+# large as fits the screen with room for a window manager's frame.
 set -uo pipefail
 
 talmera=$1
@@ -54,6 +55,10 @@ notes.txt|2|«notes.txt»
 --seed=18446744073709551615|1|
 --scale 1,5|1|
 --scale=4|1|
+--scale auto|1|
+--scale=auto|1|
+--scale 2 --scale auto|1|
+--scale auto --scale 7|2|«7»
 TABLE
 
 if ! command -v Xvfb >/dev/null || ! command -v xwininfo >/dev/null; then
@@ -106,6 +111,17 @@ else
   # 1.5 times an odd number of pixels is rounded either way.
   dw=$((2 * w15 - 3 * w1)) dh=$((2 * h15 - 3 * h1))
   [ ${dw#-} -le 1 ] && [ ${dh#-} -le 1 ] || fail "at 1.5 the window is not one and a half times as large"
+fi
+
+# --scale auto on this 1280×1024 screen: larger than at 2, and whole on the screen with room for
+# a title bar (40 pixels) and borders (8) round it.
+read -r wa ha <<<"$(window_size auto)"
+echo "main window at --scale auto on 1280x1024: ${wa:-?}x${ha:-?}"
+if [ -z "${wa:-}" ]; then
+  fail "the main window was not shown at --scale auto"
+elif [ -n "${w2:-}" ]; then
+  [ "$wa" -gt "$w2" ] && [ "$ha" -gt "$h2" ] || fail "at auto the window is not larger than at 2"
+  [ $((wa + 16)) -le 1280 ] && [ $((ha + 48)) -le 1024 ] || fail "at auto the window does not fit"
 fi
 
 [ $failures -eq 0 ] && echo "command line: all checks passed"
