@@ -9,7 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTextBrowser>
+#include <QTextEdit>
 
 #include <stdexcept>
 #include <string>
@@ -79,10 +79,11 @@ namespace {
             // Read by the keys as a document: the arrows move a caret line by line, Shift with
             // them selects, Ctrl+A selects all and Ctrl+C copies; Tab goes on to the next
             // control.
-            auto* view = new QTextBrowser(parent);
+            // (A QTextBrowser would be named a label to a screen reader, not a text.)
+            auto* view = new QTextEdit(parent);
             view->setFont(fontFor(row.style));
             view->setAccessibleName(text);
-            view->setOpenLinks(false);
+            view->setReadOnly(true);
             view->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
             view->setFocusPolicy(Qt::StrongFocus);
             view->setTabChangesFocus(true);

@@ -14,8 +14,8 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
-#include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextEdit>
 
 namespace {
 using namespace controls;
@@ -73,7 +73,7 @@ SolutionWindow::SolutionWindow()
     : Form(design)
 {
     const Built built = build(*this, table);
-    text_ = built.get<QTextBrowser>(Text);
+    text_ = built.get<QTextEdit>(Text);
     text_->installEventFilter(this);
     status_ = built.get<QLabel>(Status);
     announcer_ = new Announcer(client());

@@ -11,7 +11,7 @@
 
 class QLabel;
 class QTextDocument;
-class QTextBrowser;
+class QTextEdit;
 
 namespace controls {
 class Announcer;
@@ -55,7 +55,7 @@ private:
     void say(const QString& sentence);
     void printWithDialog();
 
-    QTextBrowser* text_ = nullptr;
+    QTextEdit* text_ = nullptr;
     QLabel* status_ = nullptr;
     controls::Announcer* announcer_ = nullptr;
     QPointer<SolverWindow> solver_;

@@ -9,6 +9,7 @@
 #include "windows/solver.h"
 
 #include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -22,7 +23,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <QTextLayout>
 
 using namespace Qt::StringLiterals;
@@ -106,7 +107,7 @@ void SolutionTest::buttonComesWithTheFirstResult()
     QCOMPARE(page->windowTitle(), u"Розв'язання"_s);
     QCOMPARE(page->plainText(), waterPage);
     // The view shows the same lines (a document's plain text turns no-break spaces into spaces).
-    auto* view = page->findChild<QTextBrowser*>(u"SolutionText"_s);
+    auto* view = page->findChild<QTextEdit*>(u"SolutionText"_s);
     QCOMPARE(view->toPlainText(), QString(waterPage).replace(QChar(0x00A0), u' '));
     page->close();
     // F2 in the solver opens it again.
@@ -196,9 +197,14 @@ void SolutionTest::pageIsReadByTheKeys()
     QTest::keyClick(heatSolver(), Qt::Key_F2);
     QVERIFY(page->isVisible());
     QTRY_COMPARE(QApplication::activeWindow(), page);
-    auto* view = page->findChild<QTextBrowser*>(u"SolutionText"_s);
+    auto* view = page->findChild<QTextEdit*>(u"SolutionText"_s);
     QCOMPARE(QApplication::focusWidget(), view);
     QVERIFY(view->isReadOnly());
+    // A text to a screen reader, read only, that it reads by lines (not a label).
+    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(view);
+    QCOMPARE(text->role(), QAccessible::EditableText);
+    QVERIFY(text->state().readOnly);
+    QVERIFY(text->textInterface());
     QCOMPARE(view->textCursor().position(), 0);
     QCOMPARE(QAccessible::queryAccessibleInterface(page)->text(QAccessible::Description),
         u"Дано: m = 2 кг t₁ = 20 °C t₂ = 100 °C c = 4200 Дж/(кг·°C) (Вода)"_s);
@@ -222,7 +228,7 @@ void SolutionTest::pageIsReadByTheKeys()
 void SolutionTest::ctrlCCopiesTheSelectionOrThePage()
 {
     SolutionWindow* page = solutionWindow();
-    auto* view = page->findChild<QTextBrowser*>(u"SolutionText"_s);
+    auto* view = page->findChild<QTextEdit*>(u"SolutionText"_s);
     auto* announcer = page->findChild<controls::Announcer*>();
     view->setFocus();
     // A selection: the selected text.
