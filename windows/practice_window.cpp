@@ -120,13 +120,19 @@ void PracticeWindow::showTally()
 
 void PracticeWindow::nextTask()
 {
+    const bool answerCleared = !answer_->text().isEmpty();
     task_ = tasks_.next();
     showTask();
-    // A screen reader reads the new task, then the answer field the focus comes back to: its
-    // name and the sought quantity with its unit (said here where the focus is there already).
+    // A screen reader reads the new task, then the answer field's name and the sought quantity
+    // with its unit, once, as the focus comes back to the field. Orca says a field the focus
+    // comes to, unless its text has just changed: it takes the change for the move and says
+    // nothing of it. Where the old answer was cleared, the field is said with the task.
     QString sentence = fromUtf8(task_.text);
-    if (answer_->hasFocus())
-        sentence += u" %1: %2."_s.arg(answer_->accessibleName(), answer_->accessibleDescription());
+    if (answerCleared) {
+        QString quantity = answer_->accessibleDescription();
+        quantity[0] = quantity[0].toLower();
+        sentence += u" %1: %2."_s.arg(answer_->accessibleName(), quantity);
+    }
     announcer_->say(sentence);
     answer_->setFocus();
     emit taskChanged();

@@ -161,7 +161,9 @@ void PracticeTest::aSitting()
     QVERIFY(practice()->task().text != task.text);
     task = practice()->task();
     QCOMPARE(control("PracticeTask"), fromUtf8(task.text));
-    QCOMPARE(practice()->findChild<controls::Announcer*>()->lastSentence(), fromUtf8(task.text));
+    // Said with the task, the old answer cleared: «Відповідь: …».
+    QVERIFY(practice()->findChild<controls::Announcer*>()->lastSentence().startsWith(
+        fromUtf8(task.text) + u" Відповідь: "_s));
     QVERIFY(answerField()->text().isEmpty());
     QVERIFY(control("PracticeVerdict").isEmpty());
     answer(typed(task.answer));
@@ -198,18 +200,9 @@ void PracticeTest::spokenAsThePupilMoves()
     practice()->open();
     QTRY_COMPARE(QApplication::activeWindow(), practice());
     auto* next = practice()->findChild<QPushButton*>(u"NextButton"_s);
-    next->setFocus();
-    {
-        // The new task, then the answer field the focus comes to (a screen reader says its
-        // name, and its description: the quantity sought with its unit), each once.
-        Heard heard;
-        QTest::keyClick(next, Qt::Key_Space);
-        QCOMPARE(heard.heard,
-            QStringList(
-                { u"said: "_s + fromUtf8(practice()->task().text), u"focus: PracticeAnswer"_s }));
-        QCOMPARE(answerField()->accessibleDescription(),
-            fromUtf8(std::string(physics::Describe(practice()->task().sought).description)));
-    }
+    const auto quantity = [] {
+        return fromUtf8(std::string(physics::Describe(practice()->task().sought).description));
+    };
     {
         // A check says the verdict and the tally, not the task again.
         Heard heard;
@@ -217,6 +210,31 @@ void PracticeTest::spokenAsThePupilMoves()
         QCOMPARE(heard.heard,
             QStringList({ u"said: "_s + control("PracticeVerdict") + u' ' + control("PracticeTally")
                 + u'.' }));
+    }
+    {
+        // The new task, then the answer field, its name and the quantity sought with its unit:
+        // with the task where the old answer is cleared (Orca then passes over the move of the
+        // focus), as the focus comes to the field where it was empty. Each once.
+        next->setFocus();
+        Heard heard;
+        QTest::keyClick(next, Qt::Key_Space);
+        QString field = quantity();
+        field[0] = field[0].toLower();
+        QCOMPARE(heard.heard,
+            QStringList({ u"said: "_s + fromUtf8(practice()->task().text) + u" Відповідь: "_s
+                    + field + u'.',
+                u"focus: PracticeAnswer"_s }));
+        QCOMPARE(answerField()->accessibleDescription(), quantity());
+    }
+    {
+        next->setFocus();
+        Heard heard;
+        QTest::keyClick(next, Qt::Key_Space);
+        QCOMPARE(heard.heard,
+            QStringList(
+                { u"said: "_s + fromUtf8(practice()->task().text), u"focus: PracticeAnswer"_s }));
+        QCOMPARE(answerField()->accessibleName(), u"Відповідь"_s);
+        QCOMPARE(answerField()->accessibleDescription(), quantity());
     }
     QCOMPARE(watch.boxes().size(), 0);
 }
