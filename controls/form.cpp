@@ -18,6 +18,8 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <stdexcept>
 
 namespace controls {
@@ -127,9 +129,19 @@ QPoint Form::fitInto(const QRect& area, const QRect& frame)
 }
 
 namespace {
-    // The frame the window manager puts round a window, learnt from the first window shown:
-    // the others get the same, and are placed with it before they are first shown.
-    QMargins knownFrame;
+    // The frame the window manager puts round a window, learnt from the first window of each
+    // kind shown (a sizeable window's may be larger, with handles to resize it by): the
+    // others get the same, and are fitted and placed with it before they are first shown.
+    std::array<std::optional<QMargins>, 3> knownFrames;
+    QMargins knownFrame(Frame kind)
+    {
+        if (const auto& known = knownFrames[std::size_t(kind)])
+            return *known;
+        for (const auto& known : knownFrames) // another kind's, as a first guess
+            if (known)
+                return *known;
+        return {};
+    }
 
     // The windows shown, the one opened or made active last at the end.
     QList<QPointer<Form>>& shownOrder()
@@ -153,6 +165,15 @@ namespace {
         return nullptr;
     }
 } // namespace
+
+QRect Form::usableArea(const QScreen* screen)
+{
+    // At a fractional scale a frame's margins, in the windows' units, are rounded, and a frame
+    // fitted to the pixel may come out a pixel larger: a pixel is left all round.
+    const qreal ratio = screen->devicePixelRatio();
+    const int slack = ratio != std::floor(ratio) ? 1 : 0;
+    return screen->availableGeometry().adjusted(slack, slack, -slack, -slack);
+}
 
 QSize Form::wholeSize() const { return design_.size + QSize(0, menu_ ? menu_->height() : 0); }
 
@@ -179,11 +200,11 @@ void Form::fitToScreen()
     const QScreen* on = screen();
     if (!on)
         return;
-    const QSize room = on->availableGeometry().size().shrunkBy(knownFrame);
+    const QSize room = usableArea(on).size().shrunkBy(knownFrame(design_.frame));
     const QSize whole = wholeSize();
     if (design_.frame == Frame::Sizeable) {
-        if (!placed_)
-            resize(whole.boundedTo(room));
+        // It starts at its design's size, and is never larger than the room.
+        resize((placed_ ? size() : whole).boundedTo(room));
         return;
     }
     if (whole.width() <= room.width() && whole.height() <= room.height()) {
@@ -221,15 +242,16 @@ QPoint Form::firstPlace(const QSize& frame) const
         return design_.place.value_or(QPoint());
     const QPoint wanted
         = design_.place ? *design_.place : centredOn(screen->virtualGeometry(), frame);
-    return fitInto(screen->availableGeometry(), QRect(wanted, frame));
+    return fitInto(usableArea(screen), QRect(wanted, frame));
 }
 
 void Form::placeFirstTime()
 {
     placed_ = true;
     // The frame's top left goes to the place; the client area sits inside the frame.
-    const QPoint frame = firstPlace(size().grownBy(knownFrame));
-    setGeometry(QRect(frame + QPoint(knownFrame.left(), knownFrame.top()), size()));
+    const QMargins margins = knownFrame(design_.frame);
+    const QPoint frame = firstPlace(size().grownBy(margins));
+    setGeometry(QRect(frame + QPoint(margins.left(), margins.top()), size()));
     // Once the window is on the screen its real frame is known.
     winId();
     windowHandle()->installEventFilter(this);
@@ -243,12 +265,15 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
         && windowHandle()->isExposed()) {
         windowHandle()->removeEventFilter(this);
         const QMargins frame = windowHandle()->frameMargins();
-        if (frame != knownFrame) {
-            knownFrame = frame;
+        if (frame != knownFrame(design_.frame)) {
+            knownFrames[std::size_t(design_.frame)] = frame;
             fitToScreen();
         }
-        const QPoint wanted = firstPlace(frameGeometry().size());
-        if (frameGeometry().topLeft() != wanted)
+        // The frame from the window and its margins: the widget's own idea of its frame may
+        // lag behind the window system's as the window is first shown.
+        const QSize outer = size().grownBy(frame);
+        const QPoint wanted = firstPlace(outer);
+        if (geometry().topLeft() - QPoint(frame.left(), frame.top()) != wanted)
             move(wanted);
     }
     return QWidget::eventFilter(watched, event);
@@ -263,9 +288,8 @@ void Form::open()
     fitToScreen();
     if (!placed_) {
         placeFirstTime();
-    } else if (const QScreen* on = screen();
-               on && !on->availableGeometry().contains(frameGeometry())) {
-        move(fitInto(on->availableGeometry(), frameGeometry()));
+    } else if (const QScreen* on = screen(); on && !usableArea(on).contains(frameGeometry())) {
+        move(fitInto(usableArea(on), frameGeometry()));
     }
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);

@@ -12,6 +12,7 @@
 #include <optional>
 
 class QMenuBar;
+class QScreen;
 class QScrollArea;
 
 namespace controls {
@@ -91,6 +92,9 @@ public:
     // where it is larger.
     static QPoint fitInto(const QRect& area, const QRect& frame);
 
+    // The part of a screen the windows are fitted into: its available area, less a pixel all
+    // round at a fractional scale.
+    static QRect usableArea(const QScreen* screen);
     // The size the window takes with all its content in view: the design's client size, and
     // the menu above it.
     QSize wholeSize() const;
