@@ -130,7 +130,8 @@ void PracticeWindow::nextTask()
     QString sentence = fromUtf8(task_.text);
     if (answerCleared) {
         QString quantity = answer_->accessibleDescription();
-        quantity[0] = quantity[0].toLower();
+        if (!quantity.isEmpty())
+            quantity[0] = quantity[0].toLower();
         sentence += u" %1: %2."_s.arg(answer_->accessibleName(), quantity);
     }
     announcer_->say(sentence);
