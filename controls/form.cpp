@@ -80,8 +80,15 @@ Form::Form(const FormDesign& design)
     client_->setObjectName(objectName() + QStringLiteral("Client"));
     paintBackground(client_, design.background);
     // Where the content scrolls, the field the focus comes to is scrolled into view.
-    connect(qApp, &QApplication::focusChanged, this,
+    following_ = connect(qApp, &QApplication::focusChanged, this,
         [this](QWidget*, QWidget* now) { scrollToFocus(now); });
+}
+
+Form::~Form()
+{
+    // The window is hidden as it goes, which moves the focus: not to be followed by a form
+    // no longer there.
+    disconnect(following_);
 }
 
 void Form::missingControl(const char* name) const

@@ -44,6 +44,7 @@ class Form : public QWidget {
     Q_OBJECT
 public:
     explicit Form(const FormDesign& design);
+    ~Form() override;
 
     // Shows the window, restored if it was minimised, in front and active; a visible window
     // is only brought to the front. The first showing places the window; every showing fits it
@@ -137,6 +138,7 @@ private:
     QMenuBar* menu_ = nullptr;
     bool placed_ = false;
     QPointer<Form> owner_;
+    QMetaObject::Connection following_; // the focus, where the content scrolls
 };
 
 } // namespace controls
