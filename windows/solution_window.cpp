@@ -64,8 +64,8 @@ QString styled(const physics::SolutionLine& line)
 const QString pageCopied = QStringLiteral("Розв'язання скопійовано");
 const QString selectionCopied = QStringLiteral("Виділений текст скопійовано");
 
-// The lines a screen reader says as the window opens: the heading and what is given, up to
-// what is sought.
+// The lines a screen reader says as the window opens: «Дано:» and what is given, up to what
+// is sought (at most this many).
 constexpr std::size_t firstLines = 6;
 } // namespace
 
