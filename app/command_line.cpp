@@ -31,6 +31,8 @@ constexpr const char* help
       "\n"
       "  --scale МНОЖНИК  збільшити всі вікна, малюнки й написи в МНОЖНИК разів\n"
       "                   (число від 1 до 4; для проєктора в класі, наприклад, 1.5)\n"
+      "  --scale auto     найбільший масштаб, за якого головне вікно й вікна розрахунків\n"
+      "                   уміщаються на екрані\n"
       "  --seed ЧИСЛО     складати задачі «Перевір себе» й варіанти за ЧИСЛОМ: з тим\n"
       "                   самим числом ті самі задачі в тому самому порядку (ціле\n"
       "                   число від 0; для варіантів це код, надрукований з відповідями)\n"
@@ -59,6 +61,7 @@ struct Request {
     enum class Action { Start, Help, Version, PrintTasks, Variants, Refuse };
     Action action = Action::Start;
     std::optional<double> scale;
+    bool scaleForScreen = false; // --scale auto
     std::optional<std::uint64_t> seed;
     int tasks = 0; // how many tasks to print
     const physics::Topic* topic = nullptr;
@@ -242,6 +245,11 @@ Request parse(const std::vector<std::string_view>& arguments)
         if (optionWithValue("--scale", arguments, at, value)) {
             if (!value)
                 return refusal("після --scale потрібне число від 1 до 4, наприклад --scale 1.5");
+            request.scaleForScreen = *value == "auto";
+            if (request.scaleForScreen) {
+                request.scale.reset();
+                continue;
+            }
             request.scale = readScale(std::string(*value));
             if (!request.scale)
                 return refusal("масштаб " + messages::quoted(*value)
@@ -427,6 +435,7 @@ std::optional<int> handleCommandLine(int argc, const char* const* argv, StartOpt
         break;
     }
     start.practiceSeed = request.seed;
+    start.scaleForScreen = request.scaleForScreen;
     // Qt reads the factors when the application is made.
     boundScale(request.scale);
     return std::nullopt;

@@ -10,6 +10,8 @@
 struct StartOptions {
     // --seed: the practice tasks of the sitting, the same each time with the same seed.
     std::optional<std::uint64_t> practiceSeed;
+    // --scale auto: the scale is chosen for the screen once the display is reached.
+    bool scaleForScreen = false;
 };
 
 // Reads the arguments. Answers --help and --version on standard output, and refuses anything

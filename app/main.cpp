@@ -5,6 +5,7 @@
 #include "app/fonts.h"
 #include "app/messages.h"
 #include "app/start_guard.h"
+#include "app/screen_scale.h"
 #include "app/window_set.h"
 
 int main(int argc, char** argv)
@@ -15,6 +16,8 @@ int main(int argc, char** argv)
     if (const auto status = handleCommandLine(argc, argv, start))
         return *status;
     prepareDisplay();
+    if (start.scaleForScreen)
+        useScaleForScreen(argv[0]);
     Application application(argc, argv);
     if (!fontsWriteUkrainian()) {
         finishStart();

@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTextBrowser>
+#include <QTextEdit>
 
 #include <stdexcept>
 #include <string>
@@ -65,6 +65,8 @@ namespace {
         case Kind::PushButton: {
             auto* button = new QPushButton(text, parent);
             button->setFont(fontFor(row.style));
+            // Enter presses the button that has the focus, as Space does, in every window.
+            button->setAutoDefault(true);
             return button;
         }
         case Kind::Note: {
@@ -77,10 +79,17 @@ namespace {
             return note;
         }
         case Kind::TextView: {
-            auto* view = new QTextBrowser(parent);
+            // Read by the keys as a document: the arrows move a caret line by line, Shift with
+            // them selects, Ctrl+A selects all and Ctrl+C copies; Tab goes on to the next
+            // control.
+            // (A QTextBrowser would be named a label to a screen reader, not a text.)
+            auto* view = new QTextEdit(parent);
             view->setFont(fontFor(row.style));
             view->setAccessibleName(text);
-            view->setOpenLinks(false);
+            view->setReadOnly(true);
+            view->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+            view->setFocusPolicy(Qt::StrongFocus);
+            view->setTabChangesFocus(true);
             return view;
         }
         case Kind::Grid: {

@@ -6,9 +6,11 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
+#include <QFocusEvent>
 #include <QPainter>
 #include <QStyleOption>
 #include <QTextLayout>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -188,6 +190,26 @@ Edit::Edit(QWidget* parent, bool readOnly)
     setMaxLength(std::numeric_limits<int>::max());
 }
 
+void Edit::focusInEvent(QFocusEvent* event)
+{
+    // Come to by Tab, a field selects its text. Qt tells a screen reader of the selection and
+    // the caret as the field selects it, which is before it tells of the focus; Orca takes the
+    // caret for the focus, and then says nothing of the field it came to (its name and
+    // description). Here the field takes the focus first and selects its text after.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason
+        && reason != Qt::ShortcutFocusReason) {
+        QLineEdit::focusInEvent(event);
+        return;
+    }
+    QFocusEvent plain(event->type(), Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(&plain);
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus() && !text().isEmpty() && !hasSelectedText())
+            selectAll();
+    });
+}
+
 void Edit::setMuted(bool muted)
 {
     QPalette shades = palette();
@@ -324,6 +346,11 @@ void PictureButton::paintEvent(QPaintEvent*)
     // Two-pixel bevel, sunken while pressed.
     drawBevel(painter, plate, !down);
     drawBevel(painter, plate.adjusted(1, 1, -1, -1), !down);
+    // A button the keyboard reaches shows the focus with a dotted frame inside the bevel.
+    if (hasFocus()) {
+        painter.setPen(QPen(QColor(colour::WindowText), 1, Qt::DotLine));
+        painter.drawRect(plate.adjusted(3, 3, -4, -4));
+    }
 }
 
 Image::Image(QWidget* parent, const QString& picture, Fit fit)

@@ -83,6 +83,9 @@ public:
 
     // Its text drawn in grey, as something that no longer holds.
     void setMuted(bool muted);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
 };
 
 // An editable drop-down list. It reports one event, selectedRowChanged, whenever its
@@ -140,8 +143,10 @@ private:
     QSize box_;
 };
 
-// A button pressed with the mouse only: a picture of a word on a light blue plate, inside a
-// bevel that sinks, and the word with it, while the button is held down.
+// A button pressed with the mouse: a picture of a word on a light blue plate, inside a bevel
+// that sinks, and the word with it, while the button is held down. It takes no focus, unless
+// its window gives it a focus policy; then it shows the focus with a dotted frame, and Space
+// presses it.
 class PictureButton : public QAbstractButton {
     Q_OBJECT
 public:

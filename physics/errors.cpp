@@ -52,8 +52,11 @@ namespace {
                                                                            : "символів";
             return "Введене значення задовге: " + grouped + " " + word;
         }
-        std::string message = "Введене значення «";
-        message.append(QuoteEntry(text));
+        // The field is named as the box for an empty one names it: "Введене значення m «2кг»".
+        std::string message = "Введене значення ";
+        if (const std::string symbol = IndexedSymbol(quantity, body); !symbol.empty())
+            message.append(symbol).append(" ");
+        message.append("«").append(QuoteEntry(text));
         message.append("» не є числом");
         return message;
     }

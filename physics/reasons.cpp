@@ -134,4 +134,26 @@ std::string Reason(const CalculationError& failure)
     return line;
 }
 
+std::vector<Quantity> ToMend(const CalculationError& failure)
+{
+    using Q = Quantity;
+    const bool tooLarge = failure.kind() == CalculationErrorKind::Overflow;
+    if (const QuantityRow* row = Describe(failure.cause()))
+        return { row->quantity };
+    switch (failure.cause()) {
+    case Term::Difference:
+    case Term::CapacityTimesDifference:
+        return tooLarge ? std::vector { Q::t2, Q::t1 } : std::vector { Q::t1, Q::t2 };
+    case Term::MassTimesDifference:
+        return tooLarge ? std::vector { Q::m, Q::t2, Q::t1 } : std::vector { Q::m, Q::t1, Q::t2 };
+    case Term::MassTimesCapacity:
+        return { Q::m };
+    case Term::HeatPerMassTimesCapacity:
+        return { Q::Q, Q::m };
+    default:
+        break;
+    }
+    return {};
+}
+
 } // namespace physics

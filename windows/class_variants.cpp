@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTextDocument>
@@ -246,10 +247,10 @@ void VariantsDialog::accept()
     close();
     // The print dialog or the file dialog closed, the window the teacher works in is active
     // again.
-    const auto back = [this] {
-        owner_->raise();
-        owner_->activateWindow();
-    };
+    // However the print or file dialog was closed, the practice window is active again with
+    // the focus where it was.
+    const QPointer<QWidget> focus = owner_->focusWidget();
+    const auto back = [this, &focus] { owner_->comeBack(focus); };
     if (output_ == Output::Print) {
         const QString failure = variants::Print(owner_, *made);
         back();

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextDocument>
 
@@ -147,6 +148,7 @@ PracticeWindow::PracticeWindow(Navigator& navigator, std::uint64_t seed)
     task_ = tasks_.next(physics::Topics[topic_]);
     showTask();
     showTally();
+    answer_->setFocus();
 }
 
 void PracticeWindow::chooseTopic(std::size_t topic)
@@ -181,7 +183,6 @@ void PracticeWindow::showTask()
         description = description.section(u", "_s, 0, -2) + u", "_s + fromUtf8(task_.unit);
     answer_->setAccessibleDescription(description);
     answer_->clear();
-    answer_->setFocus();
     verdict_->clear();
     answered_ = false;
 }
@@ -200,11 +201,23 @@ void PracticeWindow::showTally()
 
 void PracticeWindow::nextTask()
 {
+    const bool answerCleared = !answer_->text().isEmpty();
     task_ = tasks_.next(physics::Topics[topic_]);
     showTask();
-    // The focus goes back to the answer; a screen reader reads the new task all the same, and
-    // the capacity under it.
-    announcer_->say((fromUtf8(task_.text) + u' ' + hint_->text()).trimmed());
+    // A screen reader reads the new task and the capacity under it, then the answer field's
+    // name and the sought quantity with its unit, once, as the focus comes back to the field.
+    // Orca says a field the focus comes to, unless its text has just changed: it takes the
+    // change for the move and says nothing of it. Where the old answer was cleared, the field is
+    // said with the task.
+    QString sentence = (fromUtf8(task_.text) + u' ' + hint_->text()).trimmed();
+    if (answerCleared) {
+        QString quantity = answer_->accessibleDescription();
+        if (!quantity.isEmpty())
+            quantity[0] = quantity[0].toLower();
+        sentence += u" %1: %2."_s.arg(answer_->accessibleName(), quantity);
+    }
+    announcer_->say(sentence);
+    answer_->setFocus();
     emit taskChanged();
 }
 
@@ -236,7 +249,8 @@ void PracticeWindow::check()
     verdict_->setPalette(palette);
     verdict_->setText(verdict);
     showTally();
-    announcer_->say(verdict);
+    // The verdict and the tally; the task is on the screen already.
+    announcer_->say(verdict + u' ' + tally_->text() + u'.');
     if (!right)
         answer_->selectAll(); // ready for another try
 }
@@ -284,7 +298,10 @@ void PracticeWindow::printSheet()
 {
     QTextDocument document;
     layOutSheet(document);
+    const QPointer<QWidget> focus = focusWidget();
     const QString failure = printing::PrintWithDialog(this, document, u"Друк аркуша задач"_s);
+    // However the dialog was closed, the pupil is back in this window, the focus where it was.
+    comeBack(focus);
     if (!failure.isEmpty())
         showError(failure);
 }

@@ -7,6 +7,7 @@
 
 #include <QKeyEvent>
 #include <QShortcut>
+#include <QToolTip>
 
 #include <algorithm>
 #include <array>
@@ -100,12 +101,20 @@ SolverWindow::SolverWindow(const controls::FormDesign& form, const SolverDesign&
 
     solutionButton_->setToolTip(QStringLiteral("Розв'язання задачі (F2)"));
     solutionButton_->hide();
+    // Once shown, «Розв'язання» is reached by Tab right after the fields the pupil fills in.
+    solutionButton_->setFocusPolicy(Qt::StrongFocus);
+    QWidget* lastInput = nullptr;
+    for (const char* name : design.tabOrder) {
+        auto* widget = control<QWidget>(name);
+        auto* field = qobject_cast<controls::Edit*>(widget);
+        if ((field && !field->isReadOnly()) || widget == picker_)
+            lastInput = widget;
+    }
+    if (lastInput)
+        QWidget::setTabOrder(lastInput, solutionButton_);
     connect(solutionButton_, &QAbstractButton::clicked, this, &SolverWindow::solutionWanted);
     auto* key = new QShortcut(QKeySequence(Qt::Key_F2), this);
-    connect(key, &QShortcut::activated, this, [this] {
-        if (!solution_.empty())
-            emit solutionWanted();
-    });
+    connect(key, &QShortcut::activated, this, &SolverWindow::askForSolution);
     // A result no longer answers entries changed after it.
     for (const physics::Quantity quantity : design.reads)
         connect(entry(quantity), &QLineEdit::textChanged, this, [this] { showStale(true); });
@@ -187,13 +196,30 @@ void SolverWindow::calculate()
     }
     if (picker_ && picker_->currentIndex() < 0) {
         showError(QStringLiteral("Оберіть речовину у списку «Назва речовини»"), {}, picker_);
+        // What the pupil types next replaces the text that named no substance.
+        picker_->lineEdit()->selectAll();
         return;
     }
     try {
         showResult(given, physics::Solve(design_.sought, given));
     } catch (const physics::CalculationError& failure) {
-        showError(
-            QString::fromUtf8(failure.what()), QString::fromStdString(physics::Reason(failure)));
+        // The focus goes to the first field the box names, its text selected to be typed anew.
+        QWidget* mend = nullptr;
+        for (const physics::Quantity quantity : physics::ToMend(failure)) {
+            if (quantity == physics::Quantity::c && picker_)
+                mend = picker_;
+            else if (std::find(design_.reads.begin(), design_.reads.end(), quantity)
+                != design_.reads.end())
+                mend = entry(quantity);
+            if (mend)
+                break;
+        }
+        showError(QString::fromUtf8(failure.what()),
+            QString::fromStdString(physics::Reason(failure)), mend);
+        if (auto* field = qobject_cast<QLineEdit*>(mend))
+            field->selectAll();
+        else if (mend == picker_ && picker_)
+            picker_->lineEdit()->selectAll();
     }
 }
 
@@ -218,6 +244,8 @@ void SolverWindow::showResult(const physics::Given& given, const physics::Soluti
         if (!name.isEmpty())
             sentence += QStringLiteral(". Можливо, це речовина: %1").arg(name);
     }
+    // How to open the working.
+    sentence += QStringLiteral(". Розв'язання — F2");
     // The focus stays where the pupil left it; the sentence reaches a screen reader all the same.
     announcer_->say(sentence);
     showStale(false);
@@ -235,12 +263,27 @@ void SolverWindow::showStale(bool stale)
         guess_->setMuted(stale);
 }
 
+void SolverWindow::askForSolution()
+{
+    if (!solution_.empty()) {
+        emit solutionWanted();
+        return;
+    }
+    // Nothing to open yet: the pupil hears, and sees beside the button's place, why.
+    const QString why = QStringLiteral("Розв'язання ще немає: спершу обчисліть результат (Enter)");
+    announcer_->say(why);
+    QToolTip::showText(solutionButton_->mapToGlobal(QPoint(0, 0)), why, this);
+}
+
 void SolverWindow::keyPressEvent(QKeyEvent* event)
 {
-    // Enter calculates, wherever the focus is in the window (the picker's open list takes
-    // Enter itself, to pick its row).
+    // Enter presses «Розв'язання» where it has the focus; anywhere else it calculates (the
+    // picker's open list takes Enter itself, to pick its row).
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        calculate();
+        if (focusWidget() == solutionButton_)
+            solutionButton_->click();
+        else
+            calculate();
         return;
     }
     Form::keyPressEvent(event);

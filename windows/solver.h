@@ -77,6 +77,8 @@ public:
     void calculate();
     // Puts the window away; everything in it stays for the next visit.
     void startOver();
+    // F2: the worked solution, where there is a result; otherwise the pupil is told why not.
+    void askForSolution();
 
     // The worked solution of the last successful calculation; empty before the first.
     const std::vector<physics::SolutionLine>& solution() const { return solution_; }

@@ -4,9 +4,10 @@
 #   command_line.sh TALMERA VERSION
 # --help and --version answer with no display at all; a wrong scale, an unknown option and a
 # stray argument are refused with exit status 2; a scale it accepts lets start-up go on, and
-# on an X server (Xvfb) the main window is then that many times larger. --print-tasks writes
-# tasks as text, --variants writes variants for a class as a PDF file and a Moodle XML file,
-# with no display; a file that cannot be written is refused with exit status 2.
+# on an X server (Xvfb) the main window is then that many times larger; with --scale auto, as
+# large as fits the screen with room for a window manager's frame. --print-tasks writes tasks as
+# text, --variants writes variants for a class as a PDF file and a Moodle XML file, with no
+# display; a file that cannot be written is refused with exit status 2.
 set -uo pipefail
 
 talmera=$1
@@ -85,6 +86,10 @@ notes.txt|2|«notes.txt»
 --seed=18446744073709551615|1|
 --scale 1,5|1|
 --scale=4|1|
+--scale auto|1|
+--scale=auto|1|
+--scale 2 --scale auto|1|
+--scale auto --scale 7|2|«7»
 TABLE
 
 # --print-tasks: N tasks of the topic, each with its answer and worked page, as UTF-8 text with
@@ -178,16 +183,24 @@ if ! command -v Xvfb >/dev/null || ! command -v xwininfo >/dev/null; then
   [ $failures -eq 0 ] && exit 77
   exit 1
 fi
-# An X server of the test's own: Xvfb takes a free display and writes its number once ready.
+# X servers of the test's own: Xvfb takes a free display and writes its number once ready.
 # It must not reset when the last client leaves: a program started during a reset cannot connect.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb=$!
-trap 'kill $xvfb; rm -rf "$tmp"' EXIT
-for _ in $(seq 300); do
-  [ -s "$tmp/display" ] && break
-  sleep 0.1
-done
-DISPLAY=":$(<"$tmp/display")"
+# A window larger than its screen is fitted to it, so the windows at 4 times are measured on a
+# screen they fit.
+servers=()
+trap 'kill "${servers[@]}"; rm -rf "$tmp"' EXIT
+x_server() { # SIZE NAME: starts it, and sets the variable NAME to its display
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$tmp/display-$2" \
+    2>"$tmp/xvfb-$2.log" &
+  servers+=($!)
+  for _ in $(seq 300); do
+    [ -s "$tmp/display-$2" ] && break
+    sleep 0.1
+  done
+  printf -v "$2" ':%s' "$(<"$tmp/display-$2")"
+}
+x_server 1280x1024 DISPLAY
+x_server 2400x2000 large
 export DISPLAY
 
 # Starts the program at scale $1 (or with the variables given, VAR=VALUE..., and no --scale)
@@ -236,7 +249,7 @@ fi
 # standard error: too large is 4, too small or no number is 1.
 while IFS='|' read -r variables times; do
   read -ra settings <<<"$variables"
-  read -r w h <<<"$(window_size "${settings[@]}")"
+  read -r w h <<<"$(DISPLAY=$large window_size "${settings[@]}")"
   if [ -z "${w:-}" ] || [ -z "${w1:-}" ]; then
     fail "$variables: the main window was not shown"
   elif [ "$w" -ne $((times * w1)) ] || [ "$h" -ne $((times * h1)) ]; then
@@ -253,6 +266,17 @@ QT_SCREEN_SCALE_FACTORS=50|4
 QT_SCREEN_SCALE_FACTORS=0.1|1
 QT_SCALE_FACTOR=2 QT_SCREEN_SCALE_FACTORS=3|4
 TABLE
+
+# --scale auto on this 1280×1024 screen: larger than at 2, and whole on the screen with room for
+# a title bar (40 pixels) and borders (8) round it.
+read -r wa ha <<<"$(window_size auto)"
+echo "main window at --scale auto on 1280x1024: ${wa:-?}x${ha:-?}"
+if [ -z "${wa:-}" ]; then
+  fail "the main window was not shown at --scale auto"
+elif [ -n "${w2:-}" ]; then
+  [ "$wa" -gt "$w2" ] && [ "$ha" -gt "$h2" ] || fail "at auto the window is not larger than at 2"
+  [ $((wa + 16)) -le 1280 ] && [ $((ha + 48)) -le 1024 ] || fail "at auto the window does not fit"
+fi
 
 [ $failures -eq 0 ] && echo "command line: all checks passed"
 exit $((failures > 0))

@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(physics::Term)
+
 namespace {
 
 bool sameDouble(double a, double b)
@@ -34,6 +36,8 @@ private slots:
     void accepted();
     void rejected_data();
     void rejected();
+    void namesTheField_data();
+    void namesTheField();
     void quoted_data();
     void quoted();
     void overflow_data();
@@ -187,8 +191,38 @@ void TestReadNumber::rejected()
                     : physics::EntryError::Reason::NotANumber);
         QCOMPARE(QString::fromUtf8(error.what()),
             missing ? u"Не введено значення t₁"_s
-                    : u"Введене значення «"_s + QString::fromStdString(physics::QuoteEntry(typed))
-                    + u"» не є числом"_s);
+                    : u"Введене значення t₁ «"_s
+                    + QString::fromStdString(physics::QuoteEntry(typed)) + u"» не є числом"_s);
+    }
+}
+
+void TestReadNumber::namesTheField_data()
+{
+    QTest::addColumn<physics::Term>("quantity");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    // As the box for an empty field names it («Не введено значення m»).
+    QTest::newRow("m") << physics::Term::m << u"2кг"_s << u"Введене значення m «2кг» не є числом"_s;
+    QTest::newRow("Q") << physics::Term::Q << u"1e"_s << u"Введене значення Q «1e» не є числом"_s;
+    QTest::newRow("t₂") << physics::Term::t2 << u"сто"_s
+                        << u"Введене значення t₂ «сто» не є числом"_s;
+    QTest::newRow("c") << physics::Term::c << u"4200 Дж"_s
+                       << u"Введене значення c «4200 Дж» не є числом"_s;
+    QTest::newRow("no field known")
+        << physics::Term::None << u"2кг"_s << u"Введене значення «2кг» не є числом"_s;
+}
+
+void TestReadNumber::namesTheField()
+{
+    QFETCH(physics::Term, quantity);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    try {
+        physics::ReadQuantity(text.toStdString(), quantity);
+        QFAIL("read as a number");
+    } catch (const physics::EntryError& error) {
+        QCOMPARE(error.reason(), physics::EntryError::Reason::NotANumber);
+        QCOMPARE(QString::fromUtf8(error.what()), message);
     }
 }
 
@@ -275,7 +309,7 @@ void TestReadNumber::tooLong_data()
                                << u"Введене значення задовге: 1\u00A0000\u00A0000 символів"_s;
     // Characters are counted, not bytes: 20 000 two-byte letters are not too long.
     QTest::newRow("letters of two bytes each") << QString(
-        20000, u'ж') << u"Введене значення «"_s + QString(40, u'ж') + u"…» не є числом"_s;
+        20000, u'ж') << u"Введене значення m «"_s + QString(40, u'ж') + u"…» не є числом"_s;
 }
 
 void TestReadNumber::tooLong()

@@ -9,10 +9,12 @@
 using namespace Qt::StringLiterals;
 using physics::CalculationError;
 using physics::CalculationErrorKind;
+using physics::Quantity;
 using physics::Term;
 
 Q_DECLARE_METATYPE(CalculationErrorKind)
 Q_DECLARE_METATYPE(Term)
+Q_DECLARE_METATYPE(Quantity)
 
 class TestReasons : public QObject {
     Q_OBJECT
@@ -23,6 +25,9 @@ private slots:
     void everyCauseHasItsLine();
     void capitalised_data();
     void capitalised();
+    void fieldsToMend_data();
+    void fieldsToMend();
+    void fieldsToMendAreTheOnesTheLineNames();
 };
 
 void TestReasons::reason_data()
@@ -115,6 +120,69 @@ void TestReasons::capitalised()
     QFETCH(QString, text);
     QFETCH(QString, sentence);
     QCOMPARE(QString::fromStdString(physics::Capitalised(text.toStdString())), sentence);
+}
+
+void TestReasons::fieldsToMend_data()
+{
+    QTest::addColumn<CalculationErrorKind>("kind");
+    QTest::addColumn<Term>("cause");
+    QTest::addColumn<QList<Quantity>>("mend");
+    const auto byZero = CalculationErrorKind::DivisionByZero;
+    const auto tooLarge = CalculationErrorKind::Overflow;
+    // «Перевірте t₁ і t₂.»: the window's focus goes to t₁.
+    QTest::newRow("t2 equal to t1")
+        << byZero << Term::Difference << QList { Quantity::t1, Quantity::t2 };
+    QTest::newRow("zero by zero") << CalculationErrorKind::InvalidOperation
+                                  << Term::MassTimesDifference
+                                  << QList { Quantity::m, Quantity::t1, Quantity::t2 };
+    QTest::newRow("no mass") << byZero << Term::m << QList { Quantity::m };
+    QTest::newRow("mc too small") << byZero << Term::MassTimesCapacity << QList { Quantity::m };
+    QTest::newRow("no substance's c") << byZero << Term::c << QList { Quantity::c };
+    // «Добуток c·(t₂ − t₁) завеликий»: t₂ first, as written; c comes from the table.
+    QTest::newRow("product too large")
+        << tooLarge << Term::CapacityTimesDifference << QList { Quantity::t2, Quantity::t1 };
+    QTest::newRow("an entry too large") << tooLarge << Term::Q << QList { Quantity::Q };
+    QTest::newRow("no term") << tooLarge << Term::None << QList<Quantity> {};
+}
+
+void TestReasons::fieldsToMend()
+{
+    QFETCH(CalculationErrorKind, kind);
+    QFETCH(Term, cause);
+    QFETCH(QList<Quantity>, mend);
+    const std::vector<Quantity> found = physics::ToMend(CalculationError(kind, cause));
+    QCOMPARE(QList<Quantity>(found.begin(), found.end()), mend);
+}
+
+void TestReasons::fieldsToMendAreTheOnesTheLineNames()
+{
+    // For every failure, the quantities to mend are named in its line, in the same order: in
+    // the closing sentence where a value is zero, in the opening words where one is too large.
+    const Term terms[] = { Term::Q, Term::m, Term::c, Term::t1, Term::t2, Term::Difference,
+        Term::CapacityTimesDifference, Term::MassTimesDifference, Term::MassTimesCapacity,
+        Term::HeatPerMassTimesCapacity };
+    for (const auto kind : { CalculationErrorKind::DivisionByZero,
+             CalculationErrorKind::InvalidOperation, CalculationErrorKind::Overflow }) {
+        for (const Term term : terms) {
+            const CalculationError failure(kind, term);
+            const QString line = QString::fromStdString(physics::Reason(failure));
+            const QString part = kind == CalculationErrorKind::Overflow ? line.section(u':', 0, 0)
+                                                                        : line.section(u". "_s, -1);
+            const std::vector<Quantity> mend = physics::ToMend(failure);
+            QVERIFY2(!mend.empty(), qPrintable(line));
+            qsizetype from = 0;
+            for (const Quantity quantity : mend) {
+                const physics::QuantityRow& row = physics::Describe(quantity);
+                // c is named by its symbol, or by the substance it comes from.
+                const QString named = quantity == Quantity::c && !part.contains(u'c')
+                    ? u"речовину"_s
+                    : QString::fromUtf8(row.symbol.data(), qsizetype(row.symbol.size()));
+                const qsizetype at = part.indexOf(named, from);
+                QVERIFY2(at >= 0, qPrintable(line + u" — "_s + named));
+                from = at + named.size();
+            }
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestReasons)

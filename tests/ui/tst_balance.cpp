@@ -208,7 +208,7 @@ void BalanceTest::failureChangesNothing_data()
     row("t₂ only spaces", { Water, u"1"_s, u"20"_s, Water, u"1"_s, u"  "_s },
         u"Не введено значення t₂."_s, {}, "Start2");
     row("a unit typed in", { Water, u"1"_s, u"20"_s, Water, u"2кг"_s, u"80"_s },
-        u"Введене значення «2кг» не є числом."_s, {}, "Mass2");
+        u"Введене значення m₂ «2кг» не є числом."_s, {}, "Mass2");
     row("a mass too large for the program", { Water, u"1e400"_s, u"20"_s, Water, u"1"_s, u"80"_s },
         u"Floating point overflow."_s,
         u"Маса m₁ завелика: програма обчислює лише з числами до 1,8·10³⁰⁸. Перевірте введені "

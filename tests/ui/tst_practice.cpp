@@ -9,6 +9,8 @@
 #include "windows/practice_window.h"
 #include "windows/solution_window.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -76,6 +78,33 @@ void chooseTopic(const QString& name)
     emit picker->activated(row);
 }
 
+// What a screen reader is told, in order: each notification as it appears ("said: …") and each
+// move of the focus ("focus: NAME").
+class Heard : public QObject {
+public:
+    Heard()
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now)
+                heard << u"focus: "_s + now->objectName();
+        });
+    }
+    ~Heard() override { QCoreApplication::instance()->removeEventFilter(this); }
+    QStringList heard;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(watched);
+            if (seen && seen->role() == QAccessible::Notification)
+                heard << u"said: "_s + seen->text(QAccessible::Name);
+        }
+        return false;
+    }
+};
+
 // The height of the first word on a PDF file's first page, in points, as pdftotext measures
 // it; 0 where it cannot be read.
 double firstWordHeight(const QString& pdftotext, const QString& file)
@@ -98,6 +127,7 @@ private slots:
     void commandOpensTheWindowBuiltThen();
     void aSitting();
     void everyTaskFitsItsBox();
+    void spokenAsThePupilMoves();
     void slipsGetTheErrorBox_data();
     void slipsGetTheErrorBox();
     void theProgramsMinusReadsBack();
@@ -166,9 +196,12 @@ void PracticeTest::aSitting()
     QVERIFY(practice()->task().text != task.text);
     task = practice()->task();
     QCOMPARE(control("PracticeTask"), fromUtf8(task.text));
-    // A screen reader hears the task and the capacity under it.
-    QCOMPARE(practice()->findChild<controls::Announcer*>()->lastSentence(),
-        (fromUtf8(task.text) + u' ' + control("CapacityHint")).trimmed());
+    // Said with the task, the old answer cleared, and the capacity under it: «Відповідь: …».
+    const QString said = practice()->findChild<controls::Announcer*>()->lastSentence();
+    QVERIFY2(said.startsWith(fromUtf8(task.text)), qPrintable(said));
+    QVERIFY2(said.contains(u" Відповідь: "_s), qPrintable(said));
+    QVERIFY2(control("CapacityHint").isEmpty() || said.contains(control("CapacityHint")),
+        qPrintable(said));
     QVERIFY(answerField()->text().isEmpty());
     QVERIFY(control("PracticeVerdict").isEmpty());
     answer(typed(task.answer));
@@ -207,12 +240,61 @@ void PracticeTest::everyTaskFitsItsBox()
     chooseTopic(fromUtf8(physics::Topics.front().name));
 }
 
+void PracticeTest::spokenAsThePupilMoves()
+{
+    const uitest::BoxWatch watch;
+    practice()->open();
+    QTRY_COMPARE(QApplication::activeWindow(), practice());
+    auto* next = practice()->findChild<QPushButton*>(u"NextButton"_s);
+    const auto quantity = [] {
+        return fromUtf8(std::string(physics::Describe(practice()->task().sought).description));
+    };
+    {
+        // A check says the verdict and the tally, not the task again.
+        Heard heard;
+        answer(typed(wrongAnswer(practice()->task())));
+        QCOMPARE(heard.heard,
+            QStringList({ u"said: "_s + control("PracticeVerdict") + u' ' + control("PracticeTally")
+                + u'.' }));
+    }
+    {
+        // The new task, then the answer field, its name and the quantity sought with its unit:
+        // with the task where the old answer is cleared (Orca then passes over the move of the
+        // focus), as the focus comes to the field where it was empty. Each once.
+        next->setFocus();
+        Heard heard;
+        QTest::keyClick(next, Qt::Key_Space);
+        QString field = quantity();
+        field[0] = field[0].toLower();
+        const QString task
+            = (fromUtf8(practice()->task().text) + u' ' + control("CapacityHint")).trimmed();
+        QCOMPARE(heard.heard,
+            QStringList({ u"said: "_s + task + u" Відповідь: "_s + field + u'.',
+                u"focus: PracticeAnswer"_s }));
+        QCOMPARE(answerField()->accessibleDescription(), quantity());
+    }
+    {
+        next->setFocus();
+        Heard heard;
+        QTest::keyClick(next, Qt::Key_Space);
+        QCOMPARE(heard.heard,
+            QStringList({ u"said: "_s
+                    + (fromUtf8(practice()->task().text) + u' ' + control("CapacityHint"))
+                          .trimmed(),
+                u"focus: PracticeAnswer"_s }));
+        QCOMPARE(answerField()->accessibleName(), u"Відповідь"_s);
+        QCOMPARE(answerField()->accessibleDescription(), quantity());
+    }
+    QCOMPARE(watch.boxes().size(), 0);
+}
+
 void PracticeTest::slipsGetTheErrorBox_data()
 {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("said");
-    QTest::newRow("empty") << QString() << u"Не введено значення"_s;
-    QTest::newRow("a word") << u"два"_s << u"Введене значення «два» не є числом."_s;
+    // The box names the answer's quantity («%1»), as it does in the solvers.
+    QTest::newRow("empty") << QString() << u"Не введено значення %1."_s;
+    QTest::newRow("a word") << u"два"_s << u"Введене значення %1 «два» не є числом."_s;
     QTest::newRow("too large") << u"1e999"_s << u"Floating point overflow."_s;
     QTest::newRow("with its unit")
         << u"200 г"_s << u"Введіть лише число: одиниця вже стоїть праворуч."_s;
@@ -222,12 +304,14 @@ void PracticeTest::slipsGetTheErrorBox()
 {
     QFETCH(QString, entry);
     QFETCH(QString, said);
+    if (said.contains(u"%1"_s))
+        said = said.arg(fromUtf8(std::string(physics::Describe(practice()->task().sought).symbol)));
     const QString tally = control("PracticeTally");
     const QString verdict = control("PracticeVerdict");
     const uitest::BoxWatch watch;
     answer(entry);
     QCOMPARE(watch.boxes().size(), 1);
-    QVERIFY2(watch.boxes().front().text.startsWith(said), qPrintable(watch.boxes().front().text));
+    QCOMPARE(watch.boxes().front().text, said);
     QCOMPARE(watch.boxes().front().parent, u"Practice"_s);
     // Nothing is judged or counted; the focus is back in the field.
     QCOMPARE(control("PracticeTally"), tally);

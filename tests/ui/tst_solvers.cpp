@@ -334,8 +334,10 @@ void SolversTest::failureChangesNothing_data()
     const QString invalid = QStringLiteral("Invalid floating point operation.");
     const QString overflow = QStringLiteral("Floating point overflow.");
     const QString noSubstance = QStringLiteral("Оберіть речовину у списку «Назва речовини».");
-    const auto notANumber
-        = [](const QString& text) { return u"Введене значення «"_s + text + u"» не є числом."_s; };
+    // The field is named, as a forgotten one is.
+    const auto notANumber = [](const QString& symbol, const QString& text) {
+        return u"Введене значення "_s + symbol + u" «"_s + text + u"» не є числом."_s;
+    };
     const auto row = [](const char* name, const char* form, const QString& substance,
                          const QStringList& entries, const QString& message, const QString& reason,
                          const char* focused) {
@@ -353,24 +355,26 @@ void SolversTest::failureChangesNothing_data()
         u"Не введено значення Q."_s, {}, "Edit2");
     // Text with no digit in it, or not a number.
     row("m, a lone minus", "Form3", water, { u"Edit2=-"_s, u"Edit4=20"_s, u"Edit5=100"_s },
-        notANumber(u"-"_s), {}, "Edit2");
+        notANumber(u"Q"_s, u"-"_s), {}, "Edit2");
     row("c, an exponent alone", "Form7", {},
-        { u"Edit2=e5"_s, u"Edit3=1"_s, u"Edit4=20"_s, u"Edit5=30"_s }, notANumber(u"e5"_s), {},
-        "Edit2");
+        { u"Edit2=e5"_s, u"Edit3=1"_s, u"Edit4=20"_s, u"Edit5=30"_s }, notANumber(u"Q"_s, u"e5"_s),
+        {}, "Edit2");
     row("Q, malformed mass", "Form4", water, { u"Edit1=1.5x"_s, u"Edit4=20"_s, u"Edit5=100"_s },
-        notANumber(u"1.5x"_s), {}, "Edit1");
+        notANumber(u"m"_s, u"1.5x"_s), {}, "Edit1");
     row("m, groups of two digits", "Form3", water,
-        { u"Edit2=10 00"_s, u"Edit4=20"_s, u"Edit5=100"_s }, notANumber(u"10 00"_s), {}, "Edit2");
+        { u"Edit2=10 00"_s, u"Edit4=20"_s, u"Edit5=100"_s }, notANumber(u"Q"_s, u"10 00"_s), {},
+        "Edit2");
     // t1 is read before Q: its field is the one to mend first.
     row("m, two malformed entries", "Form3", water,
-        { u"Edit2=сто"_s, u"Edit4=2 0"_s, u"Edit5=100"_s }, notANumber(u"2 0"_s), {}, "Edit4");
+        { u"Edit2=сто"_s, u"Edit4=2 0"_s, u"Edit5=100"_s }, notANumber(u"t₁"_s, u"2 0"_s), {},
+        "Edit4");
     // A pasted text is quoted short, and nothing in it can cut or turn the message.
     row("t1, a pasted page", "Form5", water,
         { u"Edit2=1"_s, u"Edit1=1"_s, u"Edit4="_s + QString(6000, u'x') },
-        notANumber(QString(40, u'x') + u'…'), {}, "Edit4");
+        notANumber(u"t₂"_s, QString(40, u'x') + u'…'), {}, "Edit4");
     row("t2, a NUL and direction marks", "Form6", water,
         { u"Edit2=1"_s, u"Edit1=\u200F1\u202E"_s + QChar(0) + u"2"_s, u"Edit4=1"_s },
-        notANumber(u"\uFFFD1\uFFFD\uFFFD2"_s), {}, "Edit1");
+        notANumber(u"m"_s, u"\uFFFD1\uFFFD\uFFFD2"_s), {}, "Edit1");
     // No substance: entries are read first, then the picker is asked for.
     row("t2, nothing picked", "Form6", {}, { u"Edit2=100"_s, u"Edit1=1"_s, u"Edit4=10"_s },
         noSubstance, {}, "ComboBox1");
@@ -378,24 +382,24 @@ void SolversTest::failureChangesNothing_data()
         { u"Edit2=100"_s, u"Edit1=1"_s, u"Edit4=10"_s }, noSubstance, {}, "ComboBox1");
     row("m, nothing picked and no heat typed", "Form3", {},
         { u"Edit2="_s, u"Edit4=0"_s, u"Edit5=10"_s }, u"Не введено значення Q."_s, {}, "Edit2");
-    // Arithmetic: the reason in Ukrainian, and the focus stays where it was.
+    // Arithmetic: the reason in Ukrainian, and the focus in the first field it names.
     row("m, t2 equal to t1", "Form3", water, { u"Edit2=672000"_s, u"Edit4=20"_s, u"Edit5=20"_s },
         byZero,
         u"Різниця температур t₂ − t₁ дорівнює нулю, а ділити на нуль не можна. Перевірте t₁ і "
         "t₂."_s,
-        "");
+        "Edit4");
     row("m, no heat and t2 equal to t1", "Form3", water,
         { u"Edit2=0"_s, u"Edit4=20"_s, u"Edit5=20"_s }, invalid,
         u"І кількість теплоти Q, і різниця температур t₂ − t₁ дорівнюють нулю, а частка 0 / 0 "
         "не має певного значення. Перевірте t₁ і t₂."_s,
-        "");
+        "Edit4");
     row("t1, no mass", "Form5", water, { u"Edit2=100"_s, u"Edit1=0"_s, u"Edit4=10"_s }, byZero,
-        u"Маса m дорівнює нулю, а ділити на нуль не можна. Перевірте m."_s, "");
+        u"Маса m дорівнює нулю, а ділити на нуль не можна. Перевірте m."_s, "Edit1");
     row("Q, product too large", "Form4", water, { u"Edit1=1"_s, u"Edit4=0"_s, u"Edit5=1e306"_s },
         overflow,
         u"Добуток c·(t₂ − t₁) завеликий: програма обчислює лише з числами до 1,8·10³⁰⁸. "
         "Перевірте введені дані."_s,
-        "");
+        "Edit5");
     row("Q, entry too large", "Form4", water, { u"Edit1=1e400"_s, u"Edit4=1"_s, u"Edit5=2"_s },
         overflow,
         u"Маса m завелика: програма обчислює лише з числами до 1,8·10³⁰⁸. Перевірте введені дані."_s,
@@ -404,7 +408,7 @@ void SolversTest::failureChangesNothing_data()
         { u"Edit2=100"_s, u"Edit3=1"_s, u"Edit4=20"_s, u"Edit5=20"_s }, byZero,
         u"Різниця температур t₂ − t₁ дорівнює нулю, а ділити на нуль не можна. Перевірте t₁ і "
         "t₂."_s,
-        "");
+        "Edit4");
 }
 
 void SolversTest::failureChangesNothing()
@@ -451,6 +455,9 @@ void SolversTest::failureChangesNothing()
         true);
     if (auto* field = qobject_cast<Edit*>(expected); field && !focused.isEmpty())
         QCOMPARE(field->selectedText(), field->text());
+    // A text in the picker that names no substance is selected too: typing replaces it.
+    if (auto* list = qobject_cast<Picker*>(expected))
+        QCOMPARE(list->lineEdit()->selectedText(), list->lineEdit()->text());
 }
 
 void SolversTest::guessNamesTheNearestSubstance()
