@@ -312,6 +312,10 @@ void checkArithmetic(Op op, double a, double b)
         case physics::CalculationErrorKind::Overflow:
             check(finiteOperands && std::isinf(native));
             break;
+        case physics::CalculationErrorKind::Impossible:
+            // Arithmetic knows no bodies: only the formulas judge a value impossible.
+            check(false);
+            break;
         }
     } catch (...) {
         check(false);
