@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "app/application.h"
 
+#include "app/start_guard.h"
 #include "controls/style.h"
 
+#include <QAbstractEventDispatcher>
 #include <QFileInfo>
 #include <QIcon>
 #include <QImage>
@@ -52,6 +54,21 @@ Application::Application(int& argc, char** argv)
     icon.addPixmap(QPixmap::fromImage(QImage(icon_xpm::icon)));
     icon.addPixmap(QPixmap::fromImage(QImage(icon_xpm::icon_64)));
     setWindowIcon(icon);
+
+    // The start's watch tells the event loop's waits for the pupil from a start that hangs.
+    if (start_guard::watching()) {
+        QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &start_guard::loopWaits,
+            Qt::DirectConnection);
+        connect(dispatcher, &QAbstractEventDispatcher::awake, this, &start_guard::loopWakes,
+            Qt::DirectConnection);
+    }
+}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    const start_guard::Handling counted;
+    return QApplication::notify(receiver, event);
 }
 
 QString Application::titleFromFileName(const QString& fileName)

@@ -2,14 +2,21 @@
 #include "app/command_line.h"
 
 #include "app/console.h"
-
+#include "app/messages.h"
+#include "physics/bodies.h"
+#include "physics/practice.h"
+#include "physics/variants.h"
 #include "version.h"
+#include "windows/class_variants.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QtGlobal>
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -25,17 +32,44 @@ constexpr const char* help
       "\n"
       "  --scale МНОЖНИК  збільшити всі вікна, малюнки й написи в МНОЖНИК разів\n"
       "                   (число від 1 до 4; для проєктора в класі, наприклад, 1.5)\n"
-      "  --seed ЧИСЛО     складати задачі «Перевір себе» за ЧИСЛОМ: з тим самим числом\n"
-      "                   ті самі задачі в тому самому порядку (ціле число від 0)\n"
+      "  --scale auto     найбільший масштаб, за якого головне вікно й вікна розрахунків\n"
+      "                   уміщаються на екрані\n"
+      "  --seed ЧИСЛО     складати задачі «Перевір себе» й варіанти за ЧИСЛОМ: з тим\n"
+      "                   самим числом ті самі задачі в тому самому порядку (ціле\n"
+      "                   число від 0; для варіантів це код, надрукований з відповідями)\n"
+      "  --print-tasks КІЛЬКІСТЬ\n"
+      "                   надрукувати КІЛЬКІСТЬ задач (від 1 до 1000) з відповідями й\n"
+      "                   розв'язаннями як текст і завершити роботу (без вікон)\n"
+      "  --variants КІЛЬКІСТЬ\n"
+      "                   скласти КІЛЬКІСТЬ варіантів контрольної (від 1 до 40), записати\n"
+      "                   їх у файл --pdf чи --moodle і завершити роботу (без вікон)\n"
+      "  --tasks КІЛЬКІСТЬ\n"
+      "                   задач у кожному варіанті: від 5 до 10 (типово 10)\n"
+      "  --pdf ФАЙЛ       записати варіанти в PDF: кожен на своїй сторінці, відповіді\n"
+      "                   й код — на останній\n"
+      "  --moodle ФАЙЛ    записати варіанти як файл питань Moodle (Moodle XML)\n"
+      "  --topic ТЕМА     тема задач для --print-tasks і --variants: heating\n"
+      "                   (нагрівання), cooling (охолодження), change (на скільки\n"
+      "                   градусів), volume (об'єм рідини), two-bodies (два тіла),\n"
+      "                   compare (порівняння), balance (теплова рівновага), fuel\n"
+      "                   (згоряння палива), efficiency (ККД нагрівника), all (усе\n"
+      "                   разом, типово)\n"
       "  -h, --help       показати цю довідку й завершити роботу\n"
       "      --version    показати версію програми й завершити роботу\n";
 
 // What the arguments ask for.
 struct Request {
-    enum class Action { Start, Help, Version, Refuse };
+    enum class Action { Start, Help, Version, PrintTasks, Variants, Refuse };
     Action action = Action::Start;
     std::optional<double> scale;
+    bool scaleForScreen = false; // --scale auto
     std::optional<std::uint64_t> seed;
+    int tasks = 0; // how many tasks to print
+    const physics::Topic* topic = nullptr;
+    int variants = 0; // how many variants to write
+    std::optional<int> variantTasks; // how many tasks each has
+    std::optional<std::string> pdf; // the files to write them in
+    std::optional<std::string> moodle;
     // Why the arguments are refused, and whether the usage follows the reason.
     std::string reason;
     bool withUsage = false;
@@ -56,16 +90,96 @@ Request refusal(std::string reason, bool withUsage = false)
     return request;
 }
 
-// The enlargement for a projector: a number from 1 to 4, with a decimal point or a comma.
-std::optional<double> readScale(std::string text)
+// The largest and smallest enlargement the windows are drawn at.
+constexpr double leastScale = 1;
+constexpr double mostScale = 4;
+
+// A number, with a decimal point or a comma; none where the text is anything else.
+std::optional<double> readDecimal(std::string text)
 {
     std::replace(text.begin(), text.end(), ',', '.');
     double value = 0;
     const char* const end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end || !(value >= 1 && value <= 4))
+    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+// The enlargement for a projector: a number from 1 to 4.
+std::optional<double> readScale(std::string text)
+{
+    const std::optional<double> value = readDecimal(std::move(text));
+    if (!value || !(*value >= leastScale && *value <= mostScale))
+        return std::nullopt;
+    return value;
+}
+
+// A factor as Qt reads it: in the C locale's notation.
+std::string written(double value)
+{
+    char text[32] {};
+    std::to_chars(text, text + sizeof text - 1, value);
+    return text;
+}
+
+// The scale Qt takes from the environment, held within 1 to 4 as --scale is: QT_SCALE_FACTOR
+// for every screen and QT_SCREEN_SCALE_FACTORS for each ("1.5;2" or "HDMI-1=2;DP-1=1"), which
+// Qt multiplies. A factor out of bounds is brought to the nearer bound, one that is no number
+// is dropped, each with a line on standard error.
+void boundScale(std::optional<double> given)
+{
+    double scale = given.value_or(1);
+    const char* inherited = std::getenv("QT_SCALE_FACTOR");
+    if (!given && inherited && *inherited) {
+        if (const std::optional<double> value = readDecimal(inherited)) {
+            scale = std::clamp(*value, leastScale, mostScale);
+            if (scale != *value)
+                messages::tell("масштаб QT_SCALE_FACTOR=" + messages::quoted(inherited)
+                    + " поза межами від 1 до 4, тож вікна намальовано в масштабі "
+                    + written(scale));
+            qputenv("QT_SCALE_FACTOR", QByteArray(written(scale).c_str()));
+        } else {
+            messages::tell("масштаб QT_SCALE_FACTOR=" + messages::quoted(inherited)
+                + " не є числом, тож його не взято");
+            qunsetenv("QT_SCALE_FACTOR");
+        }
+    } else if (given) {
+        qputenv("QT_SCALE_FACTOR", QByteArray(written(scale).c_str()));
+    }
+
+    const char* screens = std::getenv("QT_SCREEN_SCALE_FACTORS");
+    if (!screens || !*screens)
+        return;
+    // Each screen's factor, times the one for all, stays within the bounds.
+    std::string bounded;
+    std::string_view rest = screens;
+    while (!rest.empty()) {
+        const std::size_t semicolon = rest.find(';');
+        const std::string_view entry = rest.substr(0, semicolon);
+        rest
+            = semicolon == std::string_view::npos ? std::string_view() : rest.substr(semicolon + 1);
+        const std::size_t equals = entry.rfind('=');
+        const std::string_view name
+            = equals == std::string_view::npos ? std::string_view() : entry.substr(0, equals + 1);
+        const std::optional<double> factor = readDecimal(
+            std::string(equals == std::string_view::npos ? entry : entry.substr(equals + 1)));
+        if (!factor)
+            continue;
+        if (!bounded.empty())
+            bounded += ';';
+        bounded.append(name).append(
+            written(std::clamp(*factor, leastScale / scale, mostScale / scale)));
+    }
+    if (bounded == screens)
+        return;
+    messages::tell("множники екранів QT_SCREEN_SCALE_FACTORS=" + messages::quoted(screens)
+        + " дають масштаб поза межами від 1 до 4 або не є числами, тож узято "
+        + messages::quoted(bounded));
+    if (bounded.empty())
+        qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    else
+        qputenv("QT_SCREEN_SCALE_FACTORS", QByteArray(bounded.c_str()));
 }
 
 // The seed of the practice tasks: a whole number from 0.
@@ -77,6 +191,27 @@ std::optional<std::uint64_t> readSeed(std::string_view text)
     if (text.empty() || error != std::errc() || stop != end)
         return std::nullopt;
     return value;
+}
+
+// How many tasks to print: a whole number from 1 to 1000; or another count, within its bounds.
+constexpr int MostTasks = 1000;
+std::optional<int> readCount(std::string_view text, int least = 1, int most = MostTasks)
+{
+    int value = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end || value < least || value > most)
+        return std::nullopt;
+    return value;
+}
+
+// The topics' names, for a refusal: "heating, cooling, …".
+std::string topicNames()
+{
+    std::string names;
+    for (const physics::Topic& topic : physics::Topics)
+        names += (names.empty() ? "" : ", ") + std::string(topic.option);
+    return names;
 }
 
 // An option that takes a value, written "--name VALUE" or "--name=VALUE". False where
@@ -111,10 +246,15 @@ Request parse(const std::vector<std::string_view>& arguments)
         if (optionWithValue("--scale", arguments, at, value)) {
             if (!value)
                 return refusal("після --scale потрібне число від 1 до 4, наприклад --scale 1.5");
+            request.scaleForScreen = *value == "auto";
+            if (request.scaleForScreen) {
+                request.scale.reset();
+                continue;
+            }
             request.scale = readScale(std::string(*value));
             if (!request.scale)
-                return refusal("масштаб «" + std::string(*value)
-                    + "» не підходить: потрібне число від 1 до 4, наприклад 1.5");
+                return refusal("масштаб " + messages::quoted(*value)
+                    + " не підходить: потрібне число від 1 до 4, наприклад 1.5");
             continue;
         }
         if (optionWithValue("--seed", arguments, at, value)) {
@@ -122,15 +262,85 @@ Request parse(const std::vector<std::string_view>& arguments)
                 return refusal("після --seed потрібне ціле число, наприклад --seed 7");
             request.seed = readSeed(*value);
             if (!request.seed)
-                return refusal("«" + std::string(*value)
-                    + "» не підходить для --seed: потрібне ціле число від 0, наприклад 7");
+                return refusal(messages::quoted(*value)
+                    + " не підходить для --seed: потрібне ціле число від 0, наприклад 7");
+            continue;
+        }
+        if (optionWithValue("--print-tasks", arguments, at, value)) {
+            if (!value)
+                return refusal("після --print-tasks потрібна кількість задач, наприклад "
+                               "--print-tasks 10");
+            const std::optional<int> count = readCount(*value);
+            if (!count)
+                return refusal(messages::quoted(*value)
+                    + " не підходить для --print-tasks: потрібне ціле число від 1 до 1000");
+            request.tasks = *count;
+            continue;
+        }
+        if (optionWithValue("--variants", arguments, at, value)) {
+            if (!value)
+                return refusal("після --variants потрібна кількість варіантів, наприклад "
+                               "--variants 4");
+            const std::optional<int> count = readCount(*value, 1, physics::MostVariants);
+            if (!count)
+                return refusal(messages::quoted(*value)
+                    + " не підходить для --variants: потрібне ціле число від 1 до 40");
+            request.variants = *count;
+            continue;
+        }
+        if (optionWithValue("--tasks", arguments, at, value)) {
+            if (!value)
+                return refusal("після --tasks потрібна кількість задач у варіанті, наприклад "
+                               "--tasks 8");
+            request.variantTasks
+                = readCount(*value, physics::LeastVariantTasks, physics::MostVariantTasks);
+            if (!request.variantTasks)
+                return refusal(messages::quoted(*value)
+                    + " не підходить для --tasks: потрібне ціле число від 5 до 10");
+            continue;
+        }
+        if (optionWithValue("--pdf", arguments, at, value)) {
+            if (!value || value->empty())
+                return refusal("після --pdf потрібна назва файлу, наприклад --pdf варіанти.pdf");
+            request.pdf = std::string(*value);
+            continue;
+        }
+        if (optionWithValue("--moodle", arguments, at, value)) {
+            if (!value || value->empty())
+                return refusal(
+                    "після --moodle потрібна назва файлу, наприклад --moodle варіанти.xml");
+            request.moodle = std::string(*value);
+            continue;
+        }
+        if (optionWithValue("--topic", arguments, at, value)) {
+            if (!value)
+                return refusal("після --topic потрібна тема: " + topicNames());
+            request.topic = physics::FindTopic(*value);
+            if (!request.topic)
+                return refusal(
+                    "невідома тема " + messages::quoted(*value) + ": можна " + topicNames());
             continue;
         }
         if (argument.starts_with('-'))
-            return refusal("невідомий параметр «" + std::string(argument) + "»", true);
+            return refusal("невідомий параметр " + messages::quoted(argument), true);
         return refusal(
-            "зайвий аргумент «" + std::string(argument) + "»: програма не відкриває файлів", true);
+            "зайвий аргумент " + messages::quoted(argument) + ": програма не відкриває файлів",
+            true);
     }
+    const bool files = request.pdf || request.moodle;
+    if (request.tasks > 0 && request.variants > 0)
+        return refusal("--print-tasks і --variants не можна разом: що з них зробити?");
+    if (request.variants > 0 && !files)
+        return refusal("--variants записує варіанти у файл: додайте --pdf ФАЙЛ чи --moodle ФАЙЛ");
+    if (request.variants == 0 && (files || request.variantTasks))
+        return refusal("--tasks, --pdf і --moodle стосуються лише варіантів: додайте "
+                       "--variants КІЛЬКІСТЬ");
+    if (request.topic && request.tasks == 0 && request.variants == 0)
+        return refusal("--topic вибирає тему лише для --print-tasks і --variants");
+    if (request.tasks > 0)
+        request.action = Request::Action::PrintTasks;
+    if (request.variants > 0)
+        request.action = Request::Action::Variants;
     return request;
 }
 
@@ -141,6 +351,62 @@ int answer(const char* text)
         return 0;
     writeText(stderr, "talmera: не вдалося записати відповідь у стандартний вивід\n");
     return 1;
+}
+
+// The program's seed where none is given: from the clock; for variants, one of the six-digit
+// codes the dialog offers, printed on the key.
+std::uint64_t clockSeed()
+{
+    return std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+// Writes the tasks, their answers and worked pages as plain text on standard output.
+int printTasks(const Request& request)
+{
+    physics::TaskGenerator generator(request.seed.value_or(clockSeed()));
+    const physics::Topic& topic = request.topic ? *request.topic : physics::Topics.back();
+    std::string text;
+    for (int number = 1; number <= request.tasks; ++number)
+        text += (number > 1 ? "\n" : "") + physics::TaskAsText(generator.next(topic), number);
+    return answer(text.c_str());
+}
+
+// Writes the variants in the files asked for; a file that cannot be written is said why, with
+// exit status 2. A PDF file is laid out with Qt's fonts: an application on no display makes it.
+int writeVariants(const Request& request)
+{
+    const physics::ClassVariants made
+        = physics::MakeVariants(request.topic ? *request.topic : physics::Topics.back(),
+            request.variantTasks.value_or(physics::MostVariantTasks), request.variants,
+            request.seed.value_or(clockSeed() % (physics::LargestOfferedSeed + 1)));
+    const auto refused = [](const QString& failure) {
+        messages::tell(physics::LowerFirst(failure.toStdString()));
+        return 2;
+    };
+    if (request.moodle) {
+        const QString failure
+            = variants::SaveMoodle(made, QString::fromLocal8Bit(request.moodle->c_str()));
+        if (!failure.isEmpty())
+            return refused(failure);
+    }
+    if (request.pdf) {
+        // No window is shown: the application is made on no display, and what Qt says of the
+        // display it has none of (a runtime folder it makes) is not the teacher's concern.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtFatalMsg)
+                writeText(stderr, "talmera: " + text.toStdString() + "\n");
+        });
+        int argc = 1;
+        char name[] = "talmera";
+        char* argv[] = { name, nullptr };
+        const QGuiApplication application(argc, argv);
+        const QString failure
+            = variants::SavePdf(made, QString::fromLocal8Bit(request.pdf->c_str()));
+        if (!failure.isEmpty())
+            return refused(failure);
+    }
+    return 0;
 }
 
 } // namespace
@@ -154,6 +420,10 @@ std::optional<int> handleCommandLine(int argc, const char* const* argv, StartOpt
         return answer(help);
     case Request::Action::Version:
         return answer("talmera " TALMERA_VERSION "\n");
+    case Request::Action::PrintTasks:
+        return printTasks(request);
+    case Request::Action::Variants:
+        return writeVariants(request);
     case Request::Action::Refuse:
         writeText(stderr, "talmera: " + request.reason + "\n");
         if (request.withUsage)
@@ -165,11 +435,8 @@ std::optional<int> handleCommandLine(int argc, const char* const* argv, StartOpt
         break;
     }
     start.practiceSeed = request.seed;
-    if (request.scale) {
-        // Qt reads the factor when the application is made: in the C locale's notation.
-        char text[32] {};
-        std::to_chars(text, text + sizeof text - 1, *request.scale);
-        qputenv("QT_SCALE_FACTOR", QByteArray(text));
-    }
+    start.scaleForScreen = request.scaleForScreen;
+    // Qt reads the factors when the application is made.
+    boundScale(request.scale);
     return std::nullopt;
 }

@@ -1,101 +1,159 @@
 // SPDX-License-Identifier: MIT
 #include "app/display.h"
 
+#include "app/messages.h"
+#include "app/start_guard.h"
+
+#include <QAccessible>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <vector>
 
-#include <sys/stat.h>
-#include <unistd.h>
+using namespace Qt::StringLiterals;
 
 namespace {
-constexpr char noDisplay[]
-    = "Тальмера needs a graphical display, and none was found: start it on a desktop, or under "
-      "xvfb-run.\n";
 
 // A message Qt gave while its window system was starting.
 struct Held {
     QtMsgType type;
-    QByteArray file;
-    QByteArray function;
-    QByteArray category;
-    int line;
+    QString category;
     QString text;
 };
 
-std::mutex heldLock;
-bool holding = false;
-QtMessageHandler passOn = nullptr;
+std::mutex lock;
+bool holding = false; // the window system is starting
+bool starting = false; // the main window is not shown yet
 std::vector<Held> held;
 
-QByteArray copy(const char* text) { return text ? QByteArray(text) : QByteArray(); }
-const char* pointer(const QByteArray& text) { return text.isNull() ? nullptr : text.constData(); }
-
-// Qt ends the program through qFatal when no platform plugin starts, after warnings that the
-// display could not be reached and before its advice to reinstall: none of it is for the
-// pupil, who gets the one sentence instead.
-void holdWhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& text)
+// Qt's messages that a school's computers give, in Ukrainian; any other goes out as Qt wrote it
+// after words that say whose it is. Read by their fixed parts: a message comes seldom, but its
+// reading must cost next to nothing where one does.
+QString inUkrainian(const QString& category, const QString& text)
 {
-    if (type == QtFatalMsg) {
-        std::fputs(noDisplay, stderr);
+    // The part of the text between `before` and `after`, both found; null where either is not.
+    const auto between = [&text](QLatin1StringView before, QLatin1StringView after) {
+        const qsizetype start = text.indexOf(before);
+        if (start < 0)
+            return QString();
+        const qsizetype from = start + before.size();
+        const qsizetype end = after.isEmpty() ? text.size() : text.indexOf(after, from);
+        return end < 0 ? QString() : text.mid(from, end - from);
+    };
+    if (text.startsWith("QStandardPaths: "_L1)) {
+        if (const QString folder = between("defaulting to '"_L1, "'"_L1); !folder.isNull())
+            return u"змінну XDG_RUNTIME_DIR не задано, тож тека виконання — «%1»"_s.arg(folder);
+        if (const QString folder = between("runtime directory "_L1, ", "_L1);
+            text.contains("wrong permissions"_L1) && !folder.isNull())
+            return u"тека виконання «%1» має права %2, а не 0700, тож її не взято"_s.arg(
+                folder, between(", "_L1, " instead"_L1));
+        if (const QString folder = between("runtime directory '"_L1, "'"_L1); !folder.isNull()) {
+            if (text.contains("is not owned by"_L1))
+                return u"тека виконання «%1» належить іншому користувачеві, тож її не взято"_s.arg(
+                    folder);
+            if (text.contains("is not a directory"_L1))
+                return u"«%1» не тека, тож теку виконання взято іншу"_s.arg(folder);
+            return u"теку виконання «%1» не взято: %2"_s.arg(
+                folder, text.section(u')', 0, 0).section(u'(', -1));
+        }
+    }
+    if (text.startsWith("QApplication: invalid style override '"_L1))
+        return u"стилю «%1» з QT_STYLE_OVERRIDE немає, тож вікна мають звичайний стиль"_s.arg(
+            between("override '"_L1, "'"_L1));
+    if (text.startsWith("QThread::start: Thread creation error"_L1))
+        return u"системі забракло ресурсів, щоб почати новий потік (%1)"_s.arg(
+            between("error ("_L1, ")"_L1));
+    const QString source
+        = category.isEmpty() || category == "default"_L1 ? u"Qt"_s : u"Qt (%1)"_s.arg(category);
+    return u"повідомлення бібліотеки %1: %2"_s.arg(source, text);
+}
+
+void report(QtMsgType type, const QString& category, const QString& text)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        return;
+    messages::tell(inUkrainian(category, text).toStdString());
+}
+
+void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    const QString category = QString::fromLatin1(context.category);
+    std::unique_lock guard(lock);
+    // Qt ends the program through qFatal when no platform plugin starts, after warnings that
+    // the display could not be reached and before its advice to reinstall: none of it is for
+    // the pupil, who gets the one sentence instead.
+    // Where the display was there but Qt's window system module could not be loaded (memory
+    // too short to map it), Qt's own messages say why, after the sentence.
+    if (holding && type == QtFatalMsg) {
+        const bool noDisplay = std::any_of(held.begin(), held.end(), [](const Held& message) {
+            return message.text.contains("could not connect to display"_L1)
+                || message.text.contains("Failed to create wl_display"_L1);
+        });
+        if (noDisplay)
+            messages::stop(messages::noDisplay);
+        std::fputs(messages::noWindowSystem, stderr);
+        std::fputs("\n", stderr);
+        for (const Held& message : held)
+            report(message.type, message.category, message.text);
         std::_Exit(1);
     }
-    const std::lock_guard guard(heldLock);
-    held.push_back({ type, copy(context.file), copy(context.function), copy(context.category),
-        context.line, text });
+    // A thread that cannot be made leaves Qt waiting for it (the session bus's thread): as long
+    // as the main window is not shown, that is the end of the start.
+    if (starting && text.startsWith("QThread::start: Thread creation error"_L1))
+        messages::stop(messages::noThread);
+    if (holding) {
+        held.push_back({ type, category, text });
+        return;
+    }
+    guard.unlock();
+    report(type, category, text);
 }
 
 // Runs when the application object has made its core, the window system's start included:
-// the handler that was in place takes over again, and gets what was held.
-void passOnHeld()
+// what was held goes out.
+void releaseHeld()
 {
     std::vector<Held> messages;
     {
-        const std::lock_guard guard(heldLock);
-        if (!holding)
-            return;
+        const std::lock_guard guard(lock);
         holding = false;
-        qInstallMessageHandler(passOn);
         messages.swap(held);
     }
-    for (const Held& message : messages) {
-        const QMessageLogContext context(pointer(message.file), message.line,
-            pointer(message.function), pointer(message.category));
-        qt_message_output(message.type, context, message.text);
-    }
+    for (const Held& message : messages)
+        report(message.type, message.category, message.text);
 }
 
-// libdbus finds the session bus by DBUS_SESSION_BUS_ADDRESS, or else by the socket
-// $XDG_RUNTIME_DIR/bus where it is the user's own; failing both (and with the address set but
-// empty) it "autolaunches": it runs dbus-launch, from its own folder or else from PATH, to
-// start a bus. On X11, Qt asks for the session bus as the first window is built, to find the
-// accessibility bus.
-bool userBusExists()
-{
-    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
-        return false;
-    const QByteArray path = qgetenv("XDG_RUNTIME_DIR") + "/bus";
-    struct stat status { };
-    return lstat(path.constData(), &status) == 0 && status.st_uid == getuid()
-        && S_ISSOCK(status.st_mode);
-}
 } // namespace
 
 void prepareDisplay()
 {
-    // An address libdbus has no transport for: asking for the session bus fails at once, and
-    // nothing is started. A session bus that libdbus can find is left to it.
-    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") && !userBusExists())
-        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    start_guard::chooseSessionBus();
+    {
+        const std::lock_guard guard(lock);
+        holding = true;
+        starting = true;
+    }
+    qInstallMessageHandler(handle);
+    qAddPreRoutine(releaseHeld);
+    start_guard::startWatch();
+}
 
-    const std::lock_guard guard(heldLock);
-    holding = true;
-    passOn = qInstallMessageHandler(holdWhileStarting);
-    qAddPreRoutine(passOnHeld);
+void startAccessibility()
+{
+    start_guard::enterStage(start_guard::Stage::Buses);
+    QAccessible::isActive();
+    start_guard::enterStage(start_guard::Stage::Windows);
+}
+
+void finishStart()
+{
+    start_guard::endWatch();
+    const std::lock_guard guard(lock);
+    starting = false;
 }

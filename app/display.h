@@ -1,15 +1,26 @@
 // SPDX-License-Identifier: MIT
-// Before the window system starts: the desktop the program is given may be missing, may not
-// answer, or may have no D-Bus session bus.
+// Before the window system starts, and while it does: the desktop the program is given may be
+// missing, may not answer, may have no D-Bus session bus or one that keeps quiet.
 #pragma once
 
 // Call once, before the application object is made.
 //
 // Until Qt's window system has started, a display that cannot be reached (none given, or an X
-// server or Wayland compositor that does not answer) ends the program with one plain sentence
-// on standard error and exit status 1, instead of Qt's advice to reinstall and an abort. Qt's
-// messages of that time are held back, and passed on once the window system has started.
+// server or Wayland compositor that refuses the connection) ends the program with one plain
+// sentence on standard error and exit status 1, instead of Qt's advice to reinstall and an
+// abort. Qt's messages of that time are held back, and passed on once the window system has
+// started; Qt's messages go to standard error in Ukrainian from then on, those it is known to
+// give translated, any other after a word that says whose it is.
 //
-// Where no D-Bus session bus is known, Qt is told there is none, so that libdbus does not run
-// dbus-launch to start one.
+// The session bus is chosen (start_guard::chooseSessionBus), and the start is watched until
+// finishStart(): a display or bus that keeps quiet, or a thread that cannot be made, ends it
+// with one sentence and status 1.
 void prepareDisplay();
+
+// Call once the application object is made: Qt's accessibility bridge asks the session bus and
+// the accessibility bus for a screen reader now, rather than at the first label, so that a bus
+// that keeps quiet is named as such by the watch.
+void startAccessibility();
+
+// The main window is shown and painted: the watch ends.
+void finishStart();

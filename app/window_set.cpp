@@ -4,6 +4,7 @@
 #include "controls/form.h"
 #include "windows/about_window.h"
 #include "windows/definition_cards.h"
+#include "windows/heat_balance.h"
 #include "windows/magic_triangle.h"
 #include "windows/main_window.h"
 #include "windows/practice_window.h"
@@ -85,6 +86,9 @@ controls::Form* WindowSet::build(Window which)
     case Window::Practice:
         slot = new PracticeWindow(*this, practiceSeed_);
         break;
+    case Window::HeatBalance:
+        slot = new HeatBalanceWindow;
+        break;
     }
     built_.append(slot);
     // A solver's worked solution comes up in the one solution window, which follows it.
@@ -105,6 +109,19 @@ controls::Form* WindowSet::build(Window which)
             auto* page = static_cast<SolutionWindow*>(window(Window::Solution));
             if (page && page->showsPageOf(practice))
                 page->close();
+        });
+    }
+    // The heat balance's worked page too, following its next results while it is shown.
+    if (auto* balance = qobject_cast<HeatBalanceWindow*>(slot)) {
+        connect(balance, &HeatBalanceWindow::solutionWanted, this, [this, balance] {
+            auto* page = static_cast<SolutionWindow*>(build(Window::Solution));
+            page->showPage(balance, balance->solution());
+            page->open();
+        });
+        connect(balance, &HeatBalanceWindow::solved, this, [this, balance] {
+            auto* page = static_cast<SolutionWindow*>(window(Window::Solution));
+            if (page && page->showsPageOf(balance))
+                page->showPage(balance, balance->solution());
         });
     }
     return slot;

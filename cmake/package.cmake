@@ -18,6 +18,21 @@ add_custom_target(debian_changelog ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/chang
 install(FILES resources/debian/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
+# Stripped as dh_strip strips: without the compiler's notes (.comment), which the C runtime's
+# objects bring in whatever the program's own are built with.
+install(CODE "set(objcopy \"${CMAKE_OBJCOPY}\")")
+install(CODE [[
+  if(CMAKE_INSTALL_DO_STRIP AND objcopy)
+    foreach(file bin/talmera lib/talmera/modules/talmera-print.so)
+      set(installed "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${file}")
+      if(EXISTS "${installed}")
+        execute_process(COMMAND "${objcopy}" --remove-section=.comment --remove-section=.note
+          "${installed}" COMMAND_ERROR_IS_FATAL ANY)
+      endif()
+    endforeach()
+  endif()
+]])
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME talmera)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
@@ -43,8 +58,14 @@ material from a list of 28 substances and gets the result; when c is
 sought, the program also names the nearest listed substance.
 
 Around the calculator sit twelve definition cards, a window that explains
-the magic triangle, and an About window. The program reads and writes no
-files and uses no network.")
+the magic triangle, the table of the substances, an About window, and a
+practice window that sets tasks and prints a sheet of them for the teacher.
+
+The program writes only the PDF files the user chooses in a print dialog.
+It connects to the display, to the D-Bus session bus where there is one,
+and, while a print dialog is open, to the print service (CUPS, on
+127.0.0.1:631 and [::1]:631) and the system bus. It starts no other
+program.")
 
 # The changelog's latest entry must be the version being packaged.
 set(CPACK_TALMERA_CHANGELOG ${changelog})

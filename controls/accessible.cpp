@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "controls/accessible.h"
 
+#include "controls/announcer.h"
 #include "controls/form.h"
 #include "controls/widgets.h"
 
@@ -27,6 +28,9 @@ namespace {
     // with no name, which only decorates.
     bool passedBy(const QObject* object)
     {
+        // A notification belongs to the application, not to the window it is said from.
+        if (qobject_cast<const Announcer*>(object))
+            return true;
         if (const auto* label = qobject_cast<const Label*>(object))
             return label->readBy() != nullptr;
         if (const auto* image = qobject_cast<const Image*>(object))

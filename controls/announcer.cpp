@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 
 namespace controls {
 
@@ -10,10 +11,28 @@ namespace {
     // Qt's bridge to AT-SPI turns the role Notification into ROLE_NOTIFICATION, and a widget
     // being shown into "object:state-changed:showing"; Orca speaks a notification on that
     // event. Qt itself has no widget with this role.
+    //
+    // Orca speaks a notification inside a dialog after the dialog's name and every label in it
+    // that names no field: in a solver the heading and the formula, in «Перевір себе» the whole
+    // task, before each sentence. The notification is given the application as its parent, as
+    // a desktop notification has, and is said alone; the window lists it among its children no
+    // more (controls/accessible.cpp).
+    class NotificationAccessible : public QAccessibleWidget {
+    public:
+        explicit NotificationAccessible(Announcer* announcer)
+            : QAccessibleWidget(announcer, QAccessible::Notification)
+        {
+        }
+        QAccessibleInterface* parent() const override
+        {
+            return QAccessible::queryAccessibleInterface(QCoreApplication::instance());
+        }
+    };
+
     QAccessibleInterface* notificationFor(const QString&, QObject* object)
     {
         if (auto* announcer = qobject_cast<Announcer*>(object))
-            return new QAccessibleWidget(announcer, QAccessible::Notification);
+            return new NotificationAccessible(announcer);
         return nullptr;
     }
 } // namespace

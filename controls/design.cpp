@@ -4,9 +4,18 @@
 #include "controls/widgets.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextEdit>
+
+#include <stdexcept>
+#include <string>
 
 namespace controls {
 
@@ -53,24 +62,92 @@ namespace {
         }
         case Kind::Panel:
             return new Panel(parent, row.style.colour);
+        case Kind::PushButton: {
+            auto* button = new QPushButton(text, parent);
+            button->setFont(fontFor(row.style));
+            // Enter presses the button that has the focus, as Space does, in every window.
+            button->setAutoDefault(true);
+            return button;
+        }
+        case Kind::Note: {
+            auto* note = new QLabel(parent);
+            note->setFont(fontFor(row.style));
+            note->setWordWrap(row.style.flags & Wrap);
+            note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            note->setTextFormat(Qt::PlainText);
+            note->setText(text);
+            return note;
+        }
+        case Kind::TextView: {
+            // Read by the keys as a document: the arrows move a caret line by line, Shift with
+            // them selects, Ctrl+A selects all and Ctrl+C copies; Tab goes on to the next
+            // control.
+            // (A QTextBrowser would be named a label to a screen reader, not a text.)
+            auto* view = new QTextEdit(parent);
+            view->setFont(fontFor(row.style));
+            view->setAccessibleName(text);
+            view->setReadOnly(true);
+            view->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+            view->setFocusPolicy(Qt::StrongFocus);
+            view->setTabChangesFocus(true);
+            return view;
+        }
+        case Kind::Grid: {
+            auto* grid = new QTableWidget(parent);
+            grid->setFont(fontFor(row.style));
+            grid->setAccessibleName(text);
+            return grid;
+        }
+        case Kind::Tabs: {
+            auto* tabs = new QTabWidget(parent);
+            tabs->setFont(fontFor(row.style));
+            tabs->setAccessibleName(text);
+            return tabs;
+        }
+        case Kind::Page: {
+            auto* tabs = qobject_cast<QTabWidget*>(parent);
+            if (!tabs)
+                throw std::logic_error(std::string("the page ") + row.name + " is on no tabs");
+            auto* page = new QWidget;
+            tabs->addTab(page, text);
+            return page;
+        }
+        case Kind::Choice: {
+            auto* choice = new QComboBox(parent);
+            choice->setFont(fontFor(row.style));
+            choice->setAccessibleName(text);
+            return choice;
+        }
+        case Kind::Check: {
+            auto* check = new QCheckBox(text, parent);
+            check->setFont(fontFor(row.style));
+            return check;
+        }
         }
         return nullptr;
     }
 } // namespace
 
-void build(Form& form, std::span<const Control> controls)
+void Built::missingRole(int role)
 {
+    throw std::logic_error("no control of role " + std::to_string(role) + " of the kind asked for");
+}
+
+Built build(Form& form, std::span<const Control> controls)
+{
+    std::vector<QWidget*> made;
+    made.reserve(controls.size());
     for (const Control& row : controls) {
-        QWidget* parent = form.client();
-        if (row.panel)
-            parent = form.client()->findChild<QWidget*>(QLatin1String(row.panel));
-        Q_ASSERT(parent);
+        QWidget* parent = row.panel ? form.control<QWidget>(row.panel) : form.client();
         QWidget* widget = make(parent, row);
         widget->setObjectName(QLatin1String(row.name));
-        widget->setGeometry(row.left, row.top, row.width, row.height);
+        if (row.kind != Kind::Page) // the tabs place their pages
+            widget->setGeometry(row.left, row.top, row.width, row.height);
         if (row.description)
             widget->setAccessibleDescription(QString::fromUtf8(row.description));
+        made.push_back(widget);
     }
+    return { controls, std::move(made) };
 }
 
 void readTogether(Form& form, std::span<const Reading> readings)
@@ -79,7 +156,8 @@ void readTogether(Form& form, std::span<const Reading> readings)
         QList<Label*> labels;
         for (const char* name : reading.labels)
             labels.append(form.control<Label>(name));
-        Q_ASSERT(!labels.isEmpty());
+        if (labels.isEmpty())
+            throw std::logic_error("a reading with no labels");
         labels.first()->readTogether(QString::fromUtf8(reading.text), labels.mid(1));
     }
 }
@@ -132,7 +210,8 @@ QMenuBar* buildMenu(Form& form, std::span<const MenuRow> rows)
             menu->setObjectName(QLatin1String(row.name));
             action = menu->menuAction();
         } else {
-            Q_ASSERT(menu);
+            if (!menu)
+                throw std::logic_error("a menu item before the first menu");
             action = menu->addAction(caption);
         }
         action->setObjectName(QLatin1String(row.name));

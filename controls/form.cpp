@@ -14,9 +14,13 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QStyle>
 #include <QWindow>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <stdexcept>
 
 namespace controls {
 
@@ -75,6 +79,22 @@ Form::Form(const FormDesign& design)
     }
     client_->setObjectName(objectName() + QStringLiteral("Client"));
     paintBackground(client_, design.background);
+    // Where the content scrolls, the field the focus comes to is scrolled into view.
+    following_ = connect(qApp, &QApplication::focusChanged, this,
+        [this](QWidget*, QWidget* now) { scrollToFocus(now); });
+}
+
+Form::~Form()
+{
+    // The window is hidden as it goes, which moves the focus: not to be followed by a form
+    // no longer there.
+    disconnect(following_);
+}
+
+void Form::missingControl(const char* name) const
+{
+    throw std::logic_error(
+        objectName().toStdString() + " has no control " + name + " of the kind its table says");
 }
 
 void Form::setMenuBar(QMenuBar* menu)
@@ -84,7 +104,7 @@ void Form::setMenuBar(QMenuBar* menu)
     const int height = menu->sizeHint().height();
     menu->setGeometry(0, 0, design_.size.width(), height);
     client_->move(0, height);
-    setFixedSize(design_.size.width(), design_.size.height() + height);
+    setFixedSize(wholeSize());
     // F10 opens the first menu at its first item, as in most desktop programs (and as the
     // arrow keys open the others). Alt alone takes the keyboard to the menu bar too, but not
     // while a screen reader relays the keys: the menu bar then lets the keyboard go again at
@@ -116,27 +136,129 @@ QPoint Form::fitInto(const QRect& area, const QRect& frame)
 }
 
 namespace {
-    // The frame the window manager puts round a window, learnt from the first window shown:
-    // the others get the same, and are placed with it before they are first shown.
-    QMargins knownFrame;
+    // The frame the window manager puts round a window, learnt from the first window of each
+    // kind shown (a sizeable window's may be larger, with handles to resize it by): the
+    // others get the same, and are fitted and placed with it before they are first shown.
+    std::array<std::optional<QMargins>, 3> knownFrames;
+    QMargins knownFrame(Frame kind)
+    {
+        if (const auto& known = knownFrames[std::size_t(kind)])
+            return *known;
+        for (const auto& known : knownFrames) // another kind's, as a first guess
+            if (known)
+                return *known;
+        return {};
+    }
+
+    // The windows shown, the one opened or made active last at the end.
+    QList<QPointer<Form>>& shownOrder()
+    {
+        static QList<QPointer<Form>> order;
+        return order;
+    }
+    void toFront(Form* form)
+    {
+        QList<QPointer<Form>>& order = shownOrder();
+        order.removeIf([form](const QPointer<Form>& shown) { return !shown || shown == form; });
+        order.append(form);
+    }
+    // The window in front: the last opened or made active of the visible ones.
+    Form* front()
+    {
+        const QList<QPointer<Form>>& order = shownOrder();
+        for (auto at = order.crbegin(); at != order.crend(); ++at)
+            if (*at && (*at)->isVisible())
+                return *at;
+        return nullptr;
+    }
 } // namespace
+
+QRect Form::usableArea(const QScreen* screen)
+{
+    // At a fractional scale a frame's margins, in the windows' units, are rounded, and a frame
+    // fitted to the pixel may come out a pixel larger: a pixel is left all round.
+    const qreal ratio = screen->devicePixelRatio();
+    const int slack = ratio != std::floor(ratio) ? 1 : 0;
+    return screen->availableGeometry().adjusted(slack, slack, -slack, -slack);
+}
+
+QSize Form::wholeSize() const { return design_.size + QSize(0, menu_ ? menu_->height() : 0); }
+
+QRect Form::contentArea() const
+{
+    const int top = menu_ ? menu_->height() : 0;
+    return QRect(0, top, width(), height() - top);
+}
+
+bool Form::scrolled() const { return design_.frame == Frame::Sizeable || scroll_ != nullptr; }
+
+QSize Form::fitted(QSize whole, QSize room, int bar)
+{
+    QSize size = whole.boundedTo(room);
+    if (whole.height() > room.height())
+        size.setWidth(std::min(whole.width() + bar, room.width()));
+    if (whole.width() > room.width())
+        size.setHeight(std::min(whole.height() + bar, room.height()));
+    return size;
+}
+
+void Form::fitToScreen()
+{
+    const QScreen* on = screen();
+    if (!on)
+        return;
+    const QSize room = usableArea(on).size().shrunkBy(knownFrame(design_.frame));
+    const QSize whole = wholeSize();
+    if (design_.frame == Frame::Sizeable) {
+        // It starts at its design's size, and is never larger than the room.
+        resize((placed_ ? size() : whole).boundedTo(room));
+        return;
+    }
+    if (whole.width() <= room.width() && whole.height() <= room.height()) {
+        // The scroll area, once made, stays: with the whole window in view it shows no bars.
+        setFixedSize(whole);
+        return;
+    }
+    if (!scroll_) {
+        scroll_ = new QScrollArea(this);
+        scroll_->setObjectName(objectName() + QStringLiteral("Scroll"));
+        scroll_->setFrameShape(QFrame::NoFrame);
+        // The keys scroll it by moving the focus; it takes none of its own.
+        scroll_->setFocusPolicy(Qt::NoFocus);
+        paintBackground(scroll_->viewport(), design_.background);
+        client_->setFixedSize(design_.size);
+        scroll_->setWidget(client_);
+        client_->show();
+        scroll_->show();
+    }
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
+    setFixedSize(fitted(whole, room, bar));
+    scroll_->setGeometry(contentArea());
+}
+
+void Form::scrollToFocus(QWidget* focus)
+{
+    if (scroll_ && focus && client_->isAncestorOf(focus))
+        scroll_->ensureWidgetVisible(focus, 8, 8);
+}
 
 QPoint Form::firstPlace(const QSize& frame) const
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QScreen* screen = this->screen();
     if (!screen)
         return design_.place.value_or(QPoint());
     const QPoint wanted
         = design_.place ? *design_.place : centredOn(screen->virtualGeometry(), frame);
-    return fitInto(screen->availableGeometry(), QRect(wanted, frame));
+    return fitInto(usableArea(screen), QRect(wanted, frame));
 }
 
 void Form::placeFirstTime()
 {
     placed_ = true;
     // The frame's top left goes to the place; the client area sits inside the frame.
-    const QPoint frame = firstPlace(size().grownBy(knownFrame));
-    setGeometry(QRect(frame + QPoint(knownFrame.left(), knownFrame.top()), size()));
+    const QMargins margins = knownFrame(design_.frame);
+    const QPoint frame = firstPlace(size().grownBy(margins));
+    setGeometry(QRect(frame + QPoint(margins.left(), margins.top()), size()));
     // Once the window is on the screen its real frame is known.
     winId();
     windowHandle()->installEventFilter(this);
@@ -149,9 +271,16 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
     if (watched == windowHandle() && event->type() == QEvent::Expose
         && windowHandle()->isExposed()) {
         windowHandle()->removeEventFilter(this);
-        knownFrame = windowHandle()->frameMargins();
-        const QPoint wanted = firstPlace(frameGeometry().size());
-        if (frameGeometry().topLeft() != wanted)
+        const QMargins frame = windowHandle()->frameMargins();
+        if (frame != knownFrame(design_.frame)) {
+            knownFrames[std::size_t(design_.frame)] = frame;
+            fitToScreen();
+        }
+        // The frame from the window and its margins: the widget's own idea of its frame may
+        // lag behind the window system's as the window is first shown.
+        const QSize outer = size().grownBy(frame);
+        const QPoint wanted = firstPlace(outer);
+        if (geometry().topLeft() - QPoint(frame.left(), frame.top()) != wanted)
             move(wanted);
     }
     return QWidget::eventFilter(watched, event);
@@ -159,18 +288,55 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
 
 void Form::open()
 {
-    if (!placed_)
+    // The window the pupil is in opens this one. (The main window is nobody's.)
+    if (auto* opener = qobject_cast<Form*>(QApplication::activeWindow());
+        opener && design_.frame != Frame::Main)
+        setOwner(opener);
+    fitToScreen();
+    if (!placed_) {
         placeFirstTime();
+    } else if (const QScreen* on = screen(); on && !usableArea(on).contains(frameGeometry())) {
+        move(fitInto(usableArea(on), frameGeometry()));
+    }
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
+    toFront(this);
+}
+
+void Form::setOwner(Form* owner)
+{
+    // Not itself, nor a window it owns: ownership never goes round in a circle.
+    for (const Form* above = owner; above; above = above->owner_)
+        if (above == this)
+            return;
+    if (owner == owner_)
+        return;
+    owner_ = owner;
+    winId();
+    owner->winId();
+    windowHandle()->setTransientParent(owner->windowHandle());
+    // The window system reads the owner as a window is shown.
+    if (isVisible()) {
+        hide();
+        show();
+    }
+}
+
+void Form::comeBack(QWidget* focus)
+{
+    raise();
+    activateWindow();
+    toFront(this);
+    if (focus && isAncestorOf(focus))
+        focus->setFocus(Qt::OtherFocusReason);
 }
 
 void Form::showError(const QString& message, const QString& reason, QWidget* focus)
 {
-    QWidget* before = focus ? focus : focusWidget();
+    QPointer<QWidget> before = focus ? focus : focusWidget();
     {
         QMessageBox box(QMessageBox::Critical, QApplication::applicationName(),
             message + QLatin1Char('.'), QMessageBox::Ok, this);
@@ -180,10 +346,7 @@ void Form::showError(const QString& message, const QString& reason, QWidget* foc
         box.exec();
     }
     // Back to the window the pupil was working in, where the mending is to be done.
-    raise();
-    activateWindow();
-    if (before)
-        before->setFocus(Qt::OtherFocusReason);
+    comeBack(before);
 }
 
 void Form::keyPressEvent(QKeyEvent* event)
@@ -196,18 +359,43 @@ void Form::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
+void Form::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && QApplication::activeWindow() == this)
+        toFront(this);
+}
+
 void Form::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
-    if (design_.frame == Frame::Main)
+    if (design_.frame == Frame::Main) {
         emit mainClosed();
+        return;
+    }
+    const bool inFront = front() == this;
+    shownOrder().removeAll(this);
+    // What this window owns is its owner's now.
+    for (const QPointer<Form>& shown : shownOrder())
+        if (shown && shown->owner_ == this) {
+            shown->owner_ = owner_;
+            if (owner_)
+                shown->windowHandle()->setTransientParent(owner_->windowHandle());
+        }
+    if (!inFront)
+        return; // a window opened after this one has the focus
+    Form* back = owner_;
+    while (back && !back->isVisible())
+        back = back->owner_;
+    if (back)
+        back->comeBack();
 }
 
 void Form::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     if (scroll_)
-        scroll_->setGeometry(rect());
+        scroll_->setGeometry(contentArea());
 }
 
 } // namespace controls

@@ -5,12 +5,14 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QPointer>
 #include <QSize>
 #include <QWidget>
 
 #include <optional>
 
 class QMenuBar;
+class QScreen;
 class QScrollArea;
 
 namespace controls {
@@ -42,18 +44,35 @@ class Form : public QWidget {
     Q_OBJECT
 public:
     explicit Form(const FormDesign& design);
+    ~Form() override;
 
     // Shows the window, restored if it was minimised, in front and active; a visible window
-    // is only brought to the front. The first showing places the window.
+    // is only brought to the front. The first showing places the window; every showing fits it
+    // to the screen it is on (see fitToScreen()).
+    //
+    // The window the pupil is in as another window opens it becomes its owner (for the window
+    // system, its transient parent: the window stays above it). When this window closes, by
+    // any means, and it was the front one of the program's windows, its owner is raised and
+    // made active again, the focus where it was: or, where the owner has gone, the owner's
+    // owner. A window opened by one that then closes goes to the closing window's owner.
     void open();
+    // The window that opened this one; null for one opened from no window of the program.
+    Form* owner() const { return owner_; }
+
+    // Back in this window after a modal dialog over it (an error box, a print dialog): raised,
+    // active, and the focus in `focus`, or where it was.
+    void comeBack(QWidget* focus = nullptr);
 
     // The widget the controls are placed on, in client coordinates.
     QWidget* client() const { return client_; }
-    // The window's control of that name (objectName).
+    // The window's control of that name (objectName). A window's tables name only controls it
+    // has: a name it does not have, or a control of another kind, is a fault in the window's
+    // description, and stops the window being built (std::logic_error), in every kind of build.
     template <class T> T* control(const char* name) const
     {
         T* found = client_->findChild<T*>(QLatin1String(name));
-        Q_ASSERT(found);
+        if (!found)
+            missingControl(name);
         return found;
     }
     // Attaches the main menu above the client area (the client keeps its size); F10 opens its
@@ -74,26 +93,52 @@ public:
     // where it is larger.
     static QPoint fitInto(const QRect& area, const QRect& frame);
 
+    // The part of a screen the windows are fitted into: its available area, less a pixel all
+    // round at a fractional scale.
+    static QRect usableArea(const QScreen* screen);
+    // The size the window takes with all its content in view: the design's client size, and
+    // the menu above it.
+    QSize wholeSize() const;
+    // Whether the content scrolls because the whole window does not fit its screen.
+    bool scrolled() const;
+    // The size of a window whose whole size `whole` is too large for `room` in one direction
+    // or both: no larger than the room, and in a direction it fits, a scroll bar (`bar`)
+    // wider or higher, for the scroll bar of the other direction.
+    static QSize fitted(QSize whole, QSize room, int bar);
+    // Makes the window fit the available area of its screen, its frame included: at its whole
+    // size where that fits; otherwise as large as fits, its content in a scroll area that
+    // follows the focus (the title bar and the close button stay on the screen). A sizeable
+    // window starts no larger than fits, and scrolls anyway.
+    void fitToScreen();
+
 signals:
     // The main window was closed: the program ends.
     void mainClosed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    [[noreturn]] void missingControl(const char* name) const;
     // Where the frame's top left goes, for a frame of this size.
     QPoint firstPlace(const QSize& frame) const;
     void placeFirstTime();
+    void setOwner(Form* owner);
+    // The content's area: the window below its menu.
+    QRect contentArea() const;
+    void scrollToFocus(QWidget* focus);
 
     FormDesign design_;
     QWidget* client_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     QMenuBar* menu_ = nullptr;
     bool placed_ = false;
+    QPointer<Form> owner_;
+    QMetaObject::Connection following_; // the focus, where the content scrolls
 };
 
 } // namespace controls

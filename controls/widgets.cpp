@@ -6,12 +6,15 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
+#include <QFocusEvent>
 #include <QPainter>
 #include <QStyleOption>
 #include <QTextLayout>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace controls {
 
@@ -181,6 +184,30 @@ Edit::Edit(QWidget* parent, bool readOnly)
     : QLineEdit(parent)
 {
     setReadOnly(readOnly);
+    // A line edit cuts what is typed or pasted to its maximum length, with no word, and the cut
+    // text may mean another number: this one keeps it all, and reading refuses an entry longer
+    // than an entry holds.
+    setMaxLength(std::numeric_limits<int>::max());
+}
+
+void Edit::focusInEvent(QFocusEvent* event)
+{
+    // Come to by Tab, a field selects its text. Qt tells a screen reader of the selection and
+    // the caret as the field selects it, which is before it tells of the focus; Orca takes the
+    // caret for the focus, and then says nothing of the field it came to (its name and
+    // description). Here the field takes the focus first and selects its text after.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason
+        && reason != Qt::ShortcutFocusReason) {
+        QLineEdit::focusInEvent(event);
+        return;
+    }
+    QFocusEvent plain(event->type(), Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(&plain);
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus() && !text().isEmpty() && !hasSelectedText())
+            selectAll();
+    });
 }
 
 void Edit::setMuted(bool muted)
@@ -205,11 +232,27 @@ Picker::Picker(QWidget* parent)
     connect(lineEdit(), &QLineEdit::textChanged, this, &Picker::onTextEdited);
 }
 
+int Picker::rowNamed(const QString& text) const
+{
+    const QString name = text.trimmed();
+    if (name.isEmpty())
+        return -1;
+    // In any case where only one row has that name; in its own case where several do.
+    int found = -1;
+    for (int row = 0; row < count(); ++row) {
+        const QString item = itemText(row);
+        if (item == name)
+            return row;
+        if (item.compare(name, Qt::CaseInsensitive) == 0)
+            found = found == -1 ? row : -2;
+    }
+    return std::max(found, -1);
+}
+
 void Picker::onTextEdited(const QString& text)
 {
-    // A row is selected while the text is its name (in any case), and none while the text
-    // names no row.
-    const int row = findText(text, Qt::MatchFixedString);
+    // A row is selected while the text is its name, and none while the text names no row.
+    const int row = rowNamed(text);
     if (row == currentIndex())
         return;
     // Selecting the row would rewrite the text and lose the completion's selection; keep
@@ -303,6 +346,11 @@ void PictureButton::paintEvent(QPaintEvent*)
     // Two-pixel bevel, sunken while pressed.
     drawBevel(painter, plate, !down);
     drawBevel(painter, plate.adjusted(1, 1, -1, -1), !down);
+    // A button the keyboard reaches shows the focus with a dotted frame inside the bevel.
+    if (hasFocus()) {
+        painter.setPen(QPen(QColor(colour::WindowText), 1, Qt::DotLine));
+        painter.drawRect(plate.adjusted(3, 3, -4, -4));
+    }
 }
 
 Image::Image(QWidget* parent, const QString& picture, Fit fit)

@@ -74,7 +74,8 @@ private:
     bool muted_ = false;
 };
 
-// A single-line entry field, or a read-only result field.
+// A single-line entry field, or a read-only result field. It holds whatever is typed or pasted,
+// however long: nothing is cut.
 class Edit : public QLineEdit {
     Q_OBJECT
 public:
@@ -82,15 +83,23 @@ public:
 
     // Its text drawn in grey, as something that no longer holds.
     void setMuted(bool muted);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
 };
 
 // An editable drop-down list. It reports one event, selectedRowChanged, whenever its
 // selected row changes: chosen with the mouse, moved with the arrow keys, or found while
 // typing, when the text becomes a row's name; and, with -1, when the text stops naming a row.
+// The text names a row with spaces around it too (« Вода »), and in any case where the name
+// is one row's alone.
 class Picker : public QComboBox {
     Q_OBJECT
 public:
     explicit Picker(QWidget* parent);
+
+    // The row the text names; -1 for none.
+    int rowNamed(const QString& text) const;
 
 signals:
     void selectedRowChanged(int row);
@@ -134,8 +143,10 @@ private:
     QSize box_;
 };
 
-// A button pressed with the mouse only: a picture of a word on a light blue plate, inside a
-// bevel that sinks, and the word with it, while the button is held down.
+// A button pressed with the mouse: a picture of a word on a light blue plate, inside a bevel
+// that sinks, and the word with it, while the button is held down. It takes no focus, unless
+// its window gives it a focus policy; then it shows the focus with a dotted frame, and Space
+// presses it.
 class PictureButton : public QAbstractButton {
     Q_OBJECT
 public:

@@ -48,8 +48,9 @@ double referenceRead(std::string_view text, bool& whole)
     return value;
 }
 
-// The text without the spaces that may stand between groups of three digits (a space, a
-// no-break space, a narrow no-break space) inside it.
+// The text as plain ASCII: without the spaces that may stand between groups of three digits (a
+// space, a no-break space, a narrow no-break space) inside it, and with "-" for each minus sign
+// U+2212.
 std::string withoutGroupSpaces(std::string_view text)
 {
     const std::string_view inner = trimSpaces(text);
@@ -65,9 +66,50 @@ std::string withoutGroupSpaces(std::string_view text)
             at += 2;
             continue;
         }
+        if (inner.substr(at).starts_with("\u2212")) {
+            joined.push_back('-');
+            at += 2;
+            continue;
+        }
         joined.push_back(inner[at]);
     }
     return joined;
+}
+
+// The text with "-" for each minus sign U+2212.
+std::string withHyphens(std::string_view text)
+{
+    std::string plain;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text.substr(at).starts_with("\u2212")) {
+            plain.push_back('-');
+            at += 2;
+        } else {
+            plain.push_back(text[at]);
+        }
+    }
+    return plain;
+}
+
+// The minus sign U+2212 reads as "-" does, wherever it stands.
+void checkMinusSign(std::string_view text)
+{
+    const std::string plain = withHyphens(text);
+    if (plain == text)
+        return;
+    const auto outcome = [](std::string_view entry, double& value) {
+        try {
+            value = physics::ReadNumber(entry);
+            return 0;
+        } catch (const physics::EntryError& error) {
+            return error.reason() == physics::EntryError::Reason::Missing ? 1 : 2;
+        } catch (const physics::CalculationError&) {
+            return 3;
+        }
+    };
+    double value = 0;
+    double plainValue = 0;
+    check(outcome(text, value) == outcome(plain, plainValue) && sameBits(value, plainValue));
 }
 
 void checkRead(std::string_view text)
@@ -86,9 +128,11 @@ void checkRead(std::string_view text)
         check(sameBits(value, referenceRead(joined, whole)) && whole);
     } catch (const physics::EntryError& error) {
         check(error.text() == text);
-        // Whatever the C library reads completely from digits, signs, separators and exponents
-        // is a number for us too.
-        check(!(plainCharacters && strtodWhole));
+        // Too long is refused for its length alone; whatever else the C library reads completely
+        // from digits, signs, separators and exponents is a number for us too.
+        const bool tooLong = physics::CharacterCount(text) > physics::MaxEntryCharacters;
+        check((error.reason() == physics::EntryError::Reason::TooLong) == tooLong);
+        check(tooLong || !(plainCharacters && strtodWhole));
     } catch (const physics::CalculationError& error) {
         check(error.kind() == physics::CalculationErrorKind::Overflow);
         bool whole = false;
@@ -268,6 +312,10 @@ void checkArithmetic(Op op, double a, double b)
         case physics::CalculationErrorKind::Overflow:
             check(finiteOperands && std::isinf(native));
             break;
+        case physics::CalculationErrorKind::Impossible:
+            // Arithmetic knows no bodies: only the formulas judge a value impossible.
+            check(false);
+            break;
         }
     } catch (...) {
         check(false);
@@ -293,6 +341,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     checkRead(text);
+    checkMinusSign(text);
     try {
         checkValue(physics::ReadNumber(text));
     } catch (const physics::Error&) {

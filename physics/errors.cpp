@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "physics/errors.h"
 
+#include "physics/bodies.h"
+
+#include <algorithm>
+
 namespace physics {
 
 namespace {
@@ -14,20 +18,45 @@ namespace {
             return "Invalid floating point operation";
         case CalculationErrorKind::Overflow:
             return "Floating point overflow";
+        case CalculationErrorKind::Impossible:
+            return "За таких даних задача не має розв'язку";
         }
         return "Invalid floating point operation";
     }
 
-    std::string entryMessage(std::string_view text, EntryError::Reason reason, Term quantity)
+    std::string entryMessage(
+        std::string_view text, EntryError::Reason reason, Term quantity, int body)
     {
+        if (reason == EntryError::Reason::WithUnit)
+            return "Введіть лише число: одиниця вже стоїть праворуч";
         if (reason == EntryError::Reason::Missing) {
             std::string message = "Не введено значення";
-            if (const std::string_view symbol = Symbol(quantity); !symbol.empty())
+            if (const std::string symbol = IndexedSymbol(quantity, body); !symbol.empty())
                 message.append(" ").append(symbol);
             return message;
         }
-        std::string message = "Введене значення «";
-        message.append(QuoteEntry(text));
+        if (reason == EntryError::Reason::TooLong) {
+            // "40 005 символів", the digits grouped by a no-break space as a textbook groups
+            // them, the word in the form its number asks for.
+            const std::size_t count = CharacterCount(text);
+            const std::string digits = std::to_string(count);
+            std::string grouped;
+            for (std::size_t index = 0; index < digits.size(); ++index) {
+                if (index > 0 && digits.size() > 4 && (digits.size() - index) % 3 == 0)
+                    grouped += "\u00A0";
+                grouped += digits[index];
+            }
+            const std::size_t last = count % 10, lastTwo = count % 100;
+            const char* word = last == 1 && lastTwo != 11                  ? "символ"
+                : last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14) ? "символи"
+                                                                           : "символів";
+            return "Введене значення задовге: " + grouped + " " + word;
+        }
+        // The field is named as the box for an empty one names it: "Введене значення m «2кг»".
+        std::string message = "Введене значення ";
+        if (const std::string symbol = IndexedSymbol(quantity, body); !symbol.empty())
+            message.append(symbol).append(" ");
+        message.append("«").append(QuoteEntry(text));
         message.append("» не є числом");
         return message;
     }
@@ -90,37 +119,33 @@ namespace {
 
 } // namespace
 
-CalculationError::CalculationError(CalculationErrorKind kind, Term cause)
+CalculationError::CalculationError(CalculationErrorKind kind, Term cause, int body)
     : Error(calculationMessage(kind))
     , m_kind(kind)
     , m_cause(cause)
+    , m_body(body)
 {
 }
 
-EntryError::EntryError(std::string_view text, Reason reason, Term quantity)
-    : Error(entryMessage(text, reason, quantity))
+EntryError::EntryError(std::string_view text, Reason reason, Term quantity, int body)
+    : Error(entryMessage(text, reason, quantity, body))
     , m_text(text)
     , m_reason(reason)
     , m_quantity(quantity)
+    , m_body(body)
 {
 }
 
 std::string_view Symbol(Term quantity)
 {
-    switch (quantity) {
-    case Term::Q:
-        return "Q";
-    case Term::m:
-        return "m";
-    case Term::c:
-        return "c";
-    case Term::t1:
-        return "t₁";
-    case Term::t2:
-        return "t₂";
-    default:
-        return {};
-    }
+    const QuantityRow* row = Describe(quantity);
+    return row ? row->symbol : std::string_view();
+}
+
+std::size_t CharacterCount(std::string_view text)
+{
+    return std::size_t(std::count_if(text.begin(), text.end(),
+        [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }));
 }
 
 std::string QuoteEntry(std::string_view text)

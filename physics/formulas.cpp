@@ -5,6 +5,8 @@
 #include "physics/guess.h"
 #include "physics/numbers.h"
 
+#include <stdexcept>
+
 namespace physics {
 
 namespace {
@@ -91,13 +93,18 @@ Solution Solve(Quantity sought, const Given& given)
         break;
     }
     case Quantity::t1:
-    case Quantity::t2: {
+    case Quantity::t2:
+    case Quantity::Dt: {
         const Named k { product(c, m, Term::MassTimesCapacity), Term::MassTimesCapacity };
         const double q = ratio(given.Q, k, m, c, Term::HeatPerMassTimesCapacity);
         solution.divisor = k.value;
         solution.quotient = q;
-        solution.value = sought == Quantity::t1 ? difference(given.t2, q, Term::t1)
-                                                : sum(q, given.t1, Term::t2);
+        if (sought == Quantity::t1)
+            solution.value = difference(given.t2, q, Term::t1);
+        else if (sought == Quantity::t2)
+            solution.value = sum(q, given.t1, Term::t2);
+        else
+            solution.value = q;
         break;
     }
     case Quantity::c: {
@@ -109,8 +116,40 @@ Solution Solve(Quantity sought, const Given& given)
         solution.substance = GuessSubstance(solution.value);
         break;
     }
+    case Quantity::V:
+    case Quantity::q:
+    case Quantity::eta:
+    case Quantity::theta:
+    case Quantity::rho:
+    case Quantity::n:
+        throw std::invalid_argument("not a quantity of the heating formula");
     }
     return solution;
+}
+
+double Given::*Member(Quantity quantity)
+{
+    switch (quantity) {
+    case Quantity::Q:
+        return &Given::Q;
+    case Quantity::m:
+        return &Given::m;
+    case Quantity::c:
+        return &Given::c;
+    case Quantity::t1:
+        return &Given::t1;
+    case Quantity::t2:
+        return &Given::t2;
+    case Quantity::Dt:
+    case Quantity::V:
+    case Quantity::q:
+    case Quantity::eta:
+    case Quantity::theta:
+    case Quantity::rho:
+    case Quantity::n:
+        break;
+    }
+    return nullptr;
 }
 
 } // namespace physics

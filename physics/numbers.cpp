@@ -46,6 +46,17 @@ namespace {
         return 0;
     }
 
+    // The length of a sign at pos: "+" or "-", or the minus sign U+2212 that the program writes
+    // (in UTF-8); 0 for none. `negative` tells which.
+    std::size_t signAt(std::string_view s, std::size_t pos, bool& negative)
+    {
+        const std::string_view rest = s.substr(pos);
+        negative = rest.starts_with('-') || rest.starts_with("\u2212");
+        if (rest.starts_with('-') || rest.starts_with('+'))
+            return 1;
+        return negative ? 3 : 0;
+    }
+
     std::size_t skipDigits(std::string_view s, std::size_t pos)
     {
         while (pos < s.size() && isDigit(s[pos]))
@@ -57,6 +68,8 @@ namespace {
 
 double ReadNumber(std::string_view text)
 {
+    if (text.size() > MaxEntryCharacters && CharacterCount(text) > MaxEntryCharacters)
+        throw EntryError(text, EntryError::Reason::TooLong);
     std::size_t first = 0;
     std::size_t last = text.size();
     while (first < last && text[first] == ' ')
@@ -67,12 +80,8 @@ double ReadNumber(std::string_view text)
     if (s.empty())
         throw EntryError(text, EntryError::Reason::Missing);
 
-    std::size_t pos = 0;
     bool negative = false;
-    if (pos < s.size() && (s[pos] == '-' || s[pos] == '+')) {
-        negative = s[pos] == '-';
-        ++pos;
-    }
+    std::size_t pos = signAt(s, 0, negative);
     // The integer part: digits, or groups of three digits after a first group of one to three
     // ("672 000", "1 000 000").
     const std::size_t intStart = pos;
@@ -104,10 +113,7 @@ double ReadNumber(std::string_view text)
     if (pos < s.size() && (s[pos] == 'e' || s[pos] == 'E')) {
         ++pos;
         bool exponentNegative = false;
-        if (pos < s.size() && (s[pos] == '-' || s[pos] == '+')) {
-            exponentNegative = s[pos] == '-';
-            ++pos;
-        }
+        pos += signAt(s, pos, exponentNegative);
         const std::size_t expStart = pos;
         while (pos < s.size() && isDigit(s[pos])) {
             if (exponent < ExponentCeiling)

@@ -3,12 +3,18 @@
 
 // Everything of the numbers core in one include.
 
+#include "physics/balance.h"
+#include "physics/bodies.h"
+#include "physics/combustion.h"
 #include "physics/errors.h"
 #include "physics/formulas.h"
+#include "physics/fuels.h"
 #include "physics/guess.h"
+#include "physics/moodle.h"
 #include "physics/numbers.h"
 #include "physics/practice.h"
 #include "physics/reasons.h"
 #include "physics/solution.h"
 #include "physics/substances.h"
 #include "physics/textbook.h"
+#include "physics/variants.h"

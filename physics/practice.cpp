@@ -1,141 +1,458 @@
 // SPDX-License-Identifier: MIT
 #include "physics/practice.h"
 
+#include "physics/bodies.h"
+#include "physics/drafting.h"
+#include "physics/fuels.h"
+#include "physics/page.h"
 #include "physics/substances.h"
 #include "physics/textbook.h"
+#include "physics/wordings.h"
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace physics {
 
 namespace {
-    using G = SubstanceUse::Gender;
+    using namespace drafting;
+    using wording::Wordings;
+
+    constexpr Quantity heatingSought[]
+        = { Quantity::Q, Quantity::m, Quantity::c, Quantity::t1, Quantity::t2 };
+    constexpr Quantity changeSought[] = { Quantity::Dt };
+    constexpr Quantity volumeSought[] = { Quantity::Q, Quantity::V, Quantity::t2 };
+    constexpr Quantity twoBodiesSought[] = { Quantity::Q, Quantity::t2, Quantity::m };
+    constexpr Quantity compareSought[] = { Quantity::n };
+    // The mixture's θ, the mass or (in litres) the volume of one portion, where one started.
+    constexpr Quantity mixingSought[] = { Quantity::theta, Quantity::m, Quantity::V, Quantity::t1 };
+    constexpr Quantity calorimeterSought[] = { Quantity::theta, Quantity::c };
+    constexpr Quantity burningSought[] = { Quantity::Q, Quantity::m, Quantity::q };
+    // The fuel's mass, the water's final temperature, how many litres of water it heats.
+    constexpr Quantity fuelHeatingSought[] = { Quantity::m, Quantity::t2, Quantity::V };
+    constexpr Quantity efficiencySought[] = { Quantity::eta, Quantity::m, Quantity::t2 };
+
+    constexpr std::string_view balance = "Теплова рівновага";
+    constexpr std::string_view fuel = "Згоряння палива";
+    constexpr std::string_view efficiency = "ККД нагрівника";
+} // namespace
+
+const std::array<KindRow, 11> Kinds { {
+    { TaskKind::Heating, "Нагрівання", "heating", heatingSought, 4 },
+    { TaskKind::Cooling, "Охолодження", "cooling", heatingSought, 3 },
+    { TaskKind::Change, "На скільки градусів", "change", changeSought, 2 },
+    { TaskKind::Volume, "Об'єм рідини", "volume", volumeSought, 2 },
+    { TaskKind::TwoBodies, "Два тіла", "two-bodies", twoBodiesSought, 2 },
+    { TaskKind::Compare, "Порівняння", "compare", compareSought, 2 },
+    { TaskKind::Mixing, balance, "mixing", mixingSought, 2 },
+    { TaskKind::Calorimeter, balance, "calorimeter", calorimeterSought, 2 },
+    { TaskKind::Burning, fuel, "burning", burningSought, 2 },
+    { TaskKind::FuelHeating, fuel, "fuel-heating", fuelHeatingSought, 1 },
+    { TaskKind::Efficiency, efficiency, "efficiency", efficiencySought, 2 },
+} };
+
+const KindRow& Describe(TaskKind kind) { return Kinds[std::size_t(kind)]; }
+
+bool BeyondHeating(TaskKind kind) { return kind >= TaskKind::Mixing; }
+
+namespace {
+    constexpr TaskKind heatingKinds[] = { TaskKind::Heating };
+    constexpr TaskKind coolingKinds[] = { TaskKind::Cooling };
+    constexpr TaskKind changeKinds[] = { TaskKind::Change };
+    constexpr TaskKind volumeKinds[] = { TaskKind::Volume };
+    constexpr TaskKind twoBodiesKinds[] = { TaskKind::TwoBodies };
+    constexpr TaskKind compareKinds[] = { TaskKind::Compare };
+    constexpr TaskKind balanceKinds[] = { TaskKind::Mixing, TaskKind::Calorimeter };
+    constexpr TaskKind fuelKinds[] = { TaskKind::Burning, TaskKind::FuelHeating };
+    constexpr TaskKind efficiencyKinds[] = { TaskKind::Efficiency };
+} // namespace
+
+const std::array<Topic, 10> Topics { {
+    { Kinds[0].topic, Kinds[0].option, heatingKinds },
+    { Kinds[1].topic, Kinds[1].option, coolingKinds },
+    { Kinds[2].topic, Kinds[2].option, changeKinds },
+    { Kinds[3].topic, Kinds[3].option, volumeKinds },
+    { Kinds[4].topic, Kinds[4].option, twoBodiesKinds },
+    { Kinds[5].topic, Kinds[5].option, compareKinds },
+    { balance, "balance", balanceKinds },
+    { fuel, "fuel", fuelKinds },
+    { efficiency, "efficiency", efficiencyKinds },
+    { "Усе разом", "all", {} },
+} };
+
+const Topic* FindTopic(std::string_view option)
+{
+    for (const Topic& topic : Topics)
+        if (topic.option == option)
+            return &topic;
+    return nullptr;
 }
 
-// Melting and boiling points from the school reference tables; each range keeps well clear of
-// them (tin stays above 13 °C, where it would slowly crumble into grey tin).
-const std::array<SubstanceUse, 28> SubstanceUses { {
-    { -20, 400, 100, 5000, "алюмінієвий брусок", "алюмінієвого бруска", "алюмінієвому бруску",
-        G::Masculine, false },
-    { -20, 30, 100, 5000, "бензин", "бензину", "бензину", G::Masculine, true },
-    { -20, 100, 2000, 20000, "бетонна плита", "бетонної плити", "бетонній плиті", G::Feminine,
-        false },
-    { 0, 100, 100, 20000, "вода", "води", "воді", G::Feminine, true },
-    { -20, 100, 100, 5000, "гас", "гасу", "гасу", G::Masculine, true },
-    { 20, 150, 100, 2000, "гліцерин", "гліцерину", "гліцерину", G::Masculine, true },
-    { -20, 100, 200, 5000, "дерев'яний брусок", "дерев'яного бруска", "дерев'яному бруску",
-        G::Masculine, false },
-    { -20, 800, 200, 10000, "залізна плита", "залізної плити", "залізній плиті", G::Feminine,
-        false },
-    { -20, 500, 100, 2000, "латунна гиря", "латунної гирі", "латунній гирі", G::Feminine, false },
-    { -40, -1, 100, 5000, "лід", "льоду", "льоду", G::Masculine, false },
-    { -20, 600, 100, 5000, "мідна деталь", "мідної деталі", "мідній деталі", G::Feminine, false },
-    { -20, 60, 50, 500, "шматок нафталіну", "шматка нафталіну", "шматку нафталіну", G::Masculine,
-        false },
-    { -20, 800, 100, 2000, "нікелева пластина", "нікелевої пластини", "нікелевій пластині",
-        G::Feminine, false },
-    { 15, 180, 100, 2000, "олов'яний брусок", "олов'яного бруска", "олов'яному бруску",
-        G::Masculine, false },
-    { -20, 40, 50, 1000, "шматок парафіну", "шматка парафіну", "шматку парафіну", G::Masculine,
-        false },
-    { -20, 60, 100, 2000, "полівінілхлоридна труба", "полівінілхлоридної труби",
-        "полівінілхлоридній трубі", G::Feminine, false },
-    { -38, 356, 50, 2000, "ртуть", "ртуті", "ртуті", G::Feminine, true },
-    { -20, 250, 100, 5000, "свинцевий брусок", "свинцевого бруска", "свинцевому бруску",
-        G::Masculine, false },
-    { -20, 300, 100, 2000, "скляна пластина", "скляної пластини", "скляній пластині", G::Feminine,
-        false },
-    { -20, 50, 50, 1000, "шматок смоли", "шматка смоли", "шматку смоли", G::Masculine, false },
-    { -50, 70, 50, 2000, "спирт", "спирту", "спирту", G::Masculine, true },
-    { -20, 600, 50, 1000, "срібний злиток", "срібного злитка", "срібному злитку", G::Masculine,
-        false },
-    { -20, 800, 100, 10000, "сталева деталь", "сталевої деталі", "сталевій деталі", G::Feminine,
-        false },
-    { -20, 500, 100, 2000, "фарфоровий ізолятор", "фарфорового ізолятора", "фарфоровому ізолятору",
-        G::Masculine, false },
-    { -100, -35, 100, 2000, "фреон-12", "фреону-12", "фреону-12", G::Masculine, true },
-    { -20, 300, 2000, 5000, "цеглина", "цеглини", "цеглині", G::Feminine, false },
-    { -20, 300, 100, 2000, "цинкова пластина", "цинкової пластини", "цинковій пластині",
-        G::Feminine, false },
-    { -20, 500, 1000, 5000, "чавунна сковорода", "чавунної сковороди", "чавунній сковороді",
-        G::Feminine, false },
-} };
+bool Covers(const Topic& topic, TaskKind kind)
+{
+    return topic.kinds.empty()
+        || std::find(topic.kinds.begin(), topic.kinds.end(), kind) != topic.kinds.end();
+}
+
+std::vector<TaskKind> KindsOf(const Topic& topic)
+{
+    std::vector<TaskKind> kinds;
+    for (const KindRow& row : Kinds)
+        if (Covers(topic, row.kind))
+            kinds.push_back(row.kind);
+    return kinds;
+}
+
+struct TaskGenerator::Request {
+    TaskKind kind;
+    Quantity sought;
+    // What the task must not name, nor have as its answer: the capacities and heats of
+    // combustion of a sheet's other tasks.
+    Avoid avoid;
+};
 
 namespace {
 
-    // Masses a textbook prints, g.
-    constexpr int masses[] = { 50, 100, 150, 200, 250, 300, 400, 500, 600, 800, 1000, 1500, 2000,
-        2500, 3000, 4000, 5000, 10000, 20000 };
-
-    // A given heat has at most this many significant digits: "577,5 кДж", not "577 536 Дж".
-    constexpr std::size_t HeatDigits = 4;
-    // The widest change of temperature a task asks for, °C.
-    constexpr int WidestChange = 200;
-
-    struct QuantityWords {
-        Quantity quantity;
-        const char* symbol;
-        const char* unit;
-    };
-    constexpr QuantityWords words[] = {
-        { Quantity::Q, "Q", "Дж" },
-        { Quantity::m, "m", "кг" },
-        { Quantity::c, "c", "Дж/(кг·°C)" },
-        { Quantity::t1, "t₁", "°C" },
-        { Quantity::t2, "t₂", "°C" },
-    };
-    const QuantityWords& wordsFor(Quantity quantity) { return words[std::size_t(quantity)]; }
-
-    // The first letter of a Cyrillic text as a capital, for the start of a sentence.
-    std::string capitalised(std::string_view text)
+    // One body heated or cooled: the heating, cooling and change-of-temperature tasks.
+    bool oneBody(Choices& pick, Draft& draft, const std::set<std::int32_t>& avoid)
     {
-        std::string result(text);
-        if (result.size() < 2)
-            return result;
-        const auto lead = static_cast<unsigned char>(result[0]);
-        const auto next = static_cast<unsigned char>(result[1]);
-        const unsigned code = ((lead & 0x1Fu) << 6) | (next & 0x3Fu);
-        unsigned capital = code;
-        if (code >= 0x430 && code <= 0x44F)
-            capital = code - 0x20;
-        else if (code >= 0x450 && code <= 0x45F)
-            capital = code - 0x50;
-        result[0] = char(0xC0 | (capital >> 6));
-        result[1] = char(0x80 | (capital & 0x3F));
-        return result;
+        PracticeTask& task = draft.task;
+        const Wording& wording = *draft.wording;
+        const auto substance = substanceFor(
+            pick, avoid, [&](const tdani& row) { return fitsMatter(row, wording.matter); });
+        if (!substance)
+            return false;
+        const tdani& row = SubstanceTable[*substance];
+        const std::size_t body = pick.below(row.bodies.size());
+        const auto temperature = temperatures(pick, rangeOf(row, row.bodies[body]), wording.motion);
+        if (!temperature)
+            return false;
+        const std::vector<Decimal> masses
+            = roundAmounts(row.bodies[body].lightest, row.bodies[body].heaviest);
+        if (masses.empty())
+            return false;
+        const Decimal grams = masses[pick.below(masses.size())];
+        const int change = temperature->t2 - temperature->t1;
+        task.bodies = { { *substance, body, grams.scaled(-3).value(), 0, double(temperature->t1),
+            double(temperature->t2) } };
+        draft.genders[0] = row.bodies[body].gender;
+        if (!writeHeat(pick, draft, heatOf(row.C * tenths(grams), change)))
+            return false;
+        const std::string mass = amountOf(pick, draft, grams, 0, task.sought != Quantity::m);
+        writeTemperatures(draft, "", 0);
+        bodyGaps(draft.gaps, "", task.bodies[0], mass, {});
+
+        const double heat = std::fabs(task.Q);
+        switch (task.sought) {
+        case Quantity::Q:
+            task.answer = heat;
+            break;
+        case Quantity::m:
+            task.answer = task.bodies[0].m;
+            break;
+        case Quantity::c:
+            task.answer = row.C;
+            break;
+        case Quantity::t1:
+            task.answer = task.bodies[0].t1;
+            break;
+        case Quantity::t2:
+            task.answer = task.bodies[0].t2;
+            break;
+        default: // the change of temperature
+            task.answer = std::abs(change);
+            break;
+        }
+        return true;
     }
 
-    // A number and its unit in a task's text, never broken apart at the end of a line.
-    constexpr const char* UnitSpace = "\u00A0";
-    std::string unbroken(const std::string& amount)
+    // A liquid given by its volume.
+    bool volume(Choices& pick, Draft& draft, const std::set<std::int32_t>& avoid)
     {
-        std::string text = amount;
-        text.replace(text.rfind(' '), 1, UnitSpace);
-        return text;
+        PracticeTask& task = draft.task;
+        const auto substance
+            = substanceFor(pick, avoid, [](const tdani& row) { return IsLiquid(row); });
+        if (!substance)
+            return false;
+        const tdani& row = SubstanceTable[*substance];
+        const std::size_t body = pick.below(row.bodies.size());
+        const Body& words = row.bodies[body];
+        const auto temperature = temperatures(pick, rangeOf(row, words), Motion::Heating);
+        if (!temperature)
+            return false;
+        // Volumes in whole tens of millilitres, whose mass is as heavy as the body may be.
+        std::vector<Decimal> volumes;
+        for (const Decimal& millilitres : roundAmounts(
+                 words.lightest * 1000.0 / row.density, words.heaviest * 1000.0 / row.density))
+            if (millilitres.value() >= 10 && millilitres.places() == 0
+                && std::llround(millilitres.value()) % 10 == 0)
+                volumes.push_back(millilitres);
+        if (volumes.empty())
+            return false;
+        const Decimal millilitres = volumes[pick.below(volumes.size())];
+        // ρ·V in tenths of a gram: ρ (kg/m³ = g/l) times V in ml, over 100.
+        const std::int64_t tenthGrams = row.density * std::llround(millilitres.value()) / 100;
+        const Decimal grams = Decimal::Of(double(tenthGrams)).scaled(-1);
+        const int change = temperature->t2 - temperature->t1;
+        task.bodies = { { *substance, body, grams.scaled(-3).value(),
+            millilitres.scaled(-6).value(), double(temperature->t1), double(temperature->t2) } };
+        draft.genders[0] = words.gender;
+        if (!writeHeat(pick, draft, heatOf(row.C * tenthGrams, change)))
+            return false;
+        std::string shown;
+        if (task.sought != Quantity::V) {
+            const Stated written = volumeAsWritten(pick, millilitres);
+            task.written.push_back(written);
+            shown = text(written);
+        }
+        writeTemperatures(draft, "", 0);
+        bodyGaps(draft.gaps, "", task.bodies[0], {}, shown);
+        task.answer = task.sought == Quantity::Q ? task.Q
+            : task.sought == Quantity::V         ? millilitres.scaled(-3).value()
+                                                 : task.bodies[0].t2;
+        return true;
     }
 
-    std::string degrees(int t) { return unbroken(TextbookNumber(double(t)) + " °C"); }
-
-    // The pronouns and verbs that refer to the body.
-    struct Agreement {
-        const char* he; // він / вона
-        const char* him; // його / її
-        const char* his; // його / її
-        const char* warmed; // нагрівся / нагрілася
-        const char* had; // мав / мала
-    };
-    Agreement agreementFor(SubstanceUse::Gender gender)
+    // A vessel heated with the liquid in it.
+    bool twoBodies(Choices& pick, Draft& draft, const std::set<std::int32_t>& avoid)
     {
-        if (gender == G::Feminine)
-            return { "вона", "її", "її", "нагрілася", "мала" };
-        return { "він", "його", "його", "нагрівся", "мав" };
+        PracticeTask& task = draft.task;
+        const auto isVessel = [](const Body& body) { return !body.inside.empty(); };
+        const auto vessel = substanceFor(pick, avoid, [&](const tdani& row) {
+            return std::any_of(row.bodies.begin(), row.bodies.end(), isVessel);
+        });
+        if (!vessel)
+            return false;
+        const tdani& vesselRow = SubstanceTable[*vessel];
+        const auto body = bodyFor(pick, vesselRow, isVessel);
+        // Water in a pot or a kettle; any liquid in a calorimeter.
+        const bool anyLiquid = vesselRow.bodies[*body].anyLiquid;
+        const auto liquid = substanceFor(pick, avoid,
+            [&](const tdani& row) { return IsLiquid(row) && (anyLiquid || row.density == 1000); });
+        if (!liquid)
+            return false;
+        const tdani& liquidRow = SubstanceTable[*liquid];
+        const Body& vesselBody = vesselRow.bodies[*body];
+        const Range outer = rangeOf(vesselRow, vesselBody);
+        const Range inner = rangeOf(liquidRow, liquidRow.bodies[0]);
+        const auto temperature = temperatures(pick,
+            { std::max(outer.lowest, inner.lowest), std::min(outer.highest, inner.highest) },
+            Motion::Heating);
+        if (!temperature)
+            return false;
+        const std::vector<Decimal> vesselMasses
+            = roundAmounts(vesselBody.lightest, vesselBody.heaviest);
+        const std::vector<Decimal> liquidMasses
+            = roundAmounts(vesselBody.fillLeast, vesselBody.fillMost);
+        if (vesselMasses.empty() || liquidMasses.empty())
+            return false;
+        const Decimal vesselGrams = vesselMasses[pick.below(vesselMasses.size())];
+        const Decimal liquidGrams = liquidMasses[pick.below(liquidMasses.size())];
+        const int change = temperature->t2 - temperature->t1;
+        task.bodies = {
+            { *vessel, *body, vesselGrams.scaled(-3).value(), 0, double(temperature->t1),
+                double(temperature->t2) },
+            { *liquid, 0, liquidGrams.scaled(-3).value(), 0, double(temperature->t1),
+                double(temperature->t2) },
+        };
+        draft.genders = { vesselBody.gender, liquidRow.bodies[0].gender };
+        const std::int64_t capacities
+            = vesselRow.C * tenths(vesselGrams) + liquidRow.C * tenths(liquidGrams);
+        if (!writeHeat(pick, draft, heatOf(capacities, change)))
+            return false;
+        const std::string vesselMass = amountOf(pick, draft, vesselGrams, 0, true);
+        const std::string liquidMass
+            = amountOf(pick, draft, liquidGrams, 1, task.sought != Quantity::m);
+        writeTemperatures(draft, "", 0);
+        bodyGaps(draft.gaps, "", task.bodies[0], vesselMass, {});
+        bodyGaps(draft.gaps, "2.", task.bodies[1], liquidMass, {});
+        task.answer = task.sought == Quantity::Q ? task.Q
+            : task.sought == Quantity::t2        ? task.bodies[0].t2
+                                                 : task.bodies[1].m;
+        return true;
+    }
+
+    // Two bodies, or one body twice, compared.
+    bool compare(Choices& pick, Draft& draft, const std::set<std::int32_t>& avoid)
+    {
+        PracticeTask& task = draft.task;
+        // Bodies of their own, not a calorimeter's vessel.
+        const auto plain = [](const Body& body) { return body.place.empty() && !body.anyLiquid; };
+        const Comparison comparison = draft.wording->comparison;
+        const Matter matter = draft.wording->matter;
+        const auto first
+            = substanceFor(pick, avoid, [&](const tdani& row) { return fitsMatter(row, matter); });
+        if (!first)
+            return false;
+        const tdani& firstRow = SubstanceTable[*first];
+        const auto firstBody = bodyFor(pick, firstRow, plain);
+        if (!firstBody)
+            return false;
+        const Body& words = firstRow.bodies[*firstBody];
+        // Unstated masses and changes are equal; any value does for them: a kilogram heated
+        // by ten degrees from the lowest temperature of its range.
+        TaskBody one { *first, *firstBody, 1, 0, double(firstRow.lowest),
+            double(firstRow.lowest + 10) };
+        TaskBody two = one;
+        if (comparison == Comparison::Capacities || comparison == Comparison::Heating) {
+            // Two liquids, or two bodies of the same kind (two spoons, two bars), whose
+            // capacities differ by a fifth at least.
+            const auto noun = [](const Body& body) {
+                const std::string_view name = body.nominative;
+                return name.substr(name.rfind(' ') + 1);
+            };
+            const auto alike = [&](const Body& body) {
+                return plain(body) && (IsLiquid(firstRow) || noun(body) == noun(words));
+            };
+            const auto second = substanceFor(pick, avoid, [&](const tdani& row) {
+                const double ratio
+                    = double(std::max(row.C, firstRow.C)) / std::min(row.C, firstRow.C);
+                return ratio >= 1.2 && IsLiquid(row) == IsLiquid(firstRow)
+                    && std::any_of(row.bodies.begin(), row.bodies.end(), alike);
+            });
+            if (!second)
+                return false;
+            const auto secondBody = bodyFor(pick, SubstanceTable[*second], alike);
+            if (!secondBody)
+                return false;
+            two.substance = *second;
+            two.body = *secondBody;
+            two.t1 = SubstanceTable[*second].lowest;
+            two.t2 = two.t1 + 10;
+            const std::int32_t c1 = firstRow.C;
+            const std::int32_t c2 = SubstanceTable[*second].C;
+            // Heating the same mass by the same degrees, the larger capacity takes more heat;
+            // given the same heat, the smaller capacity heats more: the one asked for first.
+            if (comparison == Comparison::Capacities && c1 < c2)
+                std::swap(one, two);
+            task.answer = double(std::max(c1, c2)) / std::min(c1, c2);
+        } else if (comparison == Comparison::Masses) {
+            const std::vector<Decimal> masses = roundAmounts(words.lightest, words.heaviest);
+            if (masses.size() < 2)
+                return false;
+            const Decimal a = masses[pick.below(masses.size())];
+            const Decimal b = masses[pick.below(masses.size())];
+            if (a.value() < 1.5 * b.value())
+                return false;
+            one.m = a.scaled(-3).value();
+            two.m = b.scaled(-3).value();
+            draft.genders = { words.gender, words.gender };
+            bodyGaps(draft.gaps, "", one, amountOf(pick, draft, a, 0, true), {});
+            bodyGaps(draft.gaps, "2.", two, amountOf(pick, draft, b, 1, true), {});
+            task.answer = a.value() / b.value();
+        } else {
+            const Range range = rangeOf(firstRow, words);
+            const auto a = temperatures(pick, range, Motion::Heating);
+            const auto b = temperatures(pick, range, Motion::Heating);
+            if (!a || !b)
+                return false;
+            const int larger = a->t2 - a->t1;
+            const int smaller = b->t2 - b->t1;
+            if (larger < 1.5 * smaller)
+                return false;
+            one.t1 = a->t1;
+            one.t2 = a->t2;
+            two.t1 = b->t1;
+            two.t2 = b->t2;
+            const std::vector<Decimal> masses = roundAmounts(words.lightest, words.heaviest);
+            const Decimal grams = masses[pick.below(masses.size())];
+            one.m = two.m = grams.scaled(-3).value();
+            task.answer = double(larger) / smaller;
+        }
+        task.bodies = { one, two };
+        for (int at = 0; at < 2; ++at)
+            draft.genders[std::size_t(at)] = SubstanceTable[task.bodies[std::size_t(at)].substance]
+                                                 .bodies[task.bodies[std::size_t(at)].body]
+                                                 .gender;
+        if (comparison == Comparison::Changes) {
+            const Decimal grams = Decimal::Of(one.m).scaled(3);
+            bodyGaps(draft.gaps, "", task.bodies[0], amountOf(pick, draft, grams, 0, true), {});
+            bodyGaps(draft.gaps, "2.", task.bodies[1], {}, {});
+            writeTemperatures(draft, "1.", 0);
+            writeTemperatures(draft, "2.", 1);
+        } else if (comparison != Comparison::Masses) {
+            bodyGaps(draft.gaps, "", task.bodies[0], {}, {});
+            bodyGaps(draft.gaps, "2.", task.bodies[1], {}, {});
+        }
+        return true;
+    }
+
+    std::optional<PracticeTask> attempt(
+        Choices& pick, TaskKind kind, Quantity sought, const Avoid& avoid)
+    {
+        std::vector<std::size_t> fitting;
+        for (std::size_t at = 0; at < Wordings.size(); ++at)
+            if (Wordings[at].kind == kind && Wordings[at].sought == sought)
+                fitting.push_back(at);
+        Draft draft;
+        const std::size_t row = fitting[pick.below(fitting.size())];
+        draft.wording = &Wordings[row];
+        draft.task.kind = kind;
+        draft.task.sought = sought;
+        draft.task.comparison = draft.wording->comparison;
+        bool made = false;
+        switch (kind) {
+        case TaskKind::Heating:
+        case TaskKind::Cooling:
+        case TaskKind::Change:
+            made = oneBody(pick, draft, avoid.capacities);
+            break;
+        case TaskKind::Volume:
+            made = volume(pick, draft, avoid.capacities);
+            break;
+        case TaskKind::TwoBodies:
+            made = twoBodies(pick, draft, avoid.capacities);
+            break;
+        case TaskKind::Compare:
+            made = compare(pick, draft, avoid.capacities);
+            break;
+        case TaskKind::Mixing:
+            made = mixing(pick, draft);
+            break;
+        case TaskKind::Calorimeter:
+            made = calorimeter(pick, draft, avoid);
+            break;
+        case TaskKind::Burning:
+            made = burning(pick, draft, avoid);
+            break;
+        case TaskKind::FuelHeating:
+        case TaskKind::Efficiency:
+            made = heater(pick, draft, avoid);
+            break;
+        }
+        if (!made)
+            return std::nullopt;
+        PracticeTask& task = draft.task;
+        // A sought capacity (or heat of combustion) is not one to avoid either.
+        if (AnsweredCapacity(task) && avoid.capacities.count(*AnsweredCapacity(task)))
+            return std::nullopt;
+        if (task.fuel && avoid.fuels.count(std::llround(FuelTable[task.fuel->fuel].q)))
+            return std::nullopt;
+        task.wording = row;
+        task.text = wording::Fill(draft.wording->text, draft.gaps, draft.genders);
+        const QuantityRow& quantity = Describe(sought);
+        if (task.of > 0)
+            task.symbol = IndexedSymbol(sought, task.of);
+        else
+            task.symbol = kind == TaskKind::TwoBodies && sought == Quantity::m
+                ? Indexed(quantity.symbol, 2)
+                : std::string(quantity.symbol);
+        task.unit = sought == Quantity::V ? FindUnit("л")->unit : quantity.unit;
+        return task;
+    }
+
+    // The heats of combustion a task names and the one it answers.
+    std::optional<std::int64_t> heatOfCombustion(const PracticeTask& task)
+    {
+        if (!task.fuel)
+            return std::nullopt;
+        return std::llround(FuelTable[task.fuel->fuel].q);
     }
 
 } // namespace
 
-std::string_view UnitOf(Quantity quantity) { return wordsFor(quantity).unit; }
-std::string_view SymbolOf(Quantity quantity) { return wordsFor(quantity).symbol; }
+std::size_t WordingCount() { return Wordings.size(); }
 
 TaskGenerator::TaskGenerator(std::uint64_t seed)
     : random_(seed)
@@ -144,210 +461,125 @@ TaskGenerator::TaskGenerator(std::uint64_t seed)
 
 std::size_t TaskGenerator::below(std::size_t count) { return std::size_t(random_() % count); }
 
-PracticeTask TaskGenerator::next() { return next(Quantity(below(5))); }
-
-PracticeTask TaskGenerator::next(Quantity sought)
+PracticeTask TaskGenerator::make(const Request& request)
 {
-    PracticeTask task = make(sought);
-    while (task.text == last_)
-        task = make(sought);
+    const auto& sought = Describe(request.kind).sought;
+    if (std::find(sought.begin(), sought.end(), request.sought) == sought.end())
+        throw std::invalid_argument("the kind of task does not ask for that quantity");
+    for (int count = 0; count < RandomAttempts; ++count) {
+        Choices random(&random_);
+        if (auto task = attempt(random, request.kind, request.sought, request.avoid))
+            return std::move(*task);
+    }
+    return walk(request);
+}
+
+PracticeTask TaskGenerator::walk(const Request& request)
+{
+    // Every way through the choices in turn: the first task that can be made.
+    Choices walk(nullptr);
+    long count = 0;
+    do {
+        if (auto task = attempt(walk, request.kind, request.sought, request.avoid))
+            return std::move(*task);
+    } while (walk.advance() && ++count < WalkedAttempts);
+    throw std::logic_error("no task of this kind can be made");
+}
+
+PracticeTask TaskGenerator::FirstTask(TaskKind kind, Quantity sought)
+{
+    const auto& asked = Describe(kind).sought;
+    if (std::find(asked.begin(), asked.end(), sought) == asked.end())
+        throw std::invalid_argument("the kind of task does not ask for that quantity");
+    return walk(Request { kind, sought, {} });
+}
+
+PracticeTask TaskGenerator::make(TaskKind kind, Quantity sought)
+{
+    return make(Request { kind, sought, {} });
+}
+
+PracticeTask TaskGenerator::next(const Topic& topic)
+{
+    // One of the topic's kinds, as often as its frequency says.
+    const std::vector<TaskKind> kinds = KindsOf(topic);
+    TaskKind kind = kinds.front();
+    if (kinds.size() > 1) {
+        int total = 0;
+        for (const TaskKind each : kinds)
+            total += Describe(each).frequency;
+        int left = int(below(std::size_t(total)));
+        for (const TaskKind each : kinds) {
+            left -= Describe(each).frequency;
+            if (left < 0) {
+                kind = each;
+                break;
+            }
+        }
+    }
+    const auto& sought = Describe(kind).sought;
+    const Quantity quantity = sought[below(sought.size())];
+    PracticeTask task = make(kind, quantity);
+    // Never the same text twice in a row; a kind with few tasks may need a few tries.
+    for (int tries = 0; tries < 20 && task.text == last_; ++tries)
+        task = make(kind, quantity);
     last_ = task.text;
     return task;
 }
 
-std::vector<PracticeTask> TaskGenerator::sheet()
+TaskGenerator::Plan TaskGenerator::plan(const Topic& topic, std::size_t count)
 {
-    std::vector<Quantity> order;
-    for (const QuantityWords& row : words) {
-        order.push_back(row.quantity);
-        order.push_back(row.quantity);
+    // The topic's kinds in turn, from one drawn at random, each kind's quantities in turn.
+    const std::vector<TaskKind> kinds = KindsOf(topic);
+    const std::size_t first = kinds.size() > 1 ? below(kinds.size()) : 0;
+    Plan plan;
+    std::array<std::size_t, Kinds.size()> turn {};
+    for (std::size_t at = 0; at < count; ++at) {
+        const KindRow& kind = Describe(kinds[(first + at) % kinds.size()]);
+        std::size_t& next = turn[std::size_t(kind.kind)];
+        plan.push_back({ kind.kind, kind.sought[next++ % kind.sought.size()] });
     }
-    for (std::size_t at = order.size() - 1; at > 0; --at)
-        std::swap(order[at], order[below(at + 1)]);
+    for (std::size_t at = plan.size() - 1; at > 0; --at)
+        std::swap(plan[at], plan[below(at + 1)]);
+    return plan;
+}
+
+std::vector<PracticeTask> TaskGenerator::fill(
+    const Plan& plan, const std::vector<std::set<std::string>>& taken)
+{
+    // A capacity (or a heat of combustion) a task names is never the answer of another, nor
+    // the other way round.
+    Avoid named;
+    Avoid answers;
     std::vector<PracticeTask> tasks;
-    for (const Quantity sought : order) {
-        PracticeTask task = make(sought);
-        while (std::any_of(tasks.begin(), tasks.end(),
-            [&task](const PracticeTask& earlier) { return earlier.text == task.text; }))
-            task = make(sought);
+    for (std::size_t place = 0; place < plan.size(); ++place) {
+        const auto& [kind, sought] = plan[place];
+        const Request request { kind, sought,
+            { sought == Quantity::c ? named.capacities : answers.capacities,
+                sought == Quantity::q ? named.fuels : answers.fuels } };
+        const auto repeated = [&](const PracticeTask& task, bool wordings) {
+            return std::any_of(tasks.begin(), tasks.end(), [&](const PracticeTask& earlier) {
+                return earlier.text == task.text || (wordings && earlier.wording == task.wording);
+            }) || (place < taken.size() && taken[place].count(task.text));
+        };
+        // A text of its own, and where the kind has enough of them a wording of its own too.
+        PracticeTask task = make(request);
+        for (int tries = 0; tries < 40 && repeated(task, tries < 20); ++tries)
+            task = make(request);
+        const std::optional<std::int32_t> answered = AnsweredCapacity(task);
+        for (const std::int32_t c : CapacitiesOf(task))
+            (answered == c ? answers : named).capacities.insert(c);
+        if (const auto q = heatOfCombustion(task))
+            (sought == Quantity::q ? answers : named).fuels.insert(*q);
         tasks.push_back(std::move(task));
     }
     return tasks;
 }
 
-PracticeTask TaskGenerator::make(Quantity sought)
+std::vector<PracticeTask> TaskGenerator::sheet(const Topic& topic)
 {
-    PracticeTask task {};
-    task.sought = sought;
-    task.substance = below(SubstanceTable.size());
-    const SubstanceUse& use = SubstanceUses[task.substance];
-    const std::int64_t c = SubstanceTable[task.substance].C;
-
-    // Temperatures in whole degrees, mostly round ones.
-    constexpr int steps[] = { 5, 5, 5, 10, 1 };
-    const int step = steps[below(std::size(steps))];
-    std::vector<int> temperatures;
-    for (int t = use.lowest; t <= use.highest; ++t)
-        if (t % step == 0)
-            temperatures.push_back(t);
-    // A body often starts at room temperature, as in the textbooks.
-    constexpr int room[] = { 15, 18, 20, 22, 25 };
-    const bool fromRoom = use.lowest <= room[0] && use.highest >= 30 && below(2) == 0;
-    // Odd degrees only over a small change: "від 18 °C до 43 °C", not "від 179 °C до 338 °C".
-    const int widest = step == 1 ? 40 : WidestChange;
-    // A hot body is heated by more than a few degrees: not "від 690 °C до 695 °C".
-    int t1 = 0;
-    int t2 = 0;
-    do {
-        t1 = fromRoom ? room[below(std::size(room))] : temperatures[below(temperatures.size())];
-        t2 = temperatures[below(temperatures.size())];
-    } while (t2 - t1 < 5 || t2 - t1 > widest || (t2 > 150 && t2 - t1 < 50));
-
-    std::vector<int> fitting;
-    for (const int grams : masses)
-        if (grams >= use.lightest && grams <= use.heaviest)
-            fitting.push_back(grams);
-    const int grams = fitting[below(fitting.size())];
-    const Decimal mass = Decimal::Of(double(grams)).scaled(-3); // kg
-    // c·m·(t₂ − t₁) in J, exactly: the product in millijoules is an integer.
-    const Decimal heat = Decimal::Of(double(c * grams * (t2 - t1))).scaled(-3);
-    if (sought != Quantity::Q && heat.digits().size() > HeatDigits)
-        return make(sought);
-
-    task.given = { heat.value(), mass.value(), double(c), double(t1), double(t2) };
-
-    // Mass below a kilogram is sometimes given in grams, heat in kilojoules or megajoules.
-    std::string massText = TextbookNumber(mass) + " кг";
-    if (grams < 1000 && below(2) == 0) {
-        massText = TextbookNumber(double(grams)) + " г";
-        if (sought != Quantity::m)
-            task.stated.push_back({ Quantity::m, massText });
-    }
-    std::string heatText = TextbookNumber(heat) + " Дж";
-    // In the larger unit only with at most two places: "13,44 кДж", not "6,016 кДж".
-    const int larger = heat.power() >= 6 ? 6 : heat.power() >= 3 ? 3 : 0;
-    if (larger > 0 && below(3) != 0 && heat.scaled(-larger).places() <= 2) {
-        heatText = TextbookNumber(heat.scaled(-larger)) + (larger == 6 ? " МДж" : " кДж");
-        if (sought != Quantity::Q)
-            task.stated.push_back({ Quantity::Q, heatText });
-    }
-
-    massText = unbroken(massText);
-    heatText = unbroken(heatText);
-    const Agreement body = agreementFor(use.gender);
-    const std::string from = degrees(t1);
-    const std::string to = degrees(t2);
-    const bool secondWording = below(2) == 0;
-    std::string& text = task.text;
-    switch (sought) {
-    case Quantity::Q:
-        if (secondWording)
-            text = "Яка кількість теплоти потрібна для нагрівання " + std::string(use.genitive)
-                + " масою " + massText + " від " + from + " до " + to + "?";
-        else
-            text = "Яку кількість теплоти треба передати " + std::string(use.dative) + " масою "
-                + massText + ", щоб нагріти " + body.him + " від " + from + " до " + to + "?";
-        break;
-    case Quantity::m:
-        if (secondWording)
-            text = capitalised(use.dative) + " передали " + heatText + " теплоти, і " + body.he
-                + " " + body.warmed + " від " + from + " до " + to + ". Яка " + body.his + " маса?";
-        else
-            text = "Яка маса " + std::string(use.genitive) + ", якщо для " + body.his
-                + " нагрівання від " + from + " до " + to + " знадобилося " + heatText
-                + " теплоти?";
-        break;
-    case Quantity::t1:
-        text = "Після того як " + std::string(use.dative) + " масою " + massText + " передали "
-            + heatText + " теплоти, " + body.he + " " + body.warmed + " до " + to + ". Якою була "
-            + body.his + " початкова температура?";
-        break;
-    case Quantity::t2:
-        text = capitalised(use.dative) + " масою " + massText + ", що " + body.had + " температуру "
-            + from + ", передали " + heatText + " теплоти. До якої температури " + body.he + " "
-            + body.warmed + "?";
-        break;
-    case Quantity::c:
-        if (secondWording && use.liquid)
-            text = "На нагрівання рідини масою " + massText + " від " + from + " до " + to
-                + " витратили " + heatText + " теплоти. Яка питома теплоємність цієї рідини?";
-        else if (secondWording)
-            text = "На нагрівання тіла масою " + massText + " від " + from + " до " + to
-                + " витратили " + heatText
-                + " теплоти. Яка питома теплоємність речовини, з якої виготовлене тіло?";
-        else
-            text = "Визначте питому теплоємність речовини, якщо для нагрівання " + massText
-                + " її від " + from + " до " + to + " знадобилося " + heatText + " теплоти.";
-        break;
-    }
-
-    task.answer = Solve(sought, task.given).value; // which does not read the sought value
-    return task;
-}
-
-bool IsRight(const PracticeTask& task, double answer)
-{
-    if (!std::isfinite(answer))
-        return false;
-    if (task.sought == Quantity::t1 || task.sought == Quantity::t2)
-        return std::fabs(answer - task.answer) <= 0.5;
-    return std::fabs(answer - task.answer) <= 0.01 * std::fabs(task.answer);
-}
-
-namespace {
-    // The answer as printed: the double's noise in its last digits dropped (the tasks' values
-    // have at most three places).
-    Decimal printedAnswer(const PracticeTask& task)
-    {
-        return Decimal::Of(task.answer).roundedToPlaces(6).roundedToDigits(10);
-    }
-} // namespace
-
-std::string AnswerText(const PracticeTask& task)
-{
-    const QuantityWords& row = wordsFor(task.sought);
-    return std::string(row.symbol) + " = " + TextbookNumber(printedAnswer(task)) + " " + row.unit;
-}
-
-std::string Verdict(const PracticeTask& task, double answer)
-{
-    if (IsRight(task, answer))
-        return "Правильно! " + AnswerText(task) + ".";
-    const double change = task.given.t2 - task.given.t1;
-    const auto near = [](double a, double b) { return std::fabs(a - b) <= 0.5; };
-    switch (task.sought) {
-    case Quantity::Q:
-        if (IsRight(task, answer * 1000))
-            return "Неправильно: схоже, це кілоджоулі, а відповідь потрібна в джоулях.";
-        break;
-    case Quantity::m:
-        if (IsRight(task, answer / 1000))
-            return "Неправильно: схоже, це грами, а масу потрібно записати в кілограмах.";
-        break;
-    case Quantity::t1:
-        if (near(answer, change))
-            return "Неправильно: це зміна температури t₂ − t₁, а не початкова температура.";
-        if (near(answer, task.given.t2 + change))
-            return "Неправильно: тіло нагрівалося, тож початкова температура нижча за кінцеву.";
-        break;
-    case Quantity::t2:
-        if (near(answer, change))
-            return "Неправильно: це зміна температури t₂ − t₁, а не кінцева температура.";
-        break;
-    case Quantity::c:
-        break;
-    }
-    if (task.sought != Quantity::t1 && task.sought != Quantity::t2 && IsRight(task, -answer))
-        return "Неправильно: перевірте знак відповіді.";
-    return "Неправильно. Перевірте обчислення й спробуйте ще раз.";
-}
-
-std::vector<SolutionLine> TaskSolution(const PracticeTask& task)
-{
-    const Solution solution = Solve(task.sought, task.given);
-    const std::optional<std::size_t> substance
-        = task.sought == Quantity::c ? std::nullopt : std::optional(task.substance);
-    return WorkedSolution(task.given, solution, substance, { 24, 6 }, task.stated);
+    constexpr std::size_t SheetTasks = 10;
+    return fill(plan(topic, SheetTasks));
 }
 
 } // namespace physics

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Practice tasks on Q = c·m·(t₂ − t₁), written as a Ukrainian physics textbook writes them:
-// one quantity sought, the others given with numbers a textbook would print, the body made of
-// one of the listed substances and heated only where that substance keeps its state. The
-// pupil takes c from the table of substances, as in class.
+// Practice tasks of the heating chapter, written as a Ukrainian problem book writes them:
+// heating and cooling a body, the change of temperature, a liquid given by its volume, a vessel
+// heated with the liquid in it, comparisons; the heat balance of water mixed and of a hot body
+// put into water; burning fuel, fuel heating water, and a heater's efficiency. Each task is made
+// from the numbers up (everyday bodies, numbers a textbook would print, temperatures where the
+// substance keeps its state and a school would set it), and carries what its checking and its
+// worked page need: the answer, the tolerance, the slips a pupil commonly makes with the wrong
+// answers they give.
 
 #include "physics/formulas.h"
 #include "physics/solution.h"
@@ -12,83 +16,251 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <random>
+#include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace physics {
 
-// What a task says about each substance of SubstanceTable (same rows, same order).
-struct SubstanceUse {
-    // The temperatures between which the substance keeps its state, °C, well inside its melting
-    // and boiling points (water 0 to 100, ice below 0, mercury −38 to 356).
-    int lowest;
-    int highest;
-    // How heavy a body of it a task may have, g.
-    int lightest;
-    int heaviest;
-    // The body a task speaks of, in the cases the texts use: "мідна деталь", "мідної деталі",
-    // "мідній деталі"; a liquid is itself the body ("вода", "води", "воді").
-    std::string_view nominative;
-    std::string_view genitive;
-    std::string_view dative;
-    // The body's grammatical gender, for the pronouns and verbs that refer to it.
-    enum class Gender { Masculine, Feminine } gender;
-    bool liquid;
+// The kinds of task.
+enum class TaskKind {
+    Heating, // Q = c·m·(t₂ − t₁), t₂ above t₁
+    Cooling, // the same, the heat given off written as a positive amount
+    Change, // «На скільки градусів нагріється (охолоне)…»: Δt = Q / (c·m)
+    Volume, // a liquid given by its volume: m = ρ·V
+    TwoBodies, // a vessel heated with the liquid in it: Q = (c₁·m₁ + c₂·m₂)·(t₂ − t₁)
+    Compare, // «У скільки разів більше…», «Яке з тіл нагріється більше…»
+    Mixing, // two portions of water mixed: c·m₁·(θ − t₁) = c·m₂·(t₂ − θ)
+    Calorimeter, // a hot body put into water: c₁·m₁·(t₁ − θ) = c₂·m₂·(θ − t₂)
+    Burning, // Q = q·m
+    FuelHeating, // burning fuel heats water with no losses: c·m₁·(t₂ − t₁) = q·m₂
+    Efficiency, // a heater with losses: η = Q₁ / Q₂ · 100 %
 };
-extern const std::array<SubstanceUse, 28> SubstanceUses;
+
+// A kind of task, and the quantities its tasks ask for.
+struct KindRow {
+    TaskKind kind;
+    std::string_view topic; // as the topic picker lists it: «Нагрівання»
+    // As the command line names its topic, "heating"; a kind that shares its topic with others
+    // has a name of its own, "mixing".
+    std::string_view option;
+    std::span<const Quantity> sought;
+    int frequency; // how often a mixed sitting sets it, against the others
+};
+extern const std::array<KindRow, 11> Kinds;
+const KindRow& Describe(TaskKind kind);
+// Whether the kind is beyond the heating paragraph: the heat balance, fuel, heaters.
+bool BeyondHeating(TaskKind kind);
+
+// A topic of the practice: one kind or a few, or all of them mixed (no kind named).
+struct Topic {
+    std::string_view name; // «Усе разом»
+    std::string_view option; // "all"
+    std::span<const TaskKind> kinds; // empty: every kind
+};
+// The heating paragraph's topics, one kind each; the heat balance, fuel and efficiency; then
+// all of them together.
+extern const std::array<Topic, 10> Topics;
+// The topic the command line names; null for none.
+const Topic* FindTopic(std::string_view option);
+// Whether the topic sets tasks of that kind.
+bool Covers(const Topic& topic, TaskKind kind);
+// The kinds the topic sets, in the order of Kinds.
+std::vector<TaskKind> KindsOf(const Topic& topic);
+
+// What a comparison compares.
+enum class Comparison {
+    None, // not a comparison
+    Capacities, // equal masses heated by equal degrees: Q₁ / Q₂ = c₁ / c₂
+    Heating, // equal masses given equal heat, which heats more: Δt₁ / Δt₂ = c₂ / c₁
+    Masses, // one substance, two masses, equal degrees: Q₁ / Q₂ = m₁ / m₂
+    Changes, // one body heated twice: Q₁ / Q₂ = Δt₁ / Δt₂
+};
+
+// A body of a task, its values in kg, m³ and °C. Of bodies that exchange heat, t1 is where
+// each starts and t2 the common final temperature θ.
+struct TaskBody {
+    std::size_t substance; // row of SubstanceTable
+    std::size_t body; // of the substance's bodies
+    double m = 0;
+    double V = 0; // given for a liquid by its volume; 0 otherwise
+    double t1 = 0;
+    double t2 = 0;
+    // What the task calls it where the statement names it in words of its own ("холодна
+    // вода", "чай", "металевий циліндр"): nominative and genitive; empty: the body's own.
+    std::string_view nominative = {};
+    std::string_view genitive = {};
+};
+
+// The fuel of a task: its row of FuelTable, the heater it burns in (a row of HeaterTable, where
+// the task heats water with it), and the mass burnt, kg.
+struct TaskFuel {
+    std::size_t fuel;
+    std::optional<std::size_t> heater;
+    double m = 0;
+};
+
+// The body a fuel's stated values belong to (Stated::body): after the two a task may have.
+inline constexpr int FuelBody = 2;
 
 struct PracticeTask {
-    Quantity sought;
-    std::size_t substance; // row of SubstanceTable the body is made of
+    TaskKind kind = TaskKind::Heating;
+    Quantity sought = Quantity::Q;
+    Comparison comparison = Comparison::None;
+    // One body; for two bodies the vessel then its liquid; for a comparison the one with the
+    // larger value first, as the answer is how many times larger it is.
+    std::vector<TaskBody> bodies;
+    // The heat in J as the formula has it: negative where it is given off; the sum of both
+    // bodies' for a vessel with its liquid; unused in a comparison.
+    double Q = 0;
     std::string text; // the statement (UTF-8); a no-break space between a number and its unit
-    // The values in J, kg, J/(kg·°C) and °C: c from the table, the sought one too (the value
-    // the task was made from).
-    Given given;
-    double answer; // the sought quantity as Solve gives it from the other values
-    std::vector<Stated> stated; // the given values written in another unit
+    // The numbers the statement writes, each in the unit it writes it in.
+    std::vector<Stated> written;
+    // The answer in the unit of the answer's field, the field's symbol and unit.
+    double answer = 0;
+    std::string symbol; // "Q", "m₂", "n"
+    std::string_view unit; // "Дж", "л", "" for a ratio
+    std::size_t wording = 0; // the statement's row in the table of wordings
+    // Whose quantity is sought where the task has two bodies: 1 or 2 (the fuel's mass is 2, the
+    // water it heats 1); 0 where it is no one body's (θ, η, q, a ratio).
+    int of = 0;
+    std::optional<TaskFuel> fuel; // the fuel burnt, in the tasks of fuel and heaters
+    double eta = 100; // the heater's efficiency, %; 100 where no heat is lost
 };
 
-// The unit of a quantity as the answer is typed in: "Дж", "кг", "Дж/(кг·°C)", "°C".
-std::string_view UnitOf(Quantity quantity);
-// The symbol as the windows write it: "Q", "m", "c", "t₁", "t₂".
-std::string_view SymbolOf(Quantity quantity);
+// What the task calls its body `at` (a row of its bodies): the statement's own words ("холодна
+// вода"), or its body's ("мідна деталь").
+std::string NominativeOf(const PracticeTask& task, std::size_t at);
+std::string GenitiveOf(const PracticeTask& task, std::size_t at);
 
-// Sets tasks one after another from a seed: the same seed gives the same tasks.
+// How many wordings the tasks have (the rows PracticeTask::wording counts).
+std::size_t WordingCount();
+
+// Sets tasks from a seed: the same seed gives the same tasks with any standard library (the
+// numbers come from std::mt19937_64 and the remainder of a division only).
 class TaskGenerator {
 public:
     explicit TaskGenerator(std::uint64_t seed);
 
-    // A task for a quantity chosen at random, never the same as the task set before it.
-    PracticeTask next();
-    // A task for that quantity, never the same as the task set before it.
-    PracticeTask next(Quantity sought);
-    // Ten different tasks for a sheet, two for each quantity, in a mixed order.
-    std::vector<PracticeTask> sheet();
+    // A task of the topic's kind (of any kind for a mixed topic), for a quantity chosen at
+    // random, never the same as the task set before it.
+    PracticeTask next(const Topic& topic = Topics.front());
+    // A task of that kind for that quantity, which must be one the kind asks for
+    // (std::invalid_argument otherwise).
+    PracticeTask make(TaskKind kind, Quantity sought);
+    // Ten different tasks of the topic for a sheet, its quantities (or its kinds) in turn, in a
+    // mixed order; the capacities they name never give away the answer of one of them.
+    std::vector<PracticeTask> sheet(const Topic& topic);
+
+    // What a sheet sets at each place: the kind of task and the quantity sought.
+    using Plan = std::vector<std::pair<TaskKind, Quantity>>;
+    // A plan of `count` tasks of the topic: its kinds in turn (from one drawn at random), each
+    // kind's quantities in turn, in a mixed order.
+    Plan plan(const Topic& topic, std::size_t count);
+    // The tasks of a sheet made to the plan: different from one another, and the capacities
+    // (and heats of combustion) they name never the answer of another. `taken` holds, for each
+    // place, texts the task there is not to have (those other sheets have there), where a task
+    // of another text can be found.
+    std::vector<PracticeTask> fill(
+        const Plan& plan, const std::vector<std::set<std::string>>& taken = {});
+
+    // The first task of that kind for that quantity that the choices give, taken in order: the
+    // one the generator falls back to where tasks drawn at random keep failing (a bounded number
+    // of times).
+    static PracticeTask FirstTask(TaskKind kind, Quantity sought);
 
 private:
-    PracticeTask make(Quantity sought);
+    struct Request;
+    PracticeTask make(const Request& request);
+    static PracticeTask walk(const Request& request);
     std::size_t below(std::size_t count); // 0 … count − 1
 
     std::mt19937_64 random_;
     std::string last_;
 };
 
-// Whether an answer is right: within 1 % of the task's answer, or within 0,5 °C for a
-// temperature.
+// How far an answer may lie from the right one and still be right: 1 % of it; for a
+// temperature or a change of temperature max(0,5 °C; 1 % of the change, the widest of the
+// task's bodies); for a ratio max(0,05; 1 %).
+double Tolerance(const PracticeTask& task);
 bool IsRight(const PracticeTask& task, double answer);
 
-// What the program says of an answer: "Правильно! …" with the answer, or "Неправильно…" with
-// what the slip looks like (kilojoules or grams for the formula's units, a change of
-// temperature for a temperature, the wrong sign) where it looks like one.
+// A slip a pupil commonly makes in such a task.
+enum class SlipKind {
+    Copied, // a value of the statement written as the answer
+    Kilojoules, // kilojoules or megajoules not converted (or the answer given in them)
+    Grams, // grams not converted (or the answer given in them)
+    Litres, // litres or millilitres not converted (or the answer given in cubic metres)
+    Density, // the mass of a liquid taken as its volume in litres
+    ForgottenChange, // a temperature put in place of the change of temperature
+    ChangeForTemperature, // the change of temperature given as the temperature sought
+    TemperatureForChange, // the temperature reached given as the change sought
+    Swapped, // t₁ and t₂ swapped
+    Sign, // the sign of a heating or a cooling
+    OneBody, // one of two bodies heated together left out
+    Inverse, // a ratio turned upside down
+    Textbook, // the textbook's capacity in place of the program's
+    Mean, // the final temperature of a balance as a plain mean of the starting ones
+    WrongChange, // a body's change of temperature taken from the wrong temperatures
+    NoMass, // a mass left out of a product
+    Percent, // an efficiency as a fraction where per cent are asked, or the other way round
+    Losses, // the heater's losses forgotten, or its efficiency applied the wrong way
+    HeatOfCombustion, // q in МДж/кг not converted (or the answer given in it)
+};
+
+struct Slip {
+    SlipKind kind;
+    double value; // the answer it gives, in the answer's unit
+    // How near an answer must be to be taken for this slip: as near as the task's tolerance
+    // lets a right answer be (1 % of the slip's own value, where that is the rule), or not at
+    // all for a value copied from the statement, which is copied exactly.
+    double tolerance;
+    std::string said; // «Схоже, …», UTF-8
+};
+
+// The slips of the task that give a wrong answer, the likelier first; an answer that two slips
+// give is said once, by the likelier.
+std::vector<Slip> Slips(const PracticeTask& task);
+
+// What the program says of an answer: «Правильно! …» with the answer, or «Неправильно.» with
+// the slip it looks like («Схоже, …»), or with a call to check the working.
 std::string Verdict(const PracticeTask& task, double answer);
 
-// The task's answer as the answers page and the solution print it ("Q = 57 000 Дж").
+// Reads an answer typed in the field (as ReadNumber). A number with a unit after it ("200 г")
+// is an EntryError of its own: «Введіть лише число: одиниця вже стоїть праворуч».
+double ReadAnswer(std::string_view text, const PracticeTask& task);
+
+// The task's answer as the answers page and the verdict write it, in a larger or smaller unit
+// too where the page's answer has it: "Q = 75 600 Дж = 75,6 кДж", "m = 0,05 кг = 50 г".
 std::string AnswerText(const PracticeTask& task);
 
-// The worked solution of the task: the notebook page of WorkedSolution, with the conversions
-// of the values the task gives in other units ("m = 200 г = 0,2 кг").
+// The capacities (and a liquid's density, a fuel's heat of combustion) the pupil takes from the
+// tables, as the line under the task gives them: «Питома теплоємність цинку за таблицею
+// програми: 376 Дж/(кг·°C).»; without the capacities where the pupil looks them up alone. Empty
+// where there is nothing to give (c is sought, or cancels out).
+std::string CapacityHint(const PracticeTask& task, bool withCapacities = true);
+
+// What a printed sheet of tasks gives under them, a line each: the capacities of the substances
+// whose c its tasks take from the table, the densities of its liquids given by volume, and the
+// heats of combustion of its fuels, in the tables' order: «Питома теплоємність речовин,
+// Дж/(кг·°C): вода — 4200; мідь — 380.»
+std::vector<std::string> SheetReference(const std::vector<PracticeTask>& tasks);
+
+// The capacities of the program's table the task uses: those the pupil needs and, for a sought
+// c, the answer.
+std::set<std::int32_t> CapacitiesOf(const PracticeTask& task);
+// The capacity whose value the task's answer is (a sought c); none otherwise.
+std::optional<std::int32_t> AnsweredCapacity(const PracticeTask& task);
+
+// The worked solution of the task as a notebook page.
 std::vector<SolutionLine> TaskSolution(const PracticeTask& task);
+
+// The task as text for a teacher: «Задача N.», the statement, the line of capacities, the
+// answer and the worked page, each line ended by "\n".
+std::string TaskAsText(const PracticeTask& task, int number);
 
 } // namespace physics

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "physics/reasons.h"
 
+#include "physics/bodies.h"
+#include "physics/words.h"
+
 #include <string_view>
 
 namespace physics {
@@ -8,28 +11,25 @@ namespace physics {
 namespace {
 
     struct Wording {
-        std::string_view nominative; // "Маса m"
-        std::string_view inner; // the same inside a sentence: "маса m"
+        std::string nominative; // "Маса m"
+        std::string inner; // the same inside a sentence: "маса m"
         std::string_view tooLarge; // the adjective agreeing with it
-        std::string_view check; // what to mend where it is zero
+        std::string check; // what to mend where it is zero
     };
 
-    Wording wording(Term term)
+    Wording wording(Term term, int body)
     {
+        if (const QuantityRow* row = Describe(term)) {
+            const std::string symbol = IndexedSymbol(term, body);
+            // c comes from the substance picked.
+            std::string check = "Перевірте " + symbol + ".";
+            if (term == Term::c)
+                check = body == 0 ? "Оберіть речовину."
+                                  : "Оберіть речовину " + std::string(OfBody(body)) + ".";
+            return { Capitalised(row->name) + " " + symbol, std::string(row->name) + " " + symbol,
+                Agreeing(row->gender, "завеликий", "завелика", "завелике"), check };
+        }
         switch (term) {
-        case Term::Q:
-            return { "Кількість теплоти Q", "кількість теплоти Q", "завелика", "Перевірте Q." };
-        case Term::m:
-            return { "Маса m", "маса m", "завелика", "Перевірте m." };
-        case Term::c:
-            return { "Питома теплоємність c", "питома теплоємність c", "завелика",
-                "Оберіть речовину." };
-        case Term::t1:
-            return { "Початкова температура t₁", "початкова температура t₁", "завелика",
-                "Перевірте t₁." };
-        case Term::t2:
-            return { "Кінцева температура t₂", "кінцева температура t₂", "завелика",
-                "Перевірте t₂." };
         case Term::Difference:
             return { "Різниця температур t₂ − t₁", "різниця температур t₂ − t₁", "завелика",
                 "Перевірте t₁ і t₂." };
@@ -43,7 +43,23 @@ namespace {
             return { "Добуток m·c", "добуток m·c", "завеликий", "Перевірте m." };
         case Term::HeatPerMassTimesCapacity:
             return { "Частка Q / (m·c)", "частка Q / (m·c)", "завелика", "Перевірте Q і m." };
-        case Term::None:
+        case Term::CapacitySum:
+            return { "Сума добутків c·m усіх тіл", "сума добутків c·m усіх тіл", "завелика",
+                "Перевірте маси тіл." };
+        case Term::WeightedSum:
+            return { "Сума добутків c·m·t усіх тіл", "сума добутків c·m·t усіх тіл", "завелика",
+                "Перевірте введені дані." };
+        case Term::BodyDifference: {
+            const std::string theta(Describe(Quantity::theta).symbol);
+            const std::string start = IndexedSymbol(Quantity::t1, body);
+            return { "Різниця температур " + theta + " − " + start,
+                "різниця температур " + theta + " − " + start, "завелика",
+                "Перевірте " + theta + " і " + start + "." };
+        }
+        case Term::ProductOfGiven:
+            return { "Добуток даних величин", "добуток даних величин", "завеликий",
+                "Перевірте введені дані." };
+        default:
             break;
         }
         return { "Число", "число", "завелике", "Перевірте введені дані." };
@@ -53,14 +69,37 @@ namespace {
     bool vanishingProduct(Term term)
     {
         return term == Term::CapacityTimesDifference || term == Term::MassTimesDifference
-            || term == Term::MassTimesCapacity;
+            || term == Term::MassTimesCapacity || term == Term::ProductOfGiven;
+    }
+
+    // Why values cannot be: what no real bodies do.
+    std::string impossible(Term term, int body)
+    {
+        switch (term) {
+        case Term::theta:
+            return "Без втрат теплоти гарячіші тіла віддають стільки теплоти, скільки отримують "
+                   "холодніші, тож спільна кінцева температура θ лежить між їхніми початковими "
+                   "температурами; за цих даних такої рівноваги бути не може. Перевірте θ, маси й "
+                   "температури тіл.";
+        case Term::Dt:
+            return "Паливо, згоряючи, нагріває тіло: зміна його температури Δt не може бути "
+                   "від'ємною. Перевірте температури тіла.";
+        case Term::eta:
+            return std::string(Describe(Quantity::eta).beyond) + " Перевірте введені дані.";
+        default:
+            break;
+        }
+        if (const QuantityRow* row = Describe(term); row && !row->beyond.empty())
+            return "Неможливе значення " + IndexedSymbol(term, body) + ". "
+                + std::string(row->beyond);
+        return "Перевірте введені дані.";
     }
 
 } // namespace
 
 std::string Reason(const CalculationError& failure)
 {
-    const Wording term = wording(failure.cause());
+    const Wording term = wording(failure.cause(), failure.body());
     std::string line;
     switch (failure.kind()) {
     case CalculationErrorKind::Overflow:
@@ -89,8 +128,32 @@ std::string Reason(const CalculationError& failure)
         line.append("не має певного значення. ");
         line.append(term.check);
         return line;
+    case CalculationErrorKind::Impossible:
+        return impossible(failure.cause(), failure.body());
     }
     return line;
+}
+
+std::vector<Quantity> ToMend(const CalculationError& failure)
+{
+    using Q = Quantity;
+    const bool tooLarge = failure.kind() == CalculationErrorKind::Overflow;
+    if (const QuantityRow* row = Describe(failure.cause()))
+        return { row->quantity };
+    switch (failure.cause()) {
+    case Term::Difference:
+    case Term::CapacityTimesDifference:
+        return tooLarge ? std::vector { Q::t2, Q::t1 } : std::vector { Q::t1, Q::t2 };
+    case Term::MassTimesDifference:
+        return tooLarge ? std::vector { Q::m, Q::t2, Q::t1 } : std::vector { Q::m, Q::t1, Q::t2 };
+    case Term::MassTimesCapacity:
+        return { Q::m };
+    case Term::HeatPerMassTimesCapacity:
+        return { Q::Q, Q::m };
+    default:
+        break;
+    }
+    return {};
 }
 
 } // namespace physics

@@ -6,6 +6,7 @@
 // temperatures, the formula with the numbers and units put in, and "Відповідь:".
 
 #include "physics/formulas.h"
+#include "physics/textbook.h"
 
 #include <cstddef>
 #include <optional>
@@ -33,27 +34,26 @@ struct SolutionLine {
     friend bool operator==(const SolutionLine&, const SolutionLine&) = default;
 };
 
-// The solver's result field: the page shows the result as that field does (FormatResult).
-struct ResultField {
-    int width;
-    int decimals;
-};
-
-// A given value as a task writes it, in a unit other than the formula's: "200 г", "4,6 кДж".
+// A given value as a task writes it: "20 °C", or in a unit other than the formula's, "200 г",
+// "4,6 кДж"; `body` tells which of a task's two bodies it belongs to.
 struct Stated {
     Quantity quantity;
-    std::string text; // UTF-8, the number and its unit
+    Decimal number;
+    std::string_view unit; // one of OtherUnits; empty for the quantity's own
+    int body = 0;
     friend bool operator==(const Stated&, const Stated&) = default;
 };
 
 // The page for a calculation: given holds the values as read from the entries (c from the
 // picked substance, whose row in SubstanceTable is `substance`; ignored when c is sought) and
-// solution is what Solve returned for them. Numbers are written by TextbookNumber; a written
-// value that is rounded follows "≈" instead of "=". A value in `stated` is given as written there
-// and converted on the same line: "m = 200 г = 0,2 кг".
+// solution is what Solve returned for them. Numbers are written by TextbookNumber, each joined
+// to its unit; a computed value keeps four significant digits where it has no more, and is
+// otherwise rounded to three after "≈". A value in `stated` is given as written there and
+// converted on the same line: "m = 200 г = 0,2 кг" (a value in its own unit there is
+// written as given). The law comes first, then the formula
+// solved for the sought quantity; a value that cannot be is answered so, with the reason.
 std::vector<SolutionLine> WorkedSolution(const Given& given, const Solution& solution,
-    std::optional<std::size_t> substance, ResultField field,
-    const std::vector<Stated>& stated = {});
+    std::optional<std::size_t> substance, const std::vector<Stated>& stated = {});
 
 // The lines' texts joined by "\n".
 std::string PlainText(const std::vector<SolutionLine>& lines);

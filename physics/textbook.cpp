@@ -14,14 +14,14 @@ namespace {
     constexpr const char* NoBreakSpace = "\u00A0";
     constexpr const char* Times = "\u00B7";
 
-    // Below this power of ten a number is written with an exponent, and from this one up.
-    constexpr int SmallPower = -3; // 0,001
+    // From this power of ten up a number is written with an exponent (and below the smallest
+    // one asked for, 0,001 unless said otherwise).
     constexpr int LargePower = 9; // 10⁹
     constexpr int ExponentDigits = 6;
 
-    bool exponentForm(const Decimal& number)
+    bool exponentForm(const Decimal& number, int smallest)
     {
-        return !number.isZero() && (number.power() < SmallPower || number.power() >= LargePower);
+        return !number.isZero() && (number.power() < smallest || number.power() >= LargePower);
     }
 
     std::string superscript(int power)
@@ -147,19 +147,19 @@ double Decimal::value() const
     return value;
 }
 
-Decimal AsPrinted(const Decimal& number)
+Decimal AsPrinted(const Decimal& number, int smallest)
 {
-    return exponentForm(number) ? number.roundedToDigits(ExponentDigits) : number;
+    return exponentForm(number, smallest) ? number.roundedToDigits(ExponentDigits) : number;
 }
 
-std::string TextbookNumber(const Decimal& unrounded)
+std::string TextbookNumber(const Decimal& unrounded, int smallest)
 {
-    const Decimal number = AsPrinted(unrounded);
+    const Decimal number = AsPrinted(unrounded, smallest);
     if (number.isZero())
         return "0";
     const std::string& digits = number.digits();
     std::string text = number.negative() ? Minus : "";
-    if (exponentForm(number)) {
+    if (exponentForm(number, smallest)) {
         text += digits.front();
         if (digits.size() > 1)
             text += ',' + digits.substr(1);

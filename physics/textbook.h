@@ -46,11 +46,12 @@ private:
 // The number as printed (UTF-8): a decimal comma; an integer part of five digits or more in
 // groups of three split by a no-break space ("4200", "672 000"); no trailing zeros; a minus
 // sign (U+2212) for a negative number. A magnitude of 10⁹ or more, or a non-zero one below
-// 0,001, is written "6,72·10⁹", "2,5·10⁻⁴", with at most six significant digits.
-std::string TextbookNumber(const Decimal& number);
+// 0,001, is written "6,72·10⁹", "2,5·10⁻⁴", with at most six significant digits. A small number
+// may be written out to a smaller power of ten, `smallest`: a mass of 0,0005 кг, not 5·10⁻⁴ кг.
+std::string TextbookNumber(const Decimal& number, int smallest = -3);
 std::string TextbookNumber(double value);
 
 // The number that TextbookNumber writes: the exponent form keeps only six significant digits.
-Decimal AsPrinted(const Decimal& number);
+Decimal AsPrinted(const Decimal& number, int smallest = -3);
 
 } // namespace physics

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
-// The print module: Qt's print dialog and printer support, which only this library links.
+// The print module: Qt's print dialog and printer support, which only this plugin links.
 
-#include "printing/module.h"
-
-#include "version.h"
+#include "printing/print_dialog.h"
 
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextDocument>
@@ -14,34 +17,93 @@
 
 using namespace Qt::StringLiterals;
 
-extern "C" {
+namespace {
 
-Q_DECL_EXPORT const char* talmera_print_version() { return TALMERA_VERSION; }
-
-Q_DECL_EXPORT bool talmera_print_with_dialog(
-    QWidget* parent, const QTextDocument* document, const QString* title)
+// Before it accepts, Qt's print dialog opens the file chosen to see whether it can be written:
+// a FIFO that nobody reads keeps that open waiting for ever, and a file it cannot write is
+// refused in English where Qt's translations are missing. The dialog here asks only what the
+// user can answer (a folder chosen, a file to be replaced), and accepts; the program writes the
+// file, refuses what is no regular file, and says why a file could not be written.
+void checkChosenFile(QPrintDialog& dialog)
 {
-    // The dialog speaks Ukrainian where Qt's translations are installed; only while it is open,
-    // so that the program's own boxes keep their words.
-    QTranslator ukrainian;
-    const bool translated
-        = ukrainian.load(QLocale(QLocale::Ukrainian, QLocale::Ukraine), u"qtbase"_s, u"_"_s,
-              QLibraryInfo::path(QLibraryInfo::TranslationsPath))
-        && QCoreApplication::installTranslator(&ukrainian);
-    // The one place the program writes a file: where the user chooses, when printing to PDF.
-    QPrinter printer;
-    bool accepted = false;
-    {
-        QPrintDialog dialog(&printer, parent);
-        dialog.setWindowTitle(*title);
-        accepted = dialog.exec() == QDialog::Accepted;
-    }
-    if (translated)
-        QCoreApplication::removeTranslator(&ukrainian);
-    if (!accepted)
-        return false;
-    document->print(&printer);
-    return true;
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    auto* file = dialog.findChild<QLineEdit*>(u"filename"_s);
+    if (!buttons || !file
+        || !QObject::disconnect(buttons, SIGNAL(accepted()), &dialog, SLOT(_q_checkFields())))
+        return;
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, file] {
+        // A printer: Qt's own checks of its options.
+        if (!file->isEnabled()) {
+            QMetaObject::invokeMethod(&dialog, "_q_checkFields");
+            return;
+        }
+        const QFileInfo chosen(file->text());
+        const QString name = QDir::toNativeSeparators(file->text());
+        if (chosen.isDir()) {
+            QMessageBox::warning(
+                &dialog, dialog.windowTitle(), u"«%1» — це тека. Оберіть назву файлу."_s.arg(name));
+            return;
+        }
+        if (chosen.isFile()
+            && QMessageBox::question(&dialog, dialog.windowTitle(),
+                   u"Файл «%1» уже є. Замінити його?"_s.arg(name),
+                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+                != QMessageBox::Yes)
+            return;
+        dialog.accept();
+    });
 }
 
-} // extern "C"
+class DialogModule : public QObject, public printing::PrintDialog {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID TalmeraPrintDialog_iid FILE "module.json")
+    Q_INTERFACES(printing::PrintDialog)
+
+public:
+    printing::DialogResult print(
+        QWidget* parent, const QTextDocument& document, const QString& title) override
+    {
+        using Outcome = printing::DialogResult::Outcome;
+        // The dialog speaks Ukrainian where Qt's translations are installed; only while it is
+        // open, so that the program's own boxes keep their words.
+        QTranslator ukrainian;
+        const bool translated
+            = ukrainian.load(QLocale(QLocale::Ukrainian, QLocale::Ukraine), u"qtbase"_s, u"_"_s,
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+            && QCoreApplication::installTranslator(&ukrainian);
+        QPrinter printer;
+        bool accepted = false;
+        {
+            QPrintDialog dialog(&printer, parent);
+            dialog.setWindowTitle(title);
+            checkChosenFile(dialog);
+            accepted = dialog.exec() == QDialog::Accepted;
+        }
+        if (translated)
+            QCoreApplication::removeTranslator(&ukrainian);
+        printing::DialogResult result;
+        if (!accepted)
+            return result;
+        // A file: the program writes it, and says what became of it.
+        if (!printer.outputFileName().isEmpty()) {
+            result.outcome = Outcome::ToFile;
+            result.file = printer.outputFileName();
+            result.layout = printer.pageLayout();
+            result.pages = printer.pageRanges();
+            return result;
+        }
+        document.print(&printer);
+        if (printer.printerState() == QPrinter::Error) {
+            result.outcome = Outcome::Failed;
+            result.failure
+                = u"Не вдалося надрукувати на принтері «%1»"_s.arg(printer.printerName());
+            return result;
+        }
+        result.outcome = Outcome::Printed;
+        return result;
+    }
+};
+
+} // namespace
+
+#include "module.moc"

@@ -4,6 +4,7 @@
 // CI runs it under strace to see what start-up and a calculation touch.
 #include "app/application.h"
 #include "app/display.h"
+#include "app/start_guard.h"
 #include "app/window_set.h"
 #include "controls/form.h"
 
@@ -27,8 +28,10 @@ template <class T> T* find(const WindowSet& windows, const char* form, const cha
 
 int main(int argc, char** argv)
 {
+    start_guard::openStandardDescriptors();
     prepareDisplay();
     Application application(argc, argv);
+    startAccessibility();
     WindowSet windows;
     int status = 1;
     QTimer::singleShot(100, [&status, &windows] {
@@ -44,6 +47,7 @@ int main(int argc, char** argv)
         status = result == QLatin1String("    672000.000000") ? 0 : 1;
         windows.window(Window::Main)->close();
     });
+    QObject::connect(&windows, &WindowSet::completed, &finishStart);
     windows.start();
     Application::exec();
     return status;

@@ -136,15 +136,15 @@ void solutions()
              Case { Quantity::t2, { 12345.678, 1.5, 4200, 21.5, 0 }, 3 },
              Case { Quantity::t2, { 1e300, 1e-300, 4200, 0, 0 }, 3 },
          }) {
-        const std::string input = std::string(SymbolOf(c.sought)) + " " + bits(c.given.Q) + " "
-            + bits(c.given.m) + " " + bits(c.given.c) + " " + bits(c.given.t1) + " "
+        const std::string input = std::string(Describe(c.sought).symbol) + " " + bits(c.given.Q)
+            + " " + bits(c.given.m) + " " + bits(c.given.c) + " " + bits(c.given.t1) + " "
             + bits(c.given.t2);
         line("Solve", input, outcome([&] {
             const Solution solution = Solve(c.sought, c.given);
             std::string text = bits(solution.value);
             if (solution.substance)
                 text += " substance " + std::to_string(*solution.substance);
-            const auto page = WorkedSolution(c.given, solution, c.substance, { 17, 6 });
+            const auto page = WorkedSolution(c.given, solution, c.substance);
             return text + "\n" + PlainText(page);
         }));
     }
@@ -152,20 +152,26 @@ void solutions()
 
 void practice()
 {
+    // Every topic's sheet: the heating paragraph's tasks and the heat balance's, fuel's and
+    // heaters', each with its page and the verdicts on answers right, nearly right and wrong.
     for (const std::uint64_t seed : { 0ULL, 7ULL, 2024ULL, 18446744073709551615ULL }) {
         TaskGenerator generator(seed);
-        int number = 0;
-        for (const PracticeTask& task : generator.sheet()) {
-            const std::string where
-                = "seed " + std::to_string(seed) + " task " + std::to_string(++number);
-            line("Task", where, task.text + " => " + bits(task.answer) + " " + AnswerText(task));
-            line("TaskSolution", where, PlainText(TaskSolution(task)));
-            for (const double factor : { 1.0, 1.005, 1e-3, -1.0, 1000.0 })
-                line("Verdict x" + bits(factor), where, Verdict(task, task.answer * factor));
-        }
-        for (int step = 0; step < 5; ++step) {
-            const PracticeTask task = generator.next();
-            line("Next", "seed " + std::to_string(seed), task.text + " => " + bits(task.answer));
+        for (std::size_t topic = 0; topic < Topics.size(); ++topic) {
+            int number = 0;
+            for (const PracticeTask& task : generator.sheet(Topics[topic])) {
+                const std::string where = "seed " + std::to_string(seed) + " topic "
+                    + std::to_string(topic) + " task " + std::to_string(++number);
+                line(
+                    "Task", where, task.text + " => " + bits(task.answer) + " " + AnswerText(task));
+                line("TaskSolution", where, PlainText(TaskSolution(task)));
+                for (const double factor : { 1.0, 1.005, 1e-3, -1.0, 1000.0 })
+                    line("Verdict x" + bits(factor), where, Verdict(task, task.answer * factor));
+            }
+            for (int step = 0; step < 3; ++step) {
+                const PracticeTask task = generator.next(Topics[topic]);
+                line("Next", "seed " + std::to_string(seed) + " topic " + std::to_string(topic),
+                    task.text + " => " + bits(task.answer));
+            }
         }
     }
 }

@@ -3,13 +3,21 @@
 # What the Orca screen reader says while a pupil works the program: starts, on a display of its
 # own, Xvfb, openbox, a D-Bus session bus, the AT-SPI bus, speech-dispatcher (speaking to no
 # sound card) and Orca with its debug log; then the program. By keys alone, as a pupil who does
-# not see the screen works, it goes through the main window's menu to the question window, one
-# whole calculation in the quantity-of-heat window (water, m = 2 кг, t₁ = 20 °C, t₂ = 100 °C),
-# one that fails (t₁ left empty) and back to the field to mend, a definition card, the magic
-# triangle and About; it prints, step by step, what Orca sent to speech, read from its debug log,
-# and which windows were activated with which role.
+# not see the screen works, it goes through scenarios, each from the main window and back:
 #
-#   tools/orca_speak.sh [PROGRAM]        PROGRAM defaults to build/talmera
+#   tour      the menu to the question window, one whole calculation in the quantity-of-heat
+#             window (water, m = 2 кг, t₁ = 20 °C, t₂ = 100 °C), one that fails (t₁ left
+#             empty) and back to the field to mend, a definition card, the magic triangle, About
+#   solution  F2 before a result in the mass window; a result in the quantity-of-heat window,
+#             Tab to «Розв'язання», its worked solution read line by line, copied, closed
+#   practice  «Перевір себе»: the task, a wrong answer, the next task, the table and back
+#   table     the table of substances from the menu, read row by row
+#
+# It prints, step by step, what Orca sent to speech, read from its debug log, and which windows
+# were activated with which role.
+#
+#   tools/orca_speak.sh [PROGRAM [SCENARIO…]]   PROGRAM defaults to build/talmera, the scenarios
+#                                              to all four
 #
 # Environment: ORCA_SPEAK_KEEP=DIR keeps the logs and a screenshot of each step in DIR.
 # Needs (Debian): orca at-spi2-core speech-dispatcher speech-dispatcher-espeak-ng xvfb openbox
@@ -18,6 +26,15 @@ set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 program=$(realpath "${1:-$here/../build/talmera}")
+shift || true
+scenarios=("$@")
+[ ${#scenarios[@]} -gt 0 ] || scenarios=(tour solution practice table)
+for scenario in "${scenarios[@]}"; do
+    case $scenario in
+    tour | solution | practice | table) ;;
+    *) echo "no scenario «$scenario»: tour, solution, practice or table" >&2; exit 2 ;;
+    esac
+done
 
 if [ -z "${ORCA_SPEAK_SESSION:-}" ]; then
     missing=()
@@ -39,7 +56,8 @@ if [ -z "${ORCA_SPEAK_SESSION:-}" ]; then
     # Everything below runs on a session bus of its own, which ends with it.
     export ORCA_SPEAK_SESSION=1
     # The session bus's own complaints (file limits, activations) are left out.
-    exec dbus-run-session -- "$0" "$program" 2> >(grep --line-buffered -v '^dbus-daemon\[' >&2)
+    exec dbus-run-session -- "$0" "$program" "${scenarios[@]}" \
+        2> >(grep --line-buffered -v '^dbus-daemon\[' >&2)
 fi
 
 work=$(mktemp -d /tmp/orca-speak.XXXXXX)
@@ -238,73 +256,207 @@ disown $!
 main=$(window 'Тальмера') || fail "no main window"
 spoken
 
-begin "flat review of the main window, line by line"
-flat_review 10
-spoken
 
-begin "F10, Return: «Файл», «Запустити»: the question window"
-menu 0 0
-window 'Питання' > /dev/null || fail "no question window"
-spoken
+scenario_tour() {
+    begin "flat review of the main window, line by line"
+    flat_review 10
+    spoken
 
-begin "Space chooses the first option, Q: the quantity-of-heat window"
-keys space
-heat=$(window 'Визначення кількості теплоти') || fail "no quantity-of-heat window"
-spoken
+    begin "F10, Return: «Файл», «Запустити»: the question window"
+    menu 0 0
+    window 'Питання' > /dev/null || fail "no question window"
+    spoken
 
-begin "m = 2, Tab, t₁ = 20, Tab, t₂ = 100, Tab to the substance picker"
-keys 2 Tab 2 0 Tab 1 0 0 Tab
-spoken
+    begin "Space chooses the first option, Q: the quantity-of-heat window"
+    keys space
+    heat=$(window 'Визначення кількості теплоти') || fail "no quantity-of-heat window"
+    spoken
 
-begin "type «Вода» in the picker"
-type_text "Вода"
-spoken
+    begin "m = 2, Tab, t₁ = 20, Tab, t₂ = 100, Tab to the substance picker"
+    keys 2 Tab 2 0 Tab 1 0 0 Tab
+    spoken
 
-begin "Return calculates: Q = 672 000 Дж"
-keys Return
-spoken
+    begin "type «Вода» in the picker"
+    type_text "Вода"
+    spoken
 
-begin "Shift+Tab and Tab: the field t₂ and back to the picker, which holds «Вода»"
-keys shift+Tab Tab
-spoken
+    begin "Return calculates: Q = 672 000 Дж"
+    keys Return
+    spoken
 
-begin "Tab to the result field"
-keys Tab
-spoken
+    begin "Shift+Tab and Tab: the field t₂ and back to the picker, which holds «Вода»"
+    keys shift+Tab Tab
+    spoken
 
-begin "Shift+Tab three times to t₁, empty it, Return: the error box"
-keys shift+Tab shift+Tab shift+Tab ctrl+a BackSpace Return
-box_shown() { [ "$(xdotool getactivewindow)" != "$heat" ]; }
-wait_for 10 box_shown || fail "no error box"
-spoken
+    begin "Tab to the result field"
+    keys Tab
+    spoken
 
-begin "Return closes the box: the focus is back in the field t₁"
-keys Return
-spoken
+    begin "Shift+Tab three times to t₁, empty it, Return: the error box"
+    keys shift+Tab shift+Tab shift+Tab ctrl+a BackSpace Return
+    box_shown() { [ "$(xdotool getactivewindow)" != "$heat" ]; }
+    wait_for 10 box_shown || fail "no error box"
+    spoken
 
-begin "type t₁ = 20 again and Return: the result again"
-keys 2 0 Return
-spoken
+    begin "Return closes the box: the focus is back in the field t₁"
+    keys Return
+    spoken
 
-begin "Escape puts the window away: the main window"
-keys Escape
-spoken
+    begin "type t₁ = 20 again and Return: the result again"
+    keys 2 0 Return
+    spoken
 
-begin "F10, Right twice, Down, Return: «Теплові процеси», «Нагрівання»: a card"
-menu 2 1
-window 'Нагрівання' > /dev/null || fail "no card"
-spoken
+    begin "Escape puts the window away: the main window"
+    keys Escape
+    spoken
 
-begin "Escape puts the card away; F10, Right three times, Return: the magic triangle"
-keys Escape
-sleep 0.5
-menu 3 0
-window 'Магічний трикутник' > /dev/null || fail "no magic triangle"
-spoken
+    begin "F10, Right twice, Down, Return: «Теплові процеси», «Нагрівання»: a card"
+    menu 2 1
+    window 'Нагрівання' > /dev/null || fail "no card"
+    spoken
 
-begin "Escape puts it away; F10, Right three times, Down twice, Return: About"
-keys Escape
-sleep 0.5
-menu 3 2
-window 'Про програму' > /dev/null || fail "no About"
-spoken
+    begin "Escape puts the card away; F10, Right three times, Return: the magic triangle"
+    keys Escape
+    sleep 0.5
+    menu 3 0
+    window 'Магічний трикутник' > /dev/null || fail "no magic triangle"
+    spoken
+
+    begin "Escape puts it away; F10, Right three times, Down twice, Return: About"
+    keys Escape
+    sleep 0.5
+    menu 3 2
+    window 'Про програму' > /dev/null || fail "no About"
+    spoken
+    keys Escape
+    sleep 0.5
+}
+
+# In the question window: an arrow key moves to the next option, and chooses it where an option
+# was chosen before (Qt's radio buttons); otherwise Space chooses it. Names the solver window.
+choose() {
+    keys "$1"
+    local id
+    id=$(xdotool search --onlyvisible --name "^$2\$" 2> /dev/null | head -n 1) || true
+    if [ -z "$id" ]; then
+        sleep 1
+        id=$(xdotool search --onlyvisible --name "^$2\$" 2> /dev/null | head -n 1) || true
+    fi
+    [ -n "$id" ] || keys space
+    window "$2"
+}
+
+scenario_solution() {
+    begin "F10, Return, Down (and Space, where no option was chosen): the mass window; F2"
+    menu 0 0
+    window 'Питання' > /dev/null || fail "no question window"
+    choose Down 'Визначення маси' > /dev/null || fail "no mass window"
+    settle 3
+    keys F2
+    spoken
+
+    begin "Escape; F10, Return, Up: Q; m = 2, t₁ = 20, t₂ = 100, «Вода», Return"
+    keys Escape
+    sleep 0.5
+    menu 0 0
+    window 'Питання' > /dev/null || fail "no question window"
+    heat=$(choose Up 'Визначення кількості теплоти') || fail "no quantity-of-heat window"
+    settle 3
+    keys ctrl+a 2 Tab ctrl+a 2 0 Tab ctrl+a 1 0 0 Tab ctrl+a
+    type_text "Вода"
+    keys Return
+    spoken
+
+    begin "Tab to «Розв'язання»"
+    keys Tab
+    spoken
+
+    begin "Return opens the worked solution"
+    keys Return
+    window "Розв'язання" > /dev/null || fail "no solution window"
+    spoken
+
+    begin "Down three times: the page line by line"
+    keys Down
+    sleep 1
+    keys Down
+    sleep 1
+    keys Down
+    spoken
+
+    begin "Ctrl+C with nothing selected: the whole page"
+    keys ctrl+c
+    spoken
+
+    begin "Shift+Down selects a line; Ctrl+C"
+    keys shift+Down ctrl+c
+    spoken
+
+    begin "Tab to «Копіювати», Return"
+    keys Tab Return
+    spoken
+
+    begin "Escape: back in the quantity-of-heat window, on «Розв'язання»"
+    keys Escape
+    spoken
+
+    begin "Escape: the main window"
+    keys Escape
+    spoken
+}
+
+scenario_practice() {
+    begin "F10, Down, Return: «Перевір себе»"
+    menu 0 1
+    window 'Перевір себе' > /dev/null || fail "no practice window"
+    spoken
+
+    begin "a wrong answer, 1, and Return"
+    keys 1 Return
+    spoken
+
+    begin "Tab three times to «Наступна задача», Space"
+    keys Tab Tab Tab space
+    spoken
+
+    begin "no answer: Tab three times to «Наступна задача», Space"
+    keys Tab Tab Tab space
+    spoken
+
+    begin "Tab four times to «Таблиця теплоємностей», Return: the table"
+    keys Tab Tab Tab Tab Return
+    window 'Питома теплоємність речовин' > /dev/null || fail "no table"
+    spoken
+
+    begin "Escape: back in «Перевір себе»"
+    keys Escape
+    spoken
+
+    begin "Escape: the main window"
+    keys Escape
+    spoken
+}
+
+scenario_table() {
+    begin "F10, Right three times, Down, Return: the table of substances"
+    menu 3 1
+    window 'Питома теплоємність речовин' > /dev/null || fail "no table"
+    spoken
+
+    begin "Down three times: row by row"
+    keys Down
+    sleep 1
+    keys Down
+    sleep 1
+    keys Down
+    spoken
+
+    begin "Escape: the main window"
+    keys Escape
+    spoken
+}
+
+for scenario in "${scenarios[@]}"; do
+    echo "==== $scenario"
+    "scenario_$scenario"
+done

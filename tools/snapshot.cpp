@@ -2,14 +2,28 @@
 // Renders every window of the program to OUTDIR/NAME.png (its objectName), headless:
 //   QT_QPA_PLATFORM=offscreen snapshot OUTDIR [SCALE]
 // SCALE (for example 2) renders the windows as a high-density screen would show them. The
-// practice window is rendered also with a right and a wrong answer checked
-// (Practice-right.png, Practice-wrong.png) and the solution of its task (Solution-practice.png),
-// and its sheet of tasks written as Practice-sheet.pdf.
+// practice window is rendered also with a right answer checked and a wrong one that is a known
+// slip (Practice-right.png, Practice-wrong.png), the solution of its task
+// (Solution-practice.png), and its sheet of tasks written as Practice-sheet.pdf; the solution
+// window with the worked examples of the quantity-of-heat and the capacity solvers
+// (Solution-Q.png, Solution-c.png). The heat-balance window is rendered also with cold and hot
+// water mixed (HeatBalance-result.png), with the page of that (Solution-balance.png). The
+// substance table's other tables are Substances-densities.png and Substances-fuels.png. The
+// practice window with a task of the heat balance is Practice-balance.png, its page
+// Solution-practice-balance.png; its dialog of variants for a class is Variants.png, and four
+// variants of the heat balance with their key are written as Variants.pdf.
 #include "app/application.h"
 #include "app/window_set.h"
 #include "controls/form.h"
-#include "controls/printing.h"
+#include "controls/widgets.h"
+#include "physics/practice.h"
+#include "physics/variants.h"
+#include "printing/printing.h"
+#include "windows/class_variants.h"
+#include "windows/heat_balance.h"
 #include "windows/practice_window.h"
+#include "windows/solver.h"
+#include "windows/substance_table.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -18,6 +32,8 @@
 #include <QTextDocument>
 
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 int main(int argc, char** argv)
 {
@@ -32,7 +48,9 @@ int main(int argc, char** argv)
     Application application(argc, argv);
     const QDir out(QString::fromLocal8Bit(argv[1]));
     out.mkpath(QStringLiteral("."));
-    WindowSet windows(14); // the same practice task each time, one with units to convert
+    // The same practice task each time: one with kilojoules to convert, and the capacity of
+    // water under it.
+    WindowSet windows(15);
     windows.start();
     while (!windows.complete())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -66,7 +84,9 @@ int main(int argc, char** argv)
             ++failures;
         }
     };
-    checked(practice->task().answer * 1.1, QStringLiteral("Practice-wrong.png"));
+    const std::vector<physics::Slip> slips = physics::Slips(practice->task());
+    checked(slips.empty() ? practice->task().answer * 1.1 : slips.front().value,
+        QStringLiteral("Practice-wrong.png"));
     checked(practice->task().answer, QStringLiteral("Practice-right.png"));
     emit practice->solutionWanted();
     QCoreApplication::processEvents();
@@ -76,10 +96,117 @@ int main(int argc, char** argv)
         std::fputs("could not write the practice task's solution\n", stderr);
         ++failures;
     }
+    // The solvers' worked examples: 2 kg of water heated from 20 °C to 100 °C, and the capacity
+    // of 0,5 kg of a substance that 230 J warm by 2 °C.
+    const auto solved
+        = [&](Window which, const std::vector<std::pair<physics::Quantity, QString>>& values,
+              const QString& name) {
+              auto* solver = static_cast<SolverWindow*>(windows.window(which));
+              solver->open();
+              if (solver->picker())
+                  solver->picker()->setCurrentIndex(3); // water
+              for (const auto& [quantity, text] : values)
+                  solver->entry(quantity)->setText(text);
+              solver->calculate();
+              emit solver->solutionWanted();
+              QCoreApplication::processEvents();
+              if (!windows.window(Window::Solution)->grab().save(out.filePath(name))) {
+                  std::fprintf(stderr, "could not write %s\n", qPrintable(name));
+                  ++failures;
+              }
+              solver->hide();
+          };
+    using physics::Quantity;
+    solved(Window::HeatSolver,
+        { { Quantity::m, QStringLiteral("2") }, { Quantity::t1, QStringLiteral("20") },
+            { Quantity::t2, QStringLiteral("100") } },
+        QStringLiteral("Solution-Q.png"));
+    solved(Window::CapacitySolver,
+        { { Quantity::Q, QStringLiteral("230") }, { Quantity::m, QStringLiteral("0,5") },
+            { Quantity::t1, QStringLiteral("20") }, { Quantity::t2, QStringLiteral("22") } },
+        QStringLiteral("Solution-c.png"));
+
     QTextDocument sheet;
     practice->layOutSheet(sheet);
     if (!printing::WritePdf(sheet, out.filePath(QStringLiteral("Practice-sheet.pdf")))) {
         std::fputs("could not write the sheet\n", stderr);
+        ++failures;
+    }
+
+    // A task of the heat balance, and its page.
+    const physics::Topic& balanceTopic = *physics::FindTopic("balance");
+    practice->chooseTopic(std::size_t(&balanceTopic - physics::Topics.data()));
+    QCoreApplication::processEvents();
+    if (!practice->grab().save(out.filePath(QStringLiteral("Practice-balance.png")))) {
+        std::fputs("could not write the practice's heat balance\n", stderr);
+        ++failures;
+    }
+    emit practice->solutionWanted();
+    QCoreApplication::processEvents();
+    if (!windows.window(Window::Solution)
+             ->grab()
+             .save(out.filePath(QStringLiteral("Solution-practice-balance.png")))) {
+        std::fputs("could not write the heat balance task's solution\n", stderr);
+        ++failures;
+    }
+    windows.window(Window::Solution)->hide();
+
+    // Variants for a class: the dialog over the practice window, and four variants of the heat
+    // balance, ten tasks each, with their key.
+    practice->variants()->ask(
+        VariantsDialog::Output::Print, std::size_t(&balanceTopic - physics::Topics.data()));
+    QCoreApplication::processEvents();
+    if (!practice->variants()->grab().save(out.filePath(QStringLiteral("Variants.png")))) {
+        std::fputs("could not write the variants' dialog\n", stderr);
+        ++failures;
+    }
+    practice->variants()->hide();
+    const QString pdf = variants::SavePdf(physics::MakeVariants(balanceTopic, 10, 4, 123456),
+        out.filePath(QStringLiteral("Variants.pdf")));
+    if (!pdf.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(pdf));
+        ++failures;
+    }
+
+    auto* substances = static_cast<SubstanceTableWindow*>(windows.window(Window::Substances));
+    substances->open();
+    for (const auto& [table, name] :
+        { std::pair { SubstanceTableWindow::Table::Densities, "Substances-densities.png" },
+            std::pair { SubstanceTableWindow::Table::Fuels, "Substances-fuels.png" } }) {
+        substances->showTable(table);
+        QCoreApplication::processEvents();
+        if (!substances->grab().save(out.filePath(QLatin1String(name)))) {
+            std::fprintf(stderr, "could not write %s\n", name);
+            ++failures;
+        }
+    }
+    substances->showTable(SubstanceTableWindow::Table::Capacities);
+    substances->hide();
+
+    // Forty litres of water at 20 °C and sixty at 80 °C: the bath of the problem books.
+    auto* balance = static_cast<HeatBalanceWindow*>(windows.window(Window::HeatBalance));
+    balance->open();
+    const auto set = [balance](const char* name, const QString& text) {
+        balance->control<QLineEdit>(name)->setText(text);
+    };
+    balance->control<controls::Picker>("Substance1")->setCurrentIndex(3); // water
+    balance->control<controls::Picker>("Substance2")->setCurrentIndex(3);
+    set("Mass1", QStringLiteral("40"));
+    set("Start1", QStringLiteral("20"));
+    set("Mass2", QStringLiteral("60"));
+    set("Start2", QStringLiteral("80"));
+    balance->calculate();
+    QCoreApplication::processEvents();
+    if (!balance->grab().save(out.filePath(QStringLiteral("HeatBalance-result.png")))) {
+        std::fputs("could not write the heat balance\n", stderr);
+        ++failures;
+    }
+    emit balance->solutionWanted();
+    QCoreApplication::processEvents();
+    if (!windows.window(Window::Solution)
+             ->grab()
+             .save(out.filePath(QStringLiteral("Solution-balance.png")))) {
+        std::fputs("could not write the heat balance's solution\n", stderr);
         ++failures;
     }
     return failures == 0 ? 0 : 1;

@@ -6,8 +6,8 @@
 namespace {
 using namespace controls;
 using K = Kind;
-using physics::Given;
-using physics::Term;
+using physics::Quantity;
+using namespace solver;
 
 const FormDesign design { "Form7", "Визначення питомої теплоємності", Frame::Tool, { 550, 450 },
     std::nullopt, colour::SkyBlue };
@@ -41,40 +41,38 @@ const Control table[] = {
     // 119 wide rather than 113: the text is wider in our sans-serif.
     { K::Label, "Label15", 192, 160, 119, 24, "Введіть дані", style::prompt20 },
     { K::Label, "Label19", 23, 190, 57, 29, "Q =", style::rowLabel },
-    { K::Edit, "Edit2", 80, 200, 129, 21, "Кількість теплоти", {}, "Кількість теплоти, Дж" },
+    entry("Edit2", Quantity::Q, 80, 200, 129, 21),
     { K::Label, "Label18", 216, 192, 51, 29, "Дж", style::unit },
     { K::Label, "Label20", 280, 192, 58, 29, "m =", style::rowLabel },
-    { K::Edit, "Edit3", 344, 200, 129, 21, "Маса", {}, "Маса тіла, кг" },
+    entry("Edit3", Quantity::m, 344, 200, 129, 21),
     { K::Label, "Label29", 488, 192, 40, 29, "кг", style::unit },
     { K::Label, "Label26", 29, 268, 0, 0, "t  =", style::rowLabel },
     { K::Label, "Label27", 47, 286, 0, 0, "1", style::rowSubscript },
-    { K::Edit, "Edit4", 88, 272, 129, 21, "Початкова температура", {},
-        "Початкова температура тіла, °C" },
+    entry("Edit4", Quantity::t1, 88, 272, 129, 21),
     { K::Label, "Label28", 223, 262, 0, 0, "0", style::degree },
     { K::Label, "Label22", 229, 264, 0, 0, "C", style::unit },
     { K::Label, "Label21", 293, 260, 0, 0, "t  =", style::rowLabel },
     { K::Label, "Label25", 311, 278, 0, 0, "2", style::rowSubscript },
-    { K::Edit, "Edit5", 344, 264, 129, 21, "Кінцева температура", {},
-        "Кінцева температура тіла, °C" },
+    entry("Edit5", Quantity::t2, 344, 264, 129, 21),
     { K::Label, "Label23", 479, 254, 0, 0, "0", style::degree },
     { K::Label, "Label24", 485, 256, 0, 0, "C", style::unit },
     { K::Label, "Label16", 185, 354, 50, 29, "c =", style::rowLabel },
-    { K::Result, "Edit1", 240, 360, 129, 21, "Результат: питома теплоємність", {},
-        "Питома теплоємність речовини, Дж/(кг·°C)" },
+    result("Edit1", Quantity::c, 240, 360, 129, 21),
     { K::Label, "Label33", 415, 344, 0, 0, ".", style::unitDot },
     { K::Label, "Label34", 376, 336, 0, 0, "   Дж  ", style::unitBar },
     { K::Label, "Label17", 376, 368, 0, 0, "кг", style::unit },
     { K::Label, "Label30", 423, 366, 0, 0, "0", style::degree },
     { K::Label, "Label31", 429, 368, 0, 0, "C", style::unit },
     { K::Label, "Label32", 16, 336, 165, 16, "Можливо ця речовина", perhaps },
-    { K::Label, "Label9", 40, 360, 0, 0, "", found },
+    as(Role::Guess, { K::Label, "Label9", 40, 360, 0, 0, "", found }),
 
     { K::Picture, "Image1", -1, -7, 10, 457, "framestrip" },
     { K::Picture, "Image2", 541, -23, 9, 473, "framestrip" },
     { K::Picture, "Image3", -169, 433, 719, 17, "framestrip" },
     { K::Picture, "Image4", -19, -4, 570, 13, "framestrip" },
-    button("SpeedButton1", 240, 312, 89, 33, "Обчислити", "plate-calculate-wide"),
-    button("SpeedButton2", 243, 397, 81, 33, "Спочатку", "plate-start-over"),
+    as(Role::Calculate,
+        button("SpeedButton1", 240, 312, 89, 33, "Обчислити", "plate-calculate-wide")),
+    as(Role::StartOver, button("SpeedButton2", 243, 397, 81, 33, "Спочатку", "plate-start-over")),
 };
 
 // What a screen reader reads for the labels the formula, the row labels and the units are
@@ -93,15 +91,10 @@ const Reading readings[] = {
 // The entries in reading order, then the result.
 const char* const tabOrder[] = { "Edit2", "Edit3", "Edit4", "Edit5", "Edit1" };
 
-const SolverEntry reads[] = {
-    { "Edit2", &Given::Q, Term::Q },
-    { "Edit3", &Given::m, Term::m },
-    { "Edit4", &Given::t1, Term::t1 },
-    { "Edit5", &Given::t2, Term::t2 },
-};
+const Quantity reads[] = { Quantity::Q, Quantity::m, Quantity::t1, Quantity::t2 };
 
-const SolverDesign solverDesign { physics::Quantity::c, table, readings, tabOrder, reads, "Edit1",
-    9, 2, std::nullopt, "Label9" };
+const SolverDesign solverDesign { Quantity::c, table, readings, tabOrder, reads, 9, 2,
+    std::nullopt };
 } // namespace
 
 CapacitySolver::CapacitySolver()

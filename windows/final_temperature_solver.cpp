@@ -5,8 +5,8 @@
 namespace {
 using namespace controls;
 using K = Kind;
-using physics::Given;
-using physics::Term;
+using physics::Quantity;
+using namespace solver;
 
 const FormDesign design { "Form6", "Визначення кінцевої температури", Frame::Tool, { 550, 451 },
     std::nullopt, colour::SkyBlue };
@@ -38,21 +38,19 @@ const Control table[] = {
 
     { K::Label, "Label15", 208, 160, 0, 0, "Введіть дані", style::prompt20 },
     { K::Label, "Label19", 23, 190, 0, 0, "Q =", style::rowLabel },
-    { K::Edit, "Edit2", 80, 200, 129, 21, "Кількість теплоти", {}, "Кількість теплоти, Дж" },
+    entry("Edit2", Quantity::Q, 80, 200, 129, 21),
     { K::Label, "Label18", 216, 192, 0, 0, "Дж", style::unit },
     { K::Label, "Label35", 15, 227, 0, 0, "m =", style::rowLabel },
-    { K::Edit, "Edit1", 79, 235, 129, 21, "Маса", {}, "Маса тіла, кг" },
+    entry("Edit1", Quantity::m, 79, 235, 129, 21),
     { K::Label, "Label29", 223, 227, 0, 0, "кг", style::unit },
     { K::Label, "Label26", 24, 268, 0, 0, "t  =", style::rowLabel },
     { K::Label, "Label27", 42, 286, 0, 0, "1", style::rowSubscript },
-    { K::Edit, "Edit4", 83, 272, 129, 21, "Початкова температура", {},
-        "Початкова температура тіла, °C" },
+    entry("Edit4", Quantity::t1, 83, 272, 129, 21),
     { K::Label, "Label28", 218, 262, 0, 0, "0", style::degree },
     { K::Label, "Label22", 224, 264, 0, 0, "C", style::unit },
     { K::Label, "Label21", 173, 364, 0, 0, "t  =", style::rowLabel },
     { K::Label, "Label25", 191, 382, 0, 0, "2", style::rowSubscript },
-    { K::Result, "Edit5", 224, 368, 129, 21, "Результат: кінцева температура", {},
-        "Кінцева температура тіла, °C" },
+    result("Edit5", Quantity::t2, 224, 368, 129, 21),
     { K::Label, "Label23", 359, 355, 0, 0, "0", style::degree },
     { K::Label, "Label24", 365, 360, 0, 0, "C", style::unit },
 
@@ -60,8 +58,8 @@ const Control table[] = {
     { K::Picture, "Image2", 541, -22, 9, 473, "framestrip" },
     { K::Picture, "Image3", -169, 434, 719, 17, "framestrip" },
     { K::Picture, "Image4", -177, -6, 719, 17, "framestrip" },
-    button("SpeedButton1", 243, 320, 81, 33, "Обчислити", "plate-calculate"),
-    button("SpeedButton2", 243, 397, 81, 33, "Спочатку", "plate-start-over"),
+    as(Role::Calculate, button("SpeedButton1", 243, 320, 81, 33, "Обчислити", "plate-calculate")),
+    as(Role::StartOver, button("SpeedButton2", 243, 397, 81, 33, "Спочатку", "plate-start-over")),
 };
 
 // What a screen reader reads for the labels the formula, the row labels and the units are
@@ -79,14 +77,9 @@ const Reading readings[] = {
 // The entries in reading order, the picker, then the fields that show.
 const char* const tabOrder[] = { "Edit2", "Edit1", "Edit4", "ComboBox1", "Edit5", "Edit3" };
 
-const SolverEntry reads[] = {
-    { "Edit1", &Given::m, Term::m },
-    { "Edit2", &Given::Q, Term::Q },
-    { "Edit4", &Given::t1, Term::t1 },
-};
+const Quantity reads[] = { Quantity::m, Quantity::Q, Quantity::t1 };
 
-const SolverDesign solverDesign { physics::Quantity::t2, table, readings, tabOrder, reads, "Edit5",
-    17, 2, 192 };
+const SolverDesign solverDesign { Quantity::t2, table, readings, tabOrder, reads, 17, 2, 192 };
 } // namespace
 
 FinalTemperatureSolver::FinalTemperatureSolver()

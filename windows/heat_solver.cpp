@@ -5,8 +5,8 @@
 namespace {
 using namespace controls;
 using K = Kind;
-using physics::Given;
-using physics::Term;
+using physics::Quantity;
+using namespace solver;
 
 const FormDesign design { "Form4", "Визначення кількості теплоти", Frame::Tool, { 551, 452 },
     std::nullopt, colour::SkyBlue };
@@ -34,31 +34,28 @@ const Control table[] = {
 
     { K::Label, "Label15", 208, 160, 0, 0, "Введіть дані", style::prompt20 },
     { K::Label, "Label35", 24, 208, 0, 0, "m =", style::rowLabel },
-    { K::Edit, "Edit1", 88, 216, 129, 21, "Маса", {}, "Маса тіла, кг" },
+    entry("Edit1", Quantity::m, 88, 216, 129, 21),
     { K::Label, "Label29", 232, 208, 0, 0, "кг", style::unit },
     { K::Label, "Label26", 29, 252, 0, 0, "t  =", style::rowLabel },
     { K::Label, "Label27", 40, 270, 0, 0, "1", style::rowSubscriptBold },
-    { K::Edit, "Edit4", 88, 256, 129, 21, "Початкова температура", {},
-        "Початкова температура тіла, °C" },
+    entry("Edit4", Quantity::t1, 88, 256, 129, 21),
     { K::Label, "Label28", 223, 246, 0, 0, "0", style::degree },
     { K::Label, "Label22", 229, 248, 0, 0, "C", style::unit },
     { K::Label, "Label21", 37, 292, 0, 0, "t  =", style::rowLabel },
     { K::Label, "Label25", 52, 312, 0, 0, "2", style::rowSubscriptBold },
-    { K::Edit, "Edit5", 88, 296, 129, 21, "Кінцева температура", {},
-        "Кінцева температура тіла, °C" },
+    entry("Edit5", Quantity::t2, 88, 296, 129, 21),
     { K::Label, "Label23", 223, 286, 0, 0, "0", style::degree },
     { K::Label, "Label24", 229, 288, 0, 0, "C", style::unit },
     { K::Label, "Label19", 151, 358, 0, 0, "Q =", style::rowLabel },
-    { K::Result, "Edit2", 208, 368, 129, 21, "Результат: кількість теплоти", {},
-        "Кількість теплоти, Дж" },
+    result("Edit2", Quantity::Q, 208, 368, 129, 21),
     { K::Label, "Label18", 344, 360, 0, 0, "Дж", style::unit },
 
     { K::Picture, "Image1", -1, -5, 10, 457, "framestrip" },
     { K::Picture, "Image2", 542, 0, 9, 452, "framestrip" },
     { K::Picture, "Image3", -33, 435, 584, 17, "framestrip" },
     { K::Picture, "Image4", -19, -4, 570, 17, "framestrip" },
-    button("SpeedButton1", 243, 320, 81, 33, "Обчислити", "plate-calculate"),
-    button("SpeedButton2", 243, 397, 81, 33, "Спочатку", "plate-start-over"),
+    as(Role::Calculate, button("SpeedButton1", 243, 320, 81, 33, "Обчислити", "plate-calculate")),
+    as(Role::StartOver, button("SpeedButton2", 243, 397, 81, 33, "Спочатку", "plate-start-over")),
 };
 
 // What a screen reader reads for the labels the formula, the row labels and the units are
@@ -76,14 +73,9 @@ const Reading readings[] = {
 // The entries in reading order, the picker, then the fields that show.
 const char* const tabOrder[] = { "Edit1", "Edit4", "Edit5", "ComboBox1", "Edit2", "Edit3" };
 
-const SolverEntry reads[] = {
-    { "Edit1", &Given::m, Term::m },
-    { "Edit4", &Given::t1, Term::t1 },
-    { "Edit5", &Given::t2, Term::t2 },
-};
+const Quantity reads[] = { Quantity::m, Quantity::t1, Quantity::t2 };
 
-const SolverDesign solverDesign { physics::Quantity::Q, table, readings, tabOrder, reads, "Edit2",
-    17, 6, 192 };
+const SolverDesign solverDesign { Quantity::Q, table, readings, tabOrder, reads, 17, 6, 192 };
 } // namespace
 
 HeatSolver::HeatSolver()

@@ -5,8 +5,8 @@
 namespace {
 using namespace controls;
 using K = Kind;
-using physics::Given;
-using physics::Term;
+using physics::Quantity;
+using namespace solver;
 
 const FormDesign design { "Form5", "Визначення початкової температури", Frame::Tool, { 548, 451 },
     std::nullopt, colour::SkyBlue };
@@ -39,21 +39,19 @@ const Control table[] = {
 
     { K::Label, "Label15", 208, 160, 0, 0, "Введіть дані", style::prompt20 },
     { K::Label, "Label19", 23, 190, 0, 0, "Q =", style::rowLabel },
-    { K::Edit, "Edit2", 80, 200, 129, 21, "Кількість теплоти", {}, "Кількість теплоти, Дж" },
+    entry("Edit2", Quantity::Q, 80, 200, 129, 21),
     { K::Label, "Label18", 216, 192, 0, 0, "Дж", style::unit },
     { K::Label, "Label35", 16, 228, 0, 0, "m =", style::rowLabel },
-    { K::Edit, "Edit1", 80, 233, 129, 21, "Маса", {}, "Маса тіла, кг" },
+    entry("Edit1", Quantity::m, 80, 233, 129, 21),
     { K::Label, "Label29", 224, 225, 0, 0, "кг", style::unit },
     { K::Label, "Label21", 24, 268, 0, 0, "t  =", style::rowLabel },
     { K::Label, "Label25", 42, 286, 0, 0, "2", style::rowSubscript },
-    { K::Edit, "Edit4", 83, 272, 129, 21, "Кінцева температура", {},
-        "Кінцева температура тіла, °C" },
+    entry("Edit4", Quantity::t2, 83, 272, 129, 21),
     { K::Label, "Label23", 218, 262, 0, 0, "0", style::degree },
     { K::Label, "Label24", 224, 264, 0, 0, "C", style::unit },
     { K::Label, "Label26", 173, 364, 0, 0, "t  =", style::rowLabel },
     { K::Label, "Label27", 191, 382, 0, 0, "1", style::rowSubscript },
-    { K::Result, "Edit5", 224, 368, 129, 21, "Результат: початкова температура", {},
-        "Початкова температура тіла, °C" },
+    result("Edit5", Quantity::t1, 224, 368, 129, 21),
     { K::Label, "Label28", 359, 355, 0, 0, "0", style::degree },
     { K::Label, "Label22", 365, 360, 0, 0, "C", style::unit },
 
@@ -61,8 +59,8 @@ const Control table[] = {
     { K::Picture, "Image2", 539, -1, 9, 452, "framestrip" },
     { K::Picture, "Image3", -36, 434, 584, 17, "framestrip" },
     { K::Picture, "Image4", -22, -4, 570, 17, "framestrip" },
-    button("SpeedButton1", 243, 320, 81, 33, "Обчислити", "plate-calculate"),
-    button("SpeedButton2", 243, 397, 81, 33, "Спочатку", "plate-start-over"),
+    as(Role::Calculate, button("SpeedButton1", 243, 320, 81, 33, "Обчислити", "plate-calculate")),
+    as(Role::StartOver, button("SpeedButton2", 243, 397, 81, 33, "Спочатку", "plate-start-over")),
 };
 
 // What a screen reader reads for the labels the formula, the row labels and the units are
@@ -80,14 +78,9 @@ const Reading readings[] = {
 // The entries in reading order, the picker, then the fields that show.
 const char* const tabOrder[] = { "Edit2", "Edit1", "Edit4", "ComboBox1", "Edit5", "Edit3" };
 
-const SolverEntry reads[] = {
-    { "Edit1", &Given::m, Term::m },
-    { "Edit2", &Given::Q, Term::Q },
-    { "Edit4", &Given::t2, Term::t2 },
-};
+const Quantity reads[] = { Quantity::m, Quantity::Q, Quantity::t2 };
 
-const SolverDesign solverDesign { physics::Quantity::t1, table, readings, tabOrder, reads, "Edit5",
-    17, 2, 176 };
+const SolverDesign solverDesign { Quantity::t1, table, readings, tabOrder, reads, 17, 2, 176 };
 } // namespace
 
 InitialTemperatureSolver::InitialTemperatureSolver()

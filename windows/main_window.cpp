@@ -22,8 +22,8 @@ constexpr TextStyle title { Family::Serif, 48, Bold | Italic, colour::Red };
 // wrapped in its box.
 constexpr const char* statement
     = "Тіло масою      ,  виготовлене з деякого матеріалу, теплоємністю   ,     нагрівається "
-      "від температури         до температури         . Кількість теплоти, що виділяється "
-      "під час нагрівання дорівнює      .";
+      "від температури         до температури         . Кількість теплоти, що поглинається "
+      "під час нагрівання, дорівнює      .";
 
 // The symbols' boxes are as wide as their letters in our font ("m" and "t" are wider than in
 // the font the window was first drawn with); they still sit inside the statement's gaps.
@@ -48,7 +48,7 @@ const Control table[] = {
 // The statement is read with its symbols in their gaps.
 const Reading readings[] = {
     { "Тіло масою m, виготовлене з деякого матеріалу, теплоємністю c, нагрівається від "
-      "температури t₁ до температури t₂. Кількість теплоти, що виділяється під час нагрівання, "
+      "температури t₁ до температури t₂. Кількість теплоти, що поглинається під час нагрівання, "
       "дорівнює Q.",
         { "Label2", "Label3", "Label4", "Label5", "Label8", "Label6", "Label7", "Label9" } },
 };
@@ -61,6 +61,7 @@ struct Command {
 const Command menu[] = {
     { { true, "N1", "Файл" } },
     { { false, "N21", "Запустити" }, Window::Question },
+    { { false, "N24", "Теплова рівновага" }, Window::HeatBalance },
     { { false, "N23", "Перевір себе" }, Window::Practice },
     { { false, "N6", "Вихід" } }, // ends the program
     { { true, "N4", "Види теплообміну" } },

@@ -5,8 +5,8 @@
 namespace {
 using namespace controls;
 using K = Kind;
-using physics::Given;
-using physics::Term;
+using physics::Quantity;
+using namespace solver;
 
 const FormDesign design { "Form3", "Визначення маси", Frame::Tool, { 550, 450 }, std::nullopt,
     colour::SkyBlue };
@@ -35,30 +35,29 @@ const Control table[] = {
 
     { K::Label, "Label15", 208, 136, 0, 0, "Введіть дані", style::prompt20 },
     { K::Label, "Label19", 31, 174, 0, 0, "Q =", style::rowLabel },
-    { K::Edit, "Edit2", 88, 184, 129, 21, "Кількість теплоти", {}, "Кількість теплоти, Дж" },
+    entry("Edit2", Quantity::Q, 88, 184, 129, 21),
     { K::Label, "Label18", 224, 176, 0, 0, "Дж", style::unit },
     { K::Label, "Label26", 37, 230, 0, 0, "t  =", style::rowLabel },
     { K::Label, "Label27", 55, 253, 0, 0, "1", style::rowSubscript },
-    { K::Edit, "Edit4", 88, 232, 129, 21, "Початкова температура", {},
-        "Початкова температура тіла, °C" },
+    entry("Edit4", Quantity::t1, 88, 232, 129, 21),
     { K::Label, "Label28", 231, 230, 0, 0, "0", style::degree },
     { K::Label, "Label22", 237, 232, 0, 0, "C", style::unit },
     { K::Label, "Label21", 37, 268, 0, 0, "t  =", style::rowLabel },
     { K::Label, "Label25", 55, 286, 0, 0, "2", style::rowSubscript },
-    { K::Edit, "Edit5", 88, 272, 129, 21, "Кінцева температура", {},
-        "Кінцева температура тіла, °C" },
+    entry("Edit5", Quantity::t2, 88, 272, 129, 21),
     { K::Label, "Label23", 223, 262, 0, 0, "0", style::degree },
     { K::Label, "Label24", 229, 264, 0, 0, "C", style::unit },
     { K::Label, "Label35", 152, 352, 0, 0, "m =", style::rowLabel },
-    { K::Result, "Edit1", 216, 360, 129, 21, "Результат: маса", {}, "Маса тіла, кг" },
+    result("Edit1", Quantity::m, 216, 360, 129, 21),
     { K::Label, "Label29", 352, 352, 0, 0, "кг", style::unit },
 
     { K::Picture, "Image1", -1, -7, 10, 457, "framestrip" },
     { K::Picture, "Image2", 541, -23, 9, 473, "framestrip" },
     { K::Picture, "Image3", -169, 433, 719, 17, "framestrip" },
     { K::Picture, "Image4", -20, -4, 570, 17, "framestrip" },
-    button("SpeedButton1", 240, 312, 89, 33, "Обчислити", "plate-calculate-wide"),
-    button("SpeedButton2", 243, 397, 81, 33, "Спочатку", "plate-start-over"),
+    as(Role::Calculate,
+        button("SpeedButton1", 240, 312, 89, 33, "Обчислити", "plate-calculate-wide")),
+    as(Role::StartOver, button("SpeedButton2", 243, 397, 81, 33, "Спочатку", "plate-start-over")),
 };
 
 // What a screen reader reads for the labels the formula, the row labels and the units are
@@ -76,14 +75,9 @@ const Reading readings[] = {
 // The entries in reading order, the picker, then the fields that show.
 const char* const tabOrder[] = { "Edit2", "Edit4", "Edit5", "ComboBox1", "Edit1", "Edit3" };
 
-const SolverEntry reads[] = {
-    { "Edit4", &Given::t1, Term::t1 },
-    { "Edit2", &Given::Q, Term::Q },
-    { "Edit5", &Given::t2, Term::t2 },
-};
+const Quantity reads[] = { Quantity::t1, Quantity::Q, Quantity::t2 };
 
-const SolverDesign solverDesign { physics::Quantity::m, table, readings, tabOrder, reads, "Edit1",
-    17, 6, 176 };
+const SolverDesign solverDesign { Quantity::m, table, readings, tabOrder, reads, 17, 6, 176 };
 } // namespace
 
 MassSolver::MassSolver()

@@ -29,10 +29,11 @@ enum class Window {
     Substances, // the table of the substances' specific heat capacities
     Solution, // the worked solution of a solver's last calculation, or of a practice task
     Practice, // "Перевір себе": practice tasks, one at a time
+    HeatBalance, // "Теплова рівновага": the final temperature of two bodies brought together
 };
 // The design's windows, built right after start-up.
 inline constexpr int DesignWindowCount = int(Window::MagicTriangle) + 1;
-inline constexpr int WindowCount = int(Window::Practice) + 1;
+inline constexpr int WindowCount = int(Window::HeatBalance) + 1;
 
 // What a window asks of the window set to open another window.
 class Navigator {

@@ -3,16 +3,18 @@
 
 #include "controls/announcer.h"
 #include "controls/design.h"
-#include "controls/printing.h"
 #include "controls/widgets.h"
 #include "physics/physics.h"
+#include "printing/printing.h"
+#include "windows/class_variants.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextDocument>
-
-#include <set>
 
 using namespace Qt::StringLiterals;
 
@@ -20,61 +22,72 @@ namespace {
 using namespace controls;
 using K = Kind;
 
-const FormDesign design { "Practice", "Перевір себе", Frame::Tool, { 620, 436 }, std::nullopt,
+const FormDesign design { "Practice", "Перевір себе", Frame::Tool, { 620, 556 }, std::nullopt,
     colour::SkyBlue };
 
 constexpr TextStyle title { Family::Sans, 24, Bold | Centre, colour::Red };
 constexpr TextStyle statement { Family::Sans, 20, Wrap, colour::WindowText };
 constexpr TextStyle answerText { Family::Sans, 18, Plain, colour::WindowText };
-constexpr TextStyle verdictText { Family::Sans, 18, Bold, colour::WindowText };
+constexpr TextStyle verdictText { Family::Sans, 18, Bold | Wrap, colour::WindowText };
 constexpr TextStyle tallyText { Family::Sans, 16, Plain, colour::WindowText };
+constexpr TextStyle hintText { Family::Sans, 16, Wrap, colour::WindowText };
 constexpr TextStyle buttonText { Family::Sans, 16, Plain, colour::WindowText };
 
-// The symbol and unit of the answer are set for each task.
+enum Role : int {
+    Task = 1,
+    Symbol,
+    Answer,
+    Unit,
+    Verdict,
+    TallyLine,
+    Check,
+    Show,
+    Next,
+    Table,
+    Sheet,
+    Variants,
+    Moodle,
+    TopicPicker,
+    Hint,
+    OwnLookUp,
+};
+
+// The symbol and unit of the answer, and the capacity under the task, are set for each task.
 const Control table[] = {
     { K::Label, "Label1", 12, 8, 596, 30, "Перевір себе", title },
-    { K::Label, "PracticeTask", 16, 48, 588, 130, "", statement },
-    { K::Label, "AnswerSymbol", 16, 188, 76, 32, "Q =", style::rowLabel },
-    { K::Edit, "PracticeAnswer", 96, 190, 180, 30, "Відповідь", {}, "Відповідь задачі" },
-    { K::Label, "AnswerUnit", 286, 188, 170, 32, "Дж", style::unit },
+    { K::Label, "TopicLabel", 16, 50, 60, 24, "Тема:", buttonText },
+    as(TopicPicker,
+        { K::Choice, "PracticeTopic", 76, 44, 250, 30, "Тема задач", buttonText,
+            "Які задачі ставити" }),
+    as(OwnLookUp,
+        { K::Check, "OwnLookUp", 344, 44, 260, 30, "Шукати c самостійно", buttonText,
+            "Не показувати питому теплоємність під задачею" }),
+    as(Task, { K::Label, "PracticeTask", 16, 84, 588, 126, "", statement }),
+    as(Hint, { K::Note, "CapacityHint", 16, 214, 588, 44, "", hintText }),
+    as(Symbol, { K::Label, "AnswerSymbol", 16, 262, 76, 32, "Q =", style::rowLabel }),
+    as(Answer, { K::Edit, "PracticeAnswer", 96, 264, 180, 30, "Відповідь", answerText }),
+    as(Unit, { K::Label, "AnswerUnit", 286, 262, 170, 32, "Дж", style::unit }),
+    as(Check, pushButton("CheckButton", 464, 260, 140, 36, "Перевірити", buttonText)),
+    as(Verdict, { K::Note, "PracticeVerdict", 16, 306, 588, 80, "", verdictText }),
+    as(TallyLine, { K::Note, "PracticeTally", 16, 390, 588, 24, "", tallyText }),
+    as(Show,
+        pushButton("ShowSolutionButton", 16, 418, 290, 36, "Показати розв'язання", buttonText)),
+    as(Next, pushButton("NextButton", 314, 418, 290, 36, "Наступна задача", buttonText)),
+    as(Table, pushButton("TableButton", 16, 464, 290, 36, "Таблиця теплоємностей", buttonText)),
+    as(Sheet,
+        { K::PushButton, "SheetButton", 314, 464, 290, 36, "Аркуш задач…", buttonText,
+            "Надрукувати десять задач вибраної теми з відповідями на окремій сторінці" }),
+    as(Variants,
+        { K::PushButton, "VariantsButton", 16, 510, 290, 36, "Варіанти для класу…", buttonText,
+            "Надрукувати варіанти контрольної для класу з ключем відповідей" }),
+    as(Moodle,
+        { K::PushButton, "MoodleButton", 314, 510, 290, 36, "Зберегти для Moodle…", buttonText,
+            "Зберегти варіанти як файл питань Moodle" }),
 };
 
-const struct {
-    const char* name;
-    const char* word;
-    int left, top, width;
-} buttons[] = {
-    { "CheckButton", "Перевірити", 464, 186, 140 },
-    { "ShowSolutionButton", "Показати розв'язання", 16, 340, 290 },
-    { "NextButton", "Наступна задача", 314, 340, 290 },
-    { "TableButton", "Таблиця теплоємностей", 16, 388, 290 },
-    { "SheetButton", "Аркуш задач…", 314, 388, 290 },
-};
-
-const char* const tabOrder[] = { "PracticeAnswer", "CheckButton", "ShowSolutionButton",
-    "NextButton", "TableButton", "SheetButton" };
-
-// How each quantity's answer is written and described.
-struct AnswerWords {
-    physics::Term term;
-    const char16_t* described; // the answer field's description
-};
-AnswerWords wordsFor(physics::Quantity quantity)
-{
-    switch (quantity) {
-    case physics::Quantity::Q:
-        return { physics::Term::Q, u"Кількість теплоти, Дж" };
-    case physics::Quantity::m:
-        return { physics::Term::m, u"Маса тіла, кг" };
-    case physics::Quantity::c:
-        return { physics::Term::c, u"Питома теплоємність речовини, Дж/(кг·°C)" };
-    case physics::Quantity::t1:
-        return { physics::Term::t1, u"Початкова температура тіла, °C" };
-    case physics::Quantity::t2:
-        return { physics::Term::t2, u"Кінцева температура тіла, °C" };
-    }
-    return { physics::Term::Q, u"" };
-}
+const char* const tabOrder[]
+    = { "PracticeTopic", "OwnLookUp", "PracticeAnswer", "CheckButton", "ShowSolutionButton",
+          "NextButton", "TableButton", "SheetButton", "VariantsButton", "MoodleButton" };
 
 QString fromUtf8(std::string_view text)
 {
@@ -91,49 +104,65 @@ PracticeWindow::PracticeWindow(Navigator& navigator, std::uint64_t seed)
     , tasks_(seed)
     , sheets_(seed ^ SheetSeed)
 {
-    build(*this, table);
-    text_ = control<Label>("PracticeTask");
-    symbol_ = control<Label>("AnswerSymbol");
-    unit_ = control<Label>("AnswerUnit");
-    answer_ = control<Edit>("PracticeAnswer");
+    const Built built = build(*this, table);
+    topics_ = built.get<QComboBox>(TopicPicker);
+    for (const physics::Topic& topic : physics::Topics)
+        topics_->addItem(fromUtf8(topic.name));
+    ownLookUp_ = built.get<QCheckBox>(OwnLookUp);
+    hint_ = built.get<QLabel>(Hint);
+    text_ = built.get<Label>(Task);
+    symbol_ = built.get<Label>(Symbol);
+    unit_ = built.get<Label>(Unit);
+    answer_ = built.get<Edit>(Answer);
     answer_->setFont(fontFor(answerText));
-    for (const auto& [name, word, left, top, width] : buttons) {
-        auto* button = new QPushButton(QString::fromUtf8(word), client());
-        button->setObjectName(QLatin1String(name));
-        button->setFont(fontFor(buttonText));
-        button->setGeometry(left, top, width, 36);
-    }
-    control<QPushButton>("SheetButton")
-        ->setAccessibleDescription(
-            u"Надрукувати десять задач із відповідями на окремій сторінці"_s);
-
-    verdict_ = new QLabel(client());
-    verdict_->setObjectName(u"PracticeVerdict"_s);
-    verdict_->setFont(fontFor(verdictText));
-    verdict_->setWordWrap(true);
-    verdict_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    verdict_->setGeometry(16, 236, 588, 56);
-    tally_ = new QLabel(client());
-    tally_->setObjectName(u"PracticeTally"_s);
-    tally_->setFont(fontFor(tallyText));
-    tally_->setGeometry(16, 300, 588, 24);
+    verdict_ = built.get<QLabel>(Verdict);
+    tally_ = built.get<QLabel>(TallyLine);
     announcer_ = new Announcer(client());
 
-    controls::setTabOrder(*this, tabOrder);
-    connect(
-        control<QPushButton>("CheckButton"), &QPushButton::clicked, this, &PracticeWindow::check);
-    connect(control<QPushButton>("ShowSolutionButton"), &QPushButton::clicked, this,
-        &PracticeWindow::solutionWanted);
-    connect(
-        control<QPushButton>("NextButton"), &QPushButton::clicked, this, &PracticeWindow::nextTask);
-    connect(control<QPushButton>("TableButton"), &QPushButton::clicked, this,
-        [&navigator] { navigator.open(Window::Substances); });
-    connect(control<QPushButton>("SheetButton"), &QPushButton::clicked, this,
-        &PracticeWindow::printSheet);
+    // A verdict is on the answer it judged: once the answer changes it is drawn in grey.
+    connect(answer_, &QLineEdit::textChanged, this, [this] {
+        QPalette palette = verdict_->palette();
+        palette.setColor(QPalette::WindowText, QColor(colour::Muted));
+        verdict_->setPalette(palette);
+    });
 
-    task_ = tasks_.next();
+    controls::setTabOrder(*this, tabOrder);
+    connect(built.get<QPushButton>(Check), &QPushButton::clicked, this, &PracticeWindow::check);
+    connect(
+        built.get<QPushButton>(Show), &QPushButton::clicked, this, &PracticeWindow::solutionWanted);
+    connect(built.get<QPushButton>(Next), &QPushButton::clicked, this, &PracticeWindow::nextTask);
+    connect(built.get<QPushButton>(Table), &QPushButton::clicked, this,
+        [&navigator] { navigator.open(Window::Substances); });
+    connect(
+        built.get<QPushButton>(Sheet), &QPushButton::clicked, this, &PracticeWindow::printSheet);
+    // Variants for a class, printed or saved for Moodle, of the topic chosen here.
+    variants_ = new VariantsDialog(this, seed);
+    connect(built.get<QPushButton>(Variants), &QPushButton::clicked, this,
+        [this] { variants_->ask(VariantsDialog::Output::Print, topic_); });
+    connect(built.get<QPushButton>(Moodle), &QPushButton::clicked, this,
+        [this] { variants_->ask(VariantsDialog::Output::Moodle, topic_); });
+    connect(
+        topics_, &QComboBox::activated, this, [this](int row) { chooseTopic(std::size_t(row)); });
+    connect(ownLookUp_, &QCheckBox::toggled, this, &PracticeWindow::showHint);
+
+    task_ = tasks_.next(physics::Topics[topic_]);
     showTask();
     showTally();
+    answer_->setFocus();
+}
+
+void PracticeWindow::chooseTopic(std::size_t topic)
+{
+    if (topic >= physics::Topics.size() || topic == topic_)
+        return;
+    topic_ = topic;
+    topics_->setCurrentIndex(int(topic));
+    showTally();
+    // A pupil going through the topics with the arrow keys stays in the picker.
+    const bool inPicker = topics_->hasFocus();
+    nextTask();
+    if (inPicker)
+        topics_->setFocus();
 }
 
 std::vector<physics::SolutionLine> PracticeWindow::solution() const
@@ -144,27 +173,51 @@ std::vector<physics::SolutionLine> PracticeWindow::solution() const
 void PracticeWindow::showTask()
 {
     text_->setText(fromUtf8(task_.text));
-    symbol_->setText(fromUtf8(physics::SymbolOf(task_.sought)) + u" ="_s);
-    unit_->setText(fromUtf8(physics::UnitOf(task_.sought)));
-    answer_->setAccessibleDescription(QString::fromUtf16(wordsFor(task_.sought).described));
+    showHint();
+    const physics::QuantityRow& sought = physics::Describe(task_.sought);
+    symbol_->setText(fromUtf8(task_.symbol) + u" ="_s);
+    unit_->setText(fromUtf8(task_.unit));
+    // The description names the field's own unit: a volume in litres, not in cubic metres.
+    QString description = fromUtf8(sought.description);
+    if (task_.unit != sought.unit)
+        description = description.section(u", "_s, 0, -2) + u", "_s + fromUtf8(task_.unit);
+    answer_->setAccessibleDescription(description);
     answer_->clear();
-    answer_->setFocus();
     verdict_->clear();
     answered_ = false;
 }
 
+void PracticeWindow::showHint()
+{
+    hint_->setText(fromUtf8(physics::CapacityHint(task_, !ownLookUp_->isChecked())));
+}
+
 void PracticeWindow::showTally()
 {
+    const Tally& tally = tallies_[topic_];
     tally_->setText(
-        u"Правильно з першої спроби: %1 з %2"_s.arg(rightFirstTime_).arg(answeredTasks_));
+        u"Правильно з першої спроби: %1 з %2"_s.arg(tally.rightFirstTime).arg(tally.answered));
 }
 
 void PracticeWindow::nextTask()
 {
-    task_ = tasks_.next();
+    const bool answerCleared = !answer_->text().isEmpty();
+    task_ = tasks_.next(physics::Topics[topic_]);
     showTask();
-    // The focus goes back to the answer; a screen reader reads the new task all the same.
-    announcer_->say(fromUtf8(task_.text));
+    // A screen reader reads the new task and the capacity under it, then the answer field's
+    // name and the sought quantity with its unit, once, as the focus comes back to the field.
+    // Orca says a field the focus comes to, unless its text has just changed: it takes the
+    // change for the move and says nothing of it. Where the old answer was cleared, the field is
+    // said with the task.
+    QString sentence = (fromUtf8(task_.text) + u' ' + hint_->text()).trimmed();
+    if (answerCleared) {
+        QString quantity = answer_->accessibleDescription();
+        if (!quantity.isEmpty())
+            quantity[0] = quantity[0].toLower();
+        sentence += u" %1: %2."_s.arg(answer_->accessibleName(), quantity);
+    }
+    announcer_->say(sentence);
+    answer_->setFocus();
     emit taskChanged();
 }
 
@@ -172,7 +225,7 @@ void PracticeWindow::check()
 {
     double typed = 0;
     try {
-        typed = physics::ReadQuantity(answer_->text().toStdString(), wordsFor(task_.sought).term);
+        typed = physics::ReadAnswer(answer_->text().toStdString(), task_);
     } catch (const physics::EntryError& failure) {
         showError(QString::fromUtf8(failure.what()), {}, answer_);
         answer_->selectAll();
@@ -187,8 +240,8 @@ void PracticeWindow::check()
     // The tally counts the first answer to each task.
     if (!answered_) {
         answered_ = true;
-        ++answeredTasks_;
-        rightFirstTime_ += right ? 1 : 0;
+        ++tallies_[topic_].answered;
+        tallies_[topic_].rightFirstTime += right ? 1 : 0;
     }
     const QString verdict = fromUtf8(physics::Verdict(task_, typed));
     QPalette palette = verdict_->palette();
@@ -196,7 +249,8 @@ void PracticeWindow::check()
     verdict_->setPalette(palette);
     verdict_->setText(verdict);
     showTally();
-    announcer_->say(verdict);
+    // The verdict and the tally; the task is on the screen already.
+    announcer_->say(verdict + u' ' + tally_->text() + u'.');
     if (!right)
         answer_->selectAll(); // ready for another try
 }
@@ -216,25 +270,19 @@ void PracticeWindow::keyPressEvent(QKeyEvent* event)
 
 void PracticeWindow::layOutSheet(QTextDocument& document)
 {
-    const std::vector<physics::PracticeTask> sheet = sheets_.sheet();
-    QString html = u"<h2>Кількість теплоти: Q = c·m·(t₂ − t₁)</h2>"
-                   "<p>Прізвище, ім'я ______________________________ Клас ________</p>"
-                   "<ol>"_s;
-    std::set<std::size_t> named;
-    for (const physics::PracticeTask& task : sheet) {
+    const physics::Topic& topic = physics::Topics[topic_];
+    const std::vector<physics::PracticeTask> sheet = sheets_.sheet(topic);
+    // A sheet of one topic says which.
+    QString html = u"<h2>Кількість теплоти</h2>"_s;
+    if (!topic.kinds.empty())
+        html += u"<p><b>Тема: «%1»</b></p>"_s.arg(fromUtf8(topic.name).toHtmlEscaped());
+    html += u"<p>Прізвище, ім'я ______________________________ Клас ________</p><ol>"_s;
+    for (const physics::PracticeTask& task : sheet)
         html += u"<li><p>%1</p></li>"_s.arg(fromUtf8(task.text).toHtmlEscaped());
-        if (task.sought != physics::Quantity::c)
-            named.insert(task.substance);
-    }
-    // The capacities the pupils take from the table in class, in one line under the tasks.
-    QStringList capacities;
-    for (const std::size_t row : named) {
-        const physics::tdani& substance = physics::SubstanceTable[row];
-        capacities << u"%1 — %2"_s.arg(fromUtf8(substance.Name).toLower(),
-            fromUtf8(physics::TextbookNumber(double(substance.C))));
-    }
-    html += u"</ol><p><i>Питома теплоємність речовин, Дж/(кг·°C):</i> %1.</p>"_s.arg(
-        capacities.join(u"; "_s));
+    html += u"</ol>"_s;
+    // The capacities (and densities) the pupils take from the tables in class, under the tasks.
+    for (const std::string& line : physics::SheetReference(sheet))
+        html += u"<p><i>%1</i></p>"_s.arg(fromUtf8(line).toHtmlEscaped());
     html += u"<p style=\"page-break-before: always\"><b>Відповіді</b></p><ol>"_s;
     for (const physics::PracticeTask& task : sheet)
         html += u"<li>%1</li>"_s.arg(fromUtf8(physics::AnswerText(task)).toHtmlEscaped());
@@ -250,7 +298,10 @@ void PracticeWindow::printSheet()
 {
     QTextDocument document;
     layOutSheet(document);
+    const QPointer<QWidget> focus = focusWidget();
     const QString failure = printing::PrintWithDialog(this, document, u"Друк аркуша задач"_s);
+    // However the dialog was closed, the pupil is back in this window, the focus where it was.
+    comeBack(focus);
     if (!failure.isEmpty())
         showError(failure);
 }

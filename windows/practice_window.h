@@ -5,9 +5,13 @@
 #include "physics/practice.h"
 #include "windows/navigation.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
+class QCheckBox;
+class VariantsDialog;
+class QComboBox;
 class QLabel;
 class QTextDocument;
 
@@ -17,9 +21,13 @@ class Edit;
 class Label;
 } // namespace controls
 
-// «Перевір себе»: one task at a time for any of the five quantities, the pupil's answer checked,
-// the worked solution on request, the tally of the sitting, and for the teacher a printed sheet
-// of ten tasks with the answers on a page of their own. The same seed sets the same tasks.
+// «Перевір себе»: one task at a time of the topic chosen (heating, cooling, the change of
+// temperature, a liquid's volume, two bodies, comparisons, or all together), the capacity to
+// take from the table under it unless the pupil looks it up alone, the answer checked with the
+// slip it looks like named, the worked solution on request, the tally of the sitting for each
+// topic, and for the teacher a printed sheet of ten tasks of the topic with the answers on a
+// page of their own, and variants for a class, printed with a key or saved for Moodle. The same
+// seed sets the same tasks.
 class PracticeWindow : public controls::Form {
     Q_OBJECT
 public:
@@ -34,8 +42,15 @@ public:
     // Sets a new task, never the same as the one before.
     void nextTask();
 
-    // A sheet of ten new tasks, mixed over the five quantities, with the answers on the last
-    // page; printed through the print dialog, or laid out into a document.
+    // The topic of the tasks, a row of physics::Topics; choosing another sets a task of it.
+    std::size_t topic() const { return topic_; }
+    void chooseTopic(std::size_t topic);
+
+    // Variants of a test for the class, printed or saved for Moodle, chosen in this dialog.
+    VariantsDialog* variants() const { return variants_; }
+
+    // A sheet of ten new tasks of the topic, with the answers on the last page; printed
+    // through the print dialog, or laid out into a document.
     void printSheet();
     void layOutSheet(QTextDocument& document);
 
@@ -50,15 +65,24 @@ protected:
 
 private:
     void showTask();
+    void showHint();
     void showTally();
 
     physics::TaskGenerator tasks_;
     physics::TaskGenerator sheets_;
     physics::PracticeTask task_ {};
+    std::size_t topic_ = 0;
     bool answered_ = false; // the task shown has had an answer checked
-    int answeredTasks_ = 0;
-    int rightFirstTime_ = 0;
+    // The tasks answered and those right at the first try, for each topic.
+    struct Tally {
+        int answered = 0;
+        int rightFirstTime = 0;
+    };
+    std::array<Tally, physics::Topics.size()> tallies_ {};
 
+    QComboBox* topics_ = nullptr;
+    QCheckBox* ownLookUp_ = nullptr;
+    QLabel* hint_ = nullptr;
     controls::Label* text_ = nullptr;
     controls::Label* symbol_ = nullptr;
     controls::Label* unit_ = nullptr;
@@ -66,4 +90,5 @@ private:
     QLabel* verdict_ = nullptr;
     QLabel* tally_ = nullptr;
     controls::Announcer* announcer_ = nullptr;
+    VariantsDialog* variants_ = nullptr;
 };

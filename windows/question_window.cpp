@@ -24,8 +24,8 @@ const Control table[] = {
     { K::Label, "Label1", 96, 33, 430, 37, "Що вам необхідно знайти? ", question },
     { K::Option, "RadioButton2", 35, 111, 17, 17, "Кількість теплоти" },
     { K::Label, "Label9", 55, 102, 27, 38, "Q", style::formulaLetter },
-    { K::Label, "Label12", 100, 79, 260, 87, "Кількість теплоти, що виділяється під час нагрівання",
-        style::text24Wrap },
+    { K::Label, "Label12", 100, 79, 260, 87,
+        "Кількість теплоти, що поглинається під час нагрівання", style::text24Wrap },
     { K::Option, "RadioButton1", 32, 184, 17, 17, "Маса тіла" },
     { K::Label, "Label3", 49, 170, 33, 37, "m", style::formulaLetter },
     { K::Label, "Label10", 104, 176, 109, 29, "Масу тіла", style::text24 },
@@ -51,7 +51,7 @@ const Control table[] = {
 
 // Each symbol is read with the words beside it.
 const Reading readings[] = {
-    { "Q — кількість теплоти, що виділяється під час нагрівання", { "Label9", "Label12" } },
+    { "Q — кількість теплоти, що поглинається під час нагрівання", { "Label9", "Label12" } },
     { "m — масу тіла", { "Label3", "Label10" } },
     { "t₁ — початкову температуру тіла", { "Label5", "Label8", "Label2" } },
     { "t₂ — кінцеву температуру тіла", { "Label6", "Label7", "Label11" } },
@@ -106,7 +106,8 @@ bool QuestionWindow::eventFilter(QObject* watched, QEvent* event)
     // A click on an option's letter or description is a click on the option.
     if (event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        if (OptionButton* option = partOf_.value(static_cast<QWidget*>(watched)))
+        // The filter watches the window's handle too, which is no widget.
+        if (OptionButton* option = partOf_.value(qobject_cast<QWidget*>(watched)))
             option->click();
     }
     return Form::eventFilter(watched, event);

@@ -1,17 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include "windows/solution_window.h"
 
-#include "controls/printing.h"
+#include "controls/announcer.h"
+#include "controls/design.h"
 #include "controls/style.h"
 #include "physics/solution.h"
+#include "printing/printing.h"
 #include "windows/solver.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
-#include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextEdit>
 
 namespace {
 using namespace controls;
@@ -22,6 +27,18 @@ const FormDesign design { "Solution", "Розв'язання", Frame::Tool, { 60
 // Large enough to read on a classroom projector.
 constexpr TextStyle page { Family::Sans, 22, Plain, colour::WindowText };
 constexpr TextStyle buttonText { Family::Sans, 16, Plain, colour::WindowText };
+constexpr TextStyle statusText { Family::Sans, 16, Plain, colour::WindowText };
+
+enum Role : int { Text = 1, Status, Copy, Print, Close };
+
+// The page takes the focus as the window opens; Tab goes on to the buttons.
+const Control table[] = {
+    as(Text, { Kind::TextView, "SolutionText", 12, 12, 576, 444, "Розв'язання задачі", page }),
+    as(Status, { Kind::Note, "CopyStatus", 14, 464, 572, 32, "", statusText }),
+    as(Copy, pushButton("CopyButton", 12, 508, 140, 36, "Копіювати", buttonText)),
+    as(Print, pushButton("PrintButton", 224, 508, 140, 36, "Друкувати…", buttonText)),
+    as(Close, pushButton("CloseButton", 448, 508, 140, 36, "Закрити", buttonText)),
+};
 
 // How each kind of line is set.
 QString styled(const physics::SolutionLine& line)
@@ -43,37 +60,28 @@ QString styled(const physics::SolutionLine& line)
     }
     return text;
 }
+
+// What is said when the page, or a part of it, has gone to the clipboard.
+const QString pageCopied = QStringLiteral("Розв'язання скопійовано");
+const QString selectionCopied = QStringLiteral("Виділений текст скопійовано");
+
+// The lines a screen reader says as the window opens: «Дано:» and what is given, up to what
+// is sought (at most this many).
+constexpr std::size_t firstLines = 6;
 } // namespace
 
 SolutionWindow::SolutionWindow()
     : Form(design)
 {
-    text_ = new QTextBrowser(client());
-    text_->setObjectName(QStringLiteral("SolutionText"));
-    text_->setAccessibleName(QStringLiteral("Розв'язання задачі"));
-    text_->setGeometry(12, 12, 576, 480);
-    text_->setFont(fontFor(page));
-    text_->setOpenLinks(false);
-
-    const struct {
-        const char* name;
-        const char* word;
-        int left;
-    } buttons[] = {
-        { "CopyButton", "Копіювати", 12 },
-        { "PrintButton", "Друкувати…", 224 },
-        { "CloseButton", "Закрити", 448 },
-    };
-    for (const auto& [name, word, left] : buttons) {
-        auto* button = new QPushButton(QString::fromUtf8(word), client());
-        button->setObjectName(QLatin1String(name));
-        button->setFont(fontFor(buttonText));
-        button->setGeometry(left, 508, 140, 36);
-    }
-    connect(control<QPushButton>("CopyButton"), &QPushButton::clicked, this, &SolutionWindow::copy);
-    connect(control<QPushButton>("PrintButton"), &QPushButton::clicked, this,
+    const Built built = build(*this, table);
+    text_ = built.get<QTextEdit>(Text);
+    text_->installEventFilter(this);
+    status_ = built.get<QLabel>(Status);
+    announcer_ = new Announcer(client());
+    connect(built.get<QPushButton>(Copy), &QPushButton::clicked, this, &SolutionWindow::copy);
+    connect(built.get<QPushButton>(Print), &QPushButton::clicked, this,
         &SolutionWindow::printWithDialog);
-    connect(control<QPushButton>("CloseButton"), &QPushButton::clicked, this, &Form::close);
+    connect(built.get<QPushButton>(Close), &QPushButton::clicked, this, &Form::close);
 }
 
 void SolutionWindow::follow(SolverWindow* solver)
@@ -91,13 +99,56 @@ void SolutionWindow::showPage(const QObject* source, const std::vector<physics::
     solver_ = nullptr;
     pageSource_ = source;
     page_ = page;
-    text_->setHtml(html());
+    showText();
 }
 
 void SolutionWindow::refresh()
 {
     page_ = solver_ ? solver_->solution() : std::vector<physics::SolutionLine> {};
+    showText();
+}
+
+void SolutionWindow::showText()
+{
     text_->setHtml(html());
+    text_->moveCursor(QTextCursor::Start); // the caret at the page's first line
+    status_->clear();
+    // Said with the window's name as it opens, before the page is read from its caret.
+    QStringList opening;
+    for (std::size_t at = 0; at < page_.size() && at < firstLines; ++at) {
+        if (page_[at].role == physics::LineRole::Sought)
+            break;
+        opening << QString::fromStdString(page_[at].text);
+    }
+    setAccessibleDescription(opening.join(QLatin1Char(' ')));
+}
+
+void SolutionWindow::showEvent(QShowEvent* event)
+{
+    Form::showEvent(event);
+    text_->setFocus(Qt::OtherFocusReason);
+}
+
+bool SolutionWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Ctrl+C copies what is selected, or with nothing selected the whole page; and says which.
+    if (watched == text_ && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        if (text_->textCursor().hasSelection()) {
+            text_->copy();
+            say(selectionCopied);
+        } else {
+            copy();
+        }
+        return true;
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void SolutionWindow::say(const QString& sentence)
+{
+    status_->setText(sentence + QLatin1Char('.'));
+    announcer_->say(sentence);
 }
 
 QString SolutionWindow::plainText() const
@@ -113,13 +164,14 @@ QString SolutionWindow::html() const
     return lines.join(QStringLiteral("<br>"));
 }
 
-void SolutionWindow::copy() const
+void SolutionWindow::copy()
 {
     // Plain text for a plain editor, and the same page formatted for a word processor.
     auto* data = new QMimeData;
     data->setText(plainText());
     data->setHtml(html());
     QApplication::clipboard()->setMimeData(data);
+    say(pageCopied);
 }
 
 void SolutionWindow::layOut(QTextDocument& document) const
@@ -143,8 +195,13 @@ void SolutionWindow::printWithDialog()
 {
     QTextDocument document;
     layOut(document);
+    const QPointer<QWidget> focus = focusWidget();
     const QString failure
         = printing::PrintWithDialog(this, document, QStringLiteral("Друк розв'язання"));
+    // However the dialog was closed, the pupil is back in this window, the focus where it was.
+    comeBack(focus);
     if (!failure.isEmpty())
         showError(failure);
 }
+
+QString SolutionWindow::status() const { return status_->text(); }

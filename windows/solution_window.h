@@ -9,8 +9,13 @@
 
 #include <vector>
 
+class QLabel;
 class QTextDocument;
-class QTextBrowser;
+class QTextEdit;
+
+namespace controls {
+class Announcer;
+}
 class SolverWindow;
 
 // A worked solution as a page of a pupil's notebook, large enough for a projector: of a solver's
@@ -34,12 +39,25 @@ public:
     void layOut(QTextDocument& document) const;
     bool writePdf(const QString& path) const;
 
+    // Puts the whole page on the clipboard, plain and formatted, and says so on the window and
+    // to a screen reader.
+    void copy();
+    // What the window says last, under the page; empty for a page new to it.
+    QString status() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
     void refresh();
-    void copy() const;
+    void showText();
+    void say(const QString& sentence);
     void printWithDialog();
 
-    QTextBrowser* text_ = nullptr;
+    QTextEdit* text_ = nullptr;
+    QLabel* status_ = nullptr;
+    controls::Announcer* announcer_ = nullptr;
     QPointer<SolverWindow> solver_;
     QMetaObject::Connection following_;
     std::vector<physics::SolutionLine> page_;

@@ -7,14 +7,17 @@
 
 #include <QKeyEvent>
 #include <QShortcut>
+#include <QToolTip>
 
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <stdexcept>
 
 namespace {
 using controls::Control;
 using controls::Kind;
+using namespace solver;
 namespace style = controls::style;
 
 // The substance group is the same in every solver that has a picker: the picker, c and its
@@ -22,11 +25,11 @@ namespace style = controls::style;
 constexpr int groupTop = 176;
 const Control substanceGroup[] = {
     { Kind::Label, "Label20", 344, 176, 0, 0, "Назва речовини", style::caption13 },
-    { Kind::Picker, "ComboBox1", 328, 208, 145, 21, "Назва речовини", {},
-        "Речовина, з якої зроблене тіло" },
+    as(Role::Picker,
+        { Kind::Picker, "ComboBox1", 328, 208, 145, 21, "Назва речовини", {},
+            "Речовина, з якої зроблене тіло" }),
     { Kind::Label, "Label16", 310, 246, 0, 0, "c =", style::rowLabel },
-    { Kind::Result, "Edit3", 362, 252, 87, 21, "Питома теплоємність", {},
-        "Питома теплоємність речовини, Дж/(кг·°C)" },
+    as(Role::Capacity, { Kind::Result, "Edit3", 362, 252, 87, 21 }),
     { Kind::Label, "Label33", 492, 244, 0, 0, ".", style::unitDot },
     { Kind::Label, "Label34", 453, 236, 0, 0, "   Дж  ", style::unitBar },
     { Kind::Label, "Label17", 453, 268, 0, 0, "кг", style::unit },
@@ -40,7 +43,8 @@ const controls::Reading substanceReadings[] = {
 
 // Beside «Спочатку», where the windows have nothing: the worked solution, once there is one.
 const Control solutionButton[] = {
-    controls::button("SolutionButton", 337, 397, 89, 33, "Розв'язання", "plate-solution"),
+    as(Role::Solution,
+        controls::button("SolutionButton", 337, 397, 89, 33, "Розв'язання", "plate-solution")),
 };
 
 QString fromUtf8(std::string_view text)
@@ -48,18 +52,16 @@ QString fromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-// How a screen reader names each quantity and its unit, in the order of physics::Quantity.
-struct Spoken {
-    const char16_t* symbol;
-    const char16_t* unit;
-};
-constexpr Spoken spoken[] = {
-    { u"Q", u"Дж" },
-    { u"m", u"кг" },
-    { u"c", u"Дж/(кг·°C)" },
-    { u"t₁", u"°C" },
-    { u"t₂", u"°C" },
-};
+QString capitalised(std::string_view text) { return fromUtf8(physics::Capitalised(text)); }
+
+// Checked: a table's role on a control of another kind is a fault of the table.
+template <class T> T* typed(QWidget* widget)
+{
+    auto* typed = qobject_cast<T*>(widget);
+    if (!typed)
+        throw std::logic_error("a solver's role on a control of another kind");
+    return typed;
+}
 
 } // namespace
 
@@ -67,17 +69,16 @@ SolverWindow::SolverWindow(const controls::FormDesign& form, const SolverDesign&
     : Form(form)
     , design_(design)
 {
-    build(*this, design.controls);
+    bind(build(*this, design.controls));
     readTogether(*this, design.readings);
     if (design.substanceTop) {
         std::array<Control, std::size(substanceGroup)> group;
         std::copy(std::begin(substanceGroup), std::end(substanceGroup), group.begin());
         for (Control& row : group)
             row.top += *design.substanceTop - groupTop;
-        build(*this, group);
+        bind(build(*this, group));
         readTogether(*this, substanceReadings);
 
-        picker_ = control<controls::Picker>("ComboBox1");
         // Filling the list would select its first row; the picker starts with nothing picked.
         const QSignalBlocker quiet(picker_);
         for (const physics::tdani& substance : physics::SubstanceTable)
@@ -86,37 +87,86 @@ SolverWindow::SolverWindow(const controls::FormDesign& form, const SolverDesign&
         picker_->clearEditText();
         connect(picker_, &controls::Picker::selectedRowChanged, this, &SolverWindow::pickSubstance);
     }
+    bind(build(*this, solutionButton));
+    for (const physics::Quantity quantity : design.reads)
+        if (!entry(quantity))
+            throw std::logic_error("a solver reads a quantity it has no entry for");
+    if (!result_)
+        throw std::logic_error("a solver with no result field");
+
     // Tab follows the page: the entries in reading order, the picker, then what is shown.
     controls::setTabOrder(*this, design.tabOrder);
     control<QWidget>(design.tabOrder.front())->setFocus();
     announcer_ = new controls::Announcer(client());
 
-    connect(control<controls::PictureButton>("SpeedButton1"), &QAbstractButton::clicked, this,
-        &SolverWindow::calculate);
-    connect(control<controls::PictureButton>("SpeedButton2"), &QAbstractButton::clicked, this,
-        &SolverWindow::startOver);
-
-    build(*this, solutionButton);
-    auto* solution = control<controls::PictureButton>("SolutionButton");
-    solution->setToolTip(QStringLiteral("Розв'язання задачі (F2)"));
-    solution->hide();
-    connect(solution, &QAbstractButton::clicked, this, &SolverWindow::solutionWanted);
+    solutionButton_->setToolTip(QStringLiteral("Розв'язання задачі (F2)"));
+    solutionButton_->hide();
+    // Once shown, «Розв'язання» is reached by Tab right after the fields the pupil fills in.
+    solutionButton_->setFocusPolicy(Qt::StrongFocus);
+    QWidget* lastInput = nullptr;
+    for (const char* name : design.tabOrder) {
+        auto* widget = control<QWidget>(name);
+        auto* field = qobject_cast<controls::Edit*>(widget);
+        if ((field && !field->isReadOnly()) || widget == picker_)
+            lastInput = widget;
+    }
+    if (lastInput)
+        QWidget::setTabOrder(lastInput, solutionButton_);
+    connect(solutionButton_, &QAbstractButton::clicked, this, &SolverWindow::solutionWanted);
     auto* key = new QShortcut(QKeySequence(Qt::Key_F2), this);
-    connect(key, &QShortcut::activated, this, [this] {
-        if (!solution_.empty())
-            emit solutionWanted();
-    });
+    connect(key, &QShortcut::activated, this, &SolverWindow::askForSolution);
     // A result no longer answers entries changed after it.
-    for (const SolverEntry& entry : design.reads)
-        connect(control<controls::Edit>(entry.field), &QLineEdit::textChanged, this,
-            [this] { showStale(true); });
+    for (const physics::Quantity quantity : design.reads)
+        connect(entry(quantity), &QLineEdit::textChanged, this, [this] { showStale(true); });
+}
+
+void SolverWindow::bind(const controls::Built& built)
+{
+    for (std::size_t at = 0; at < built.rows().size(); ++at) {
+        const int role = built.rows()[at].role;
+        QWidget* widget = built.widgets()[at];
+        if (role >= Role::Entry && role < Role::Result) {
+            const auto& quantity = physics::Quantities[std::size_t(role - Role::Entry)];
+            auto* edit = typed<controls::Edit>(widget);
+            edit->setAccessibleName(capitalised(quantity.name));
+            edit->setAccessibleDescription(fromUtf8(quantity.description));
+            entries_[std::size_t(quantity.quantity)] = edit;
+        } else if (role >= Role::Result && role < Role::Capacity) {
+            const auto& quantity = physics::Quantities[std::size_t(role - Role::Result)];
+            result_ = typed<controls::Edit>(widget);
+            result_->setAccessibleName(QStringLiteral("Результат: ") + fromUtf8(quantity.name));
+            result_->setAccessibleDescription(fromUtf8(quantity.description));
+        } else if (role == Role::Capacity) {
+            const auto& quantity = physics::Describe(physics::Quantity::c);
+            capacity_ = typed<controls::Edit>(widget);
+            capacity_->setAccessibleName(capitalised(quantity.name));
+            capacity_->setAccessibleDescription(fromUtf8(quantity.description));
+        } else if (role == Role::Picker) {
+            picker_ = typed<controls::Picker>(widget);
+        } else if (role == Role::Guess) {
+            guess_ = typed<controls::Label>(widget);
+        } else if (role == Role::Calculate) {
+            connect(typed<controls::PictureButton>(widget), &QAbstractButton::clicked, this,
+                &SolverWindow::calculate);
+        } else if (role == Role::StartOver) {
+            connect(typed<controls::PictureButton>(widget), &QAbstractButton::clicked, this,
+                &SolverWindow::startOver);
+        } else if (role == Role::Solution) {
+            solutionButton_ = typed<controls::PictureButton>(widget);
+        }
+    }
+}
+
+controls::Edit* SolverWindow::entry(physics::Quantity quantity) const
+{
+    return entries_[std::size_t(quantity)];
 }
 
 void SolverWindow::pickSubstance(int row)
 {
     const bool known = row >= 0 && std::size_t(row) < physics::SubstanceTable.size();
     selectedCapacity_ = known ? physics::SubstanceTable[std::size_t(row)].C : 0;
-    control<controls::Edit>("Edit3")->setText(
+    capacity_->setText(
         known ? QString::fromStdString(physics::FormatCapacity(selectedCapacity_)) : QString());
     showStale(true);
 }
@@ -128,10 +178,10 @@ void SolverWindow::calculate()
     given.c = double(selectedCapacity_);
     controls::Edit* reading = nullptr;
     try {
-        for (const SolverEntry& entry : design_.reads) {
-            reading = control<controls::Edit>(entry.field);
-            given.*entry.value
-                = physics::ReadQuantity(reading->text().toStdString(), entry.quantity);
+        for (const physics::Quantity quantity : design_.reads) {
+            reading = entry(quantity);
+            given.*physics::Member(quantity) = physics::ReadQuantity(
+                reading->text().toStdString(), physics::Describe(quantity).term);
         }
     } catch (const physics::EntryError& failure) {
         showError(QString::fromUtf8(failure.what()), {}, reading);
@@ -146,62 +196,94 @@ void SolverWindow::calculate()
     }
     if (picker_ && picker_->currentIndex() < 0) {
         showError(QStringLiteral("Оберіть речовину у списку «Назва речовини»"), {}, picker_);
+        // What the pupil types next replaces the text that named no substance.
+        picker_->lineEdit()->selectAll();
         return;
     }
     try {
         showResult(given, physics::Solve(design_.sought, given));
     } catch (const physics::CalculationError& failure) {
-        showError(
-            QString::fromUtf8(failure.what()), QString::fromStdString(physics::Reason(failure)));
+        // The focus goes to the first field the box names, its text selected to be typed anew.
+        QWidget* mend = nullptr;
+        for (const physics::Quantity quantity : physics::ToMend(failure)) {
+            if (quantity == physics::Quantity::c && picker_)
+                mend = picker_;
+            else if (std::find(design_.reads.begin(), design_.reads.end(), quantity)
+                != design_.reads.end())
+                mend = entry(quantity);
+            if (mend)
+                break;
+        }
+        showError(QString::fromUtf8(failure.what()),
+            QString::fromStdString(physics::Reason(failure)), mend);
+        if (auto* field = qobject_cast<QLineEdit*>(mend))
+            field->selectAll();
+        else if (mend == picker_ && picker_)
+            picker_->lineEdit()->selectAll();
     }
 }
 
 void SolverWindow::showResult(const physics::Given& given, const physics::Solution& solution)
 {
     const std::string text = physics::FormatResult(solution.value, design_.width, design_.decimals);
-    control<controls::Edit>(design_.resultField)->setText(QString::fromStdString(text));
-    const Spoken& quantity = spoken[std::size_t(design_.sought)];
+    result_->setText(QString::fromStdString(text));
+    const physics::QuantityRow& quantity = physics::Describe(design_.sought);
     QString sentence
         = QStringLiteral("%1 = %2 %3")
-              .arg(QString::fromUtf16(quantity.symbol),
+              .arg(fromUtf8(quantity.symbol),
                   // the number the field shows, as a textbook writes it
                   QString::fromStdString(physics::TextbookNumber(physics::ReadNumber(text))),
-                  QString::fromUtf16(quantity.unit));
-    if (design_.guessLabel) {
+                  fromUtf8(quantity.unit));
+    if (guess_) {
         // Far from every listed substance, no name is offered.
-        auto* guess = control<controls::Label>(design_.guessLabel);
         const QString name = solution.substance
             ? fromUtf8(physics::SubstanceTable[*solution.substance].Name)
             : QString();
-        guess->setText(name);
-        guess->sizeToText();
+        guess_->setText(name);
+        guess_->sizeToText();
         if (!name.isEmpty())
             sentence += QStringLiteral(". Можливо, це речовина: %1").arg(name);
     }
+    // How to open the working.
+    sentence += QStringLiteral(". Розв'язання — F2");
     // The focus stays where the pupil left it; the sentence reaches a screen reader all the same.
     announcer_->say(sentence);
     showStale(false);
     const std::optional<std::size_t> substance
         = picker_ ? std::optional<std::size_t>(std::size_t(picker_->currentIndex())) : std::nullopt;
-    solution_
-        = physics::WorkedSolution(given, solution, substance, { design_.width, design_.decimals });
-    control<controls::PictureButton>("SolutionButton")->show();
+    solution_ = physics::WorkedSolution(given, solution, substance);
+    solutionButton_->show();
     emit solved();
 }
 
 void SolverWindow::showStale(bool stale)
 {
-    control<controls::Edit>(design_.resultField)->setMuted(stale);
-    if (design_.guessLabel)
-        control<controls::Label>(design_.guessLabel)->setMuted(stale);
+    result_->setMuted(stale);
+    if (guess_)
+        guess_->setMuted(stale);
+}
+
+void SolverWindow::askForSolution()
+{
+    if (!solution_.empty()) {
+        emit solutionWanted();
+        return;
+    }
+    // Nothing to open yet: the pupil hears, and sees beside the button's place, why.
+    const QString why = QStringLiteral("Розв'язання ще немає: спершу обчисліть результат (Enter)");
+    announcer_->say(why);
+    QToolTip::showText(solutionButton_->mapToGlobal(QPoint(0, 0)), why, this);
 }
 
 void SolverWindow::keyPressEvent(QKeyEvent* event)
 {
-    // Enter calculates, wherever the focus is in the window (the picker's open list takes
-    // Enter itself, to pick its row).
+    // Enter presses «Розв'язання» where it has the focus; anywhere else it calculates (the
+    // picker's open list takes Enter itself, to pick its row).
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        calculate();
+        if (focusWidget() == solutionButton_)
+            solutionButton_->click();
+        else
+            calculate();
         return;
     }
     Form::keyPressEvent(event);

@@ -11,35 +11,57 @@
 #include "physics/formulas.h"
 #include "physics/solution.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace controls {
 class Announcer;
 class Edit;
+class Label;
 class Picker;
+class PictureButton;
 } // namespace controls
 
-// An entry field and the quantity it holds.
-struct SolverEntry {
-    const char* field;
-    double physics::Given::*value;
-    physics::Term quantity;
+// What the controls of a solver's table are for, beyond their names.
+namespace solver {
+enum Role : int {
+    Entry = 1, // Entry + quantity: the entry of that quantity
+    Result = Entry + int(physics::Quantities.size()), // Result + quantity: the result field
+    Capacity = Result + int(physics::Quantities.size()), // the picked substance's c
+    Picker, // the substance picker
+    Guess, // the label that names the substance the result may be (the solver of c)
+    Calculate, // «Обчислити»
+    StartOver, // «Спочатку»
+    Solution, // «Розв'язання»
 };
+
+using controls::as;
+// The entry of a quantity: its name and description for a screen reader are the quantity's.
+constexpr controls::Control entry(
+    const char* name, physics::Quantity quantity, int left, int top, int width, int height)
+{
+    return as(Entry + int(quantity), { controls::Kind::Edit, name, left, top, width, height });
+}
+// The result field of the quantity sought.
+constexpr controls::Control result(
+    const char* name, physics::Quantity quantity, int left, int top, int width, int height)
+{
+    return as(Result + int(quantity), { controls::Kind::Result, name, left, top, width, height });
+}
+} // namespace solver
 
 struct SolverDesign {
     physics::Quantity sought;
-    std::span<const controls::Control> controls;
+    std::span<const controls::Control> controls; // an entry for each quantity read, the result
     std::span<const controls::Reading> readings; // the formula, row labels and units
     std::span<const char* const> tabOrder;
-    std::span<const SolverEntry> reads; // in the order they are read
-    const char* resultField;
+    std::span<const physics::Quantity> reads; // in the order they are read
     int width, decimals; // of the result text
     // Where the substance group's caption stands; none for the solver of c, which has no picker.
     std::optional<int> substanceTop;
-    // The label that names the substance the result may be (the solver of c).
-    const char* guessLabel = nullptr;
 };
 
 class SolverWindow : public controls::Form {
@@ -55,9 +77,17 @@ public:
     void calculate();
     // Puts the window away; everything in it stays for the next visit.
     void startOver();
+    // F2: the worked solution, where there is a result; otherwise the pupil is told why not.
+    void askForSolution();
 
     // The worked solution of the last successful calculation; empty before the first.
     const std::vector<physics::SolutionLine>& solution() const { return solution_; }
+
+    // The window's controls by their role.
+    controls::Edit* entry(physics::Quantity quantity) const;
+    controls::Edit* result() const { return result_; }
+    // The substance picker; null in the solver of c.
+    controls::Picker* picker() const { return picker_; }
 
 signals:
     // A calculation succeeded: solution() is its page.
@@ -74,8 +104,16 @@ private:
     // A result drawn in grey once the entries it answered have changed.
     void showStale(bool stale);
 
+    // Takes the controls of the table that have a role.
+    void bind(const controls::Built& built);
+
     const SolverDesign& design_;
+    std::array<controls::Edit*, physics::Quantities.size()> entries_ {};
+    controls::Edit* result_ = nullptr;
+    controls::Edit* capacity_ = nullptr;
     controls::Picker* picker_ = nullptr;
+    controls::Label* guess_ = nullptr;
+    controls::PictureButton* solutionButton_ = nullptr;
     controls::Announcer* announcer_ = nullptr;
     std::int32_t selectedCapacity_ = 0;
     std::vector<physics::SolutionLine> solution_;

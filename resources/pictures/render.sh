@@ -26,6 +26,7 @@ pictures=(
   "baby 256 318"
   "triangle 589 349"
   "joule 460 581"
+  "no-fonts 500 96"
 )
 
 # Pictures drawn for the box a window shows them in, so that the window copies them as they are

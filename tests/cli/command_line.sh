@@ -4,7 +4,10 @@
 #   command_line.sh TALMERA VERSION
 # --help and --version answer with no display at all; a wrong scale, an unknown option and a
 # stray argument are refused with exit status 2; a scale it accepts lets start-up go on, and
-# on an X server (Xvfb) the main window is then that many times larger.
+# on an X server (Xvfb) the main window is then that many times larger; with --scale auto, as
+# large as fits the screen with room for a window manager's frame. --print-tasks writes tasks as
+# text, --variants writes variants for a class as a PDF file and a Moodle XML file, with no
+# display; a file that cannot be written is refused with exit status 2.
 set -uo pipefail
 
 talmera=$1
@@ -49,34 +52,168 @@ notes.txt|2|«notes.txt»
 --seed|2|після --seed
 --seed -3|2|«-3»
 --seed=7x|2|«7x»
+--print-tasks 3 --seed 7|0|Задача 1.
+--print-tasks=2 --topic=two-bodies --seed=1|0|Задача 1.
+--print-tasks 1 --topic all|0|Задача 1.
+--print-tasks|2|після --print-tasks
+--print-tasks 0|2|«0»
+--print-tasks 1001|2|«1001»
+--print-tasks abc|2|«abc»
+--print-tasks 2 --topic boiling|2|«boiling»
+--print-tasks 2 --topic|2|після --topic
+--topic heating|2|--print-tasks
+--print-tasks 2 --topic balance --seed 3|0|Задача 1.
+--print-tasks 2 --topic=fuel --seed 3|0|Задача 1.
+--print-tasks 2 --topic efficiency --seed 3|0|Задача 1.
+--variants 3|2|--pdf ФАЙЛ чи --moodle ФАЙЛ
+--variants 0 --pdf x.pdf|2|«0»
+--variants 41 --pdf x.pdf|2|«41»
+--variants abc --moodle x.xml|2|«abc»
+--variants|2|після --variants
+--variants 3 --tasks 4 --pdf x.pdf|2|«4»
+--variants=3 --tasks=11 --pdf x.pdf|2|«11»
+--variants 3 --tasks|2|після --tasks
+--variants 3 --pdf|2|після --pdf
+--variants 3 --moodle|2|після --moodle
+--variants 3 --pdf=|2|після --pdf
+--pdf x.pdf|2|--variants
+--moodle x.xml --topic fuel|2|--variants
+--tasks 5|2|--variants
+--variants 2 --print-tasks 2 --pdf x.pdf|2|не можна разом
+--variants 2 --topic boiling --pdf x.pdf|2|«boiling»
 --scale 1|1|
 --seed 7|1|
 --seed=18446744073709551615|1|
 --scale 1,5|1|
 --scale=4|1|
+--scale auto|1|
+--scale=auto|1|
+--scale 2 --scale auto|1|
+--scale auto --scale 7|2|«7»
 TABLE
+
+# --print-tasks: N tasks of the topic, each with its answer and worked page, as UTF-8 text with
+# no display; the same seed gives the same text.
+print_tasks() {
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$talmera" --print-tasks "$@" 2>"$tmp/err"
+}
+for topic in heating cooling change volume two-bodies compare balance fuel efficiency all; do
+  print_tasks 12 --topic "$topic" --seed 5 >"$tmp/tasks" || fail "--print-tasks --topic $topic: exit status $?"
+  [ -s "$tmp/err" ] && fail "--print-tasks --topic $topic wrote on standard error"
+  iconv -f UTF-8 -t UTF-8 "$tmp/tasks" >/dev/null 2>&1 || fail "--print-tasks --topic $topic: not UTF-8"
+  for what in '^Задача [0-9]+\.$' '^Відповідь: ' '^Дано:$' '^Розв.язання:$'; do
+    count=$(grep -cE "$what" "$tmp/tasks")
+    # Each task has its answer twice: under the statement and at the end of its page.
+    want=12
+    [ "$what" = '^Відповідь: ' ] && want=24
+    [ "$count" = "$want" ] || fail "--print-tasks 12 --topic $topic: $count lines of '$what', not $want"
+  done
+  [ "$(grep -E '^Задача' "$tmp/tasks" | tail -n 1)" = "Задача 12." ] || fail "--print-tasks --topic $topic: tasks not numbered 1 to 12"
+done
+print_tasks 5 --topic cooling --seed 9 >"$tmp/first"
+print_tasks 5 --topic cooling --seed 9 >"$tmp/second"
+cmp -s "$tmp/first" "$tmp/second" || fail "--print-tasks: the same seed gave other tasks"
+print_tasks 5 --topic cooling --seed 10 >"$tmp/second"
+cmp -s "$tmp/first" "$tmp/second" && fail "--print-tasks: another seed gave the same tasks"
+grep -q 'охолод\|віддас\|віддал\|виділит' "$tmp/first" || fail "--print-tasks --topic cooling: no body cools"
+
+# --variants: a PDF file of a page for each variant and the key, and a Moodle XML file of a
+# category for each task with every variant's question in it, with no display; the same seed
+# writes the same variants; a file that cannot be written is said why, with exit status 2, and
+# not left behind.
+variants() {
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$talmera" --variants "$@" >"$tmp/out" 2>"$tmp/err"
+}
+variants 3 --topic balance --tasks 6 --seed 12 --pdf "$tmp/v.pdf" --moodle "$tmp/v.xml" \
+  || fail "--variants --pdf --moodle: exit status $?"
+{ [ -s "$tmp/out" ] || [ -s "$tmp/err" ]; } && fail "--variants wrote: $(head -c 300 "$tmp/out" "$tmp/err")"
+[ -s "$tmp/v.pdf" ] && [ "$(head -c 5 "$tmp/v.pdf")" = "%PDF-" ] || fail "--variants --pdf: no PDF file"
+[ "$(grep -c '<question type="numerical">' "$tmp/v.xml")" = 18 ] \
+  || fail "--variants 3 --tasks 6 --moodle: $(grep -c '<question type="numerical">' "$tmp/v.xml") questions, not 18"
+[ "$(grep -c '<question type="category">' "$tmp/v.xml")" = 6 ] || fail "--variants --moodle: not a category for each task"
+grep -qF '$course$/Тальмера — Теплова рівновага, код 12/Задача 01' "$tmp/v.xml" || fail "--variants --moodle: no category of the first task"
+if command -v xmllint >/dev/null; then
+  xmllint --noout "$tmp/v.xml" 2>"$tmp/lint" || fail "--variants --moodle: not well-formed: $(head -n 3 "$tmp/lint")"
+fi
+if command -v pdftotext >/dev/null; then
+  pdftotext -enc UTF-8 "$tmp/v.pdf" "$tmp/v.txt"
+  # A page for each variant, «Варіант N» at its top; the key with the code last.
+  pages=$(awk 'BEGIN { RS = "\f" } NF { n++ } END { print n }' "$tmp/v.txt")
+  [ "$pages" = 4 ] || fail "--variants 3 --pdf: $pages pages, not 4"
+  for number in 1 2 3; do
+    [ "$(awk -v page="$number" 'BEGIN { RS = "\f" } NR == page { print $1, $2; exit }' "$tmp/v.txt")" = "Варіант $number" ] \
+      || fail "--variants --pdf: page $number is not «Варіант $number»"
+  done
+  grep -q 'Код варіантів: 12\.' "$tmp/v.txt" || fail "--variants --pdf: the key has no code"
+  variants 3 --topic balance --tasks 6 --seed 12 --pdf "$tmp/again.pdf"
+  pdftotext -enc UTF-8 "$tmp/again.pdf" "$tmp/again.txt"
+  cmp -s "$tmp/v.txt" "$tmp/again.txt" || fail "--variants --pdf: the same seed gave other variants"
+fi
+variants 3 --topic balance --tasks 6 --seed 12 --moodle "$tmp/again.xml"
+cmp -s "$tmp/v.xml" "$tmp/again.xml" || fail "--variants --moodle: the same seed gave another file"
+variants 3 --topic balance --tasks 6 --seed 13 --moodle "$tmp/other.xml"
+cmp -s "$tmp/v.xml" "$tmp/other.xml" && fail "--variants --moodle: another seed gave the same file"
+for file in "$tmp/no/such/v.pdf" "$tmp/no/such/v.xml" "$tmp"; do
+  option=--pdf
+  [[ $file == *.xml ]] && option=--moodle
+  variants 2 "$option" "$file"
+  status=$?
+  [ "$status" = 2 ] || fail "--variants $option into $file: exit status $status, not 2"
+  grep -qF 'не вдалося зберегти файл' "$tmp/err" || fail "--variants $option into $file: said $(head -c 200 "$tmp/err")"
+done
+[ -e "$tmp/no" ] && fail "--variants left something behind where it could not write"
+
+# A refusal quotes what it refuses so that a terminal shows it and does nothing else: control
+# characters and direction marks escaped, at most 60 characters.
+env -u DISPLAY -u WAYLAND_DISPLAY "$talmera" $'--x\e]0;title\a\e[2J\u202e' >"$tmp/out" 2>"$tmp/err"
+grep -qF '«--x\e]0;title\x07\e[2J\u202E»' "$tmp/err" \
+  || fail "an argument with escape codes is not quoted escaped: $(head -n 1 "$tmp/err" | od -c | head -n 3)"
+LC_ALL=C grep -q $'[\x01-\x08\x0b-\x1f\x7f]' "$tmp/err" && fail "a refusal wrote control characters"
+long=$(head -c 100000 /dev/zero | tr '\0' 7)
+env -u DISPLAY -u WAYLAND_DISPLAY "$talmera" --seed "$long" >"$tmp/out" 2>"$tmp/err"
+first=$(head -n 1 "$tmp/err")
+quote=${first#*«}
+quote=${quote%%»*}
+[ "$(wc -m <<<"$quote")" -le 61 ] && [ "${quote: -1}" = "…" ] \
+  || fail "a 100 000-character argument is quoted as ${#quote} characters: ${first:0:120}"
+[ "$(wc -c <"$tmp/err")" -lt 2000 ] || fail "a 100 000-character argument is echoed: $(wc -c <"$tmp/err") bytes"
 
 if ! command -v Xvfb >/dev/null || ! command -v xwininfo >/dev/null; then
   echo "Xvfb and xwininfo (xvfb, x11-utils) are needed to see the scaled window"
   [ $failures -eq 0 ] && exit 77
   exit 1
 fi
-# An X server of the test's own: Xvfb takes a free display and writes its number once ready.
+# X servers of the test's own: Xvfb takes a free display and writes its number once ready.
 # It must not reset when the last client leaves: a program started during a reset cannot connect.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb=$!
-trap 'kill $xvfb; rm -rf "$tmp"' EXIT
-for _ in $(seq 300); do
-  [ -s "$tmp/display" ] && break
-  sleep 0.1
-done
-DISPLAY=":$(<"$tmp/display")"
+# A window larger than its screen is fitted to it, so the windows at 4 times are measured on a
+# screen they fit.
+servers=()
+trap 'kill "${servers[@]}"; rm -rf "$tmp"' EXIT
+x_server() { # SIZE NAME: starts it, and sets the variable NAME to its display
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$tmp/display-$2" \
+    2>"$tmp/xvfb-$2.log" &
+  servers+=($!)
+  for _ in $(seq 300); do
+    [ -s "$tmp/display-$2" ] && break
+    sleep 0.1
+  done
+  printf -v "$2" ':%s' "$(<"$tmp/display-$2")"
+}
+x_server 1280x1024 DISPLAY
+x_server 2400x2000 large
 export DISPLAY
 
-# Starts the program at scale $1 and prints its main window's width and height once it is
-# shown; prints what the program said instead where it ends without showing it.
+# Starts the program at scale $1 (or with the variables given, VAR=VALUE..., and no --scale)
+# and prints its main window's width and height once it is shown; prints what the program said
+# instead where it ends without showing it.
 window_size() {
-  env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR "$talmera" --scale "$1" 2>"$tmp/said" &
+  local arguments=(--scale "$1") settings=()
+  if [[ $1 == *=* ]]; then
+    settings=("$@")
+    arguments=()
+  fi
+  env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS "${settings[@]}" \
+    "$talmera" "${arguments[@]}" 2>"$tmp/said" &
   local pid=$! id=""
   for _ in $(seq 300); do
     id=$(xwininfo -root -tree | awk '/\("talmera" "talmera"\)/ { print $1; exit }')
@@ -106,6 +243,39 @@ else
   # 1.5 times an odd number of pixels is rounded either way.
   dw=$((2 * w15 - 3 * w1)) dh=$((2 * h15 - 3 * h1))
   [ ${dw#-} -le 1 ] && [ ${dh#-} -le 1 ] || fail "at 1.5 the window is not one and a half times as large"
+fi
+
+# A scale from the environment is held within the same bounds as --scale, with a line on
+# standard error: too large is 4, too small or no number is 1.
+while IFS='|' read -r variables times; do
+  read -ra settings <<<"$variables"
+  read -r w h <<<"$(DISPLAY=$large window_size "${settings[@]}")"
+  if [ -z "${w:-}" ] || [ -z "${w1:-}" ]; then
+    fail "$variables: the main window was not shown"
+  elif [ "$w" -ne $((times * w1)) ] || [ "$h" -ne $((times * h1)) ]; then
+    fail "$variables: the main window is ${w}x$h, not $times times ${w1}x$h1"
+  fi
+  grep -q 'QT_SC' "$tmp/said" || fail "$variables: nothing said of the scale: $(cat "$tmp/said")"
+  LC_ALL=C grep -v $'[\xd0\xd1\xd2]' "$tmp/said" | grep -q . && fail "$variables: said not in Ukrainian: $(cat "$tmp/said")"
+done <<TABLE
+QT_SCALE_FACTOR=50|4
+QT_SCALE_FACTOR=0|1
+QT_SCALE_FACTOR=-2|1
+QT_SCALE_FACTOR=abc|1
+QT_SCREEN_SCALE_FACTORS=50|4
+QT_SCREEN_SCALE_FACTORS=0.1|1
+QT_SCALE_FACTOR=2 QT_SCREEN_SCALE_FACTORS=3|4
+TABLE
+
+# --scale auto on this 1280×1024 screen: larger than at 2, and whole on the screen with room for
+# a title bar (40 pixels) and borders (8) round it.
+read -r wa ha <<<"$(window_size auto)"
+echo "main window at --scale auto on 1280x1024: ${wa:-?}x${ha:-?}"
+if [ -z "${wa:-}" ]; then
+  fail "the main window was not shown at --scale auto"
+elif [ -n "${w2:-}" ]; then
+  [ "$wa" -gt "$w2" ] && [ "$ha" -gt "$h2" ] || fail "at auto the window is not larger than at 2"
+  [ $((wa + 16)) -le 1280 ] && [ $((ha + 48)) -le 1024 ] || fail "at auto the window does not fit"
 fi
 
 [ $failures -eq 0 ] && echo "command line: all checks passed"

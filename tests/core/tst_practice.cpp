@@ -1,21 +1,30 @@
 // SPDX-License-Identifier: MIT
-// Practice tasks: what the generator sets, read back from its text as a pupil reads it, and
-// how an answer is judged.
+// Practice tasks: what the generator sets, read back from its text as a pupil reads it and
+// worked out again; how an answer is judged, and the slips it names; the pages of the tasks.
 
+#include "physics/notebook.h"
+#include "physics/page.h"
 #include "physics/physics.h"
+#include "physics/wordings.h"
 
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 using namespace Qt::StringLiterals;
+using physics::Comparison;
 using physics::PracticeTask;
 using physics::Quantity;
-using physics::SubstanceUses;
+using physics::SlipKind;
+using physics::TaskKind;
 
 Q_DECLARE_METATYPE(Quantity)
+Q_DECLARE_METATYPE(TaskKind)
+Q_DECLARE_METATYPE(std::size_t)
 
 namespace {
 QString fromUtf8(std::string_view text)
@@ -23,17 +32,33 @@ QString fromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-// The values a pupil writes under «Дано» from the text: each number with its unit, in SI.
+const physics::tdani& substanceOf(const physics::TaskBody& body)
+{
+    return physics::SubstanceTable[body.substance];
+}
+
+// A number with its unit as the text writes it, the value in SI, where the text has it.
+struct Amount {
+    double value;
+    QString unit; // as written
+    qsizetype end; // where the unit ends in the text
+};
+
+// The values a pupil writes under «Дано» from the text, by what they are, and all of them in
+// the order the text gives them.
 struct Read {
-    QList<double> temperatures; // °C, in the order the text gives them
-    QList<double> masses; // kg
-    QList<double> heats; // J
+    QList<Amount> temperatures; // °C
+    QList<Amount> masses; // kg
+    QList<Amount> heats; // J
+    QList<Amount> volumes; // m³
+    QList<Amount> percents; // %
+    QList<Amount> all; // in SI, a volume in litres
 };
 
 Read readNumbers(const QString& text)
 {
     static const QRegularExpression amount(
-        u"(−?\\d[\\d\u00A0]*(?:,\\d+)?)\u00A0(г|кг|°C|Дж|кДж|МДж)(?![\\w/])"_s);
+        u"(−?\\d[\\d\u00A0]*(?:,\\d+)?)\u00A0(г|кг|°C|Дж|кДж|МДж|л|мл|%)(?![\\w/])"_s);
     Read read;
     for (const QRegularExpressionMatch& match : amount.globalMatch(text)) {
         QString digits = match.captured(1);
@@ -43,319 +68,677 @@ Read readNumbers(const QString& text)
         if (!ok)
             continue;
         const QString unit = match.captured(2);
-        if (unit == u"°C"_s)
-            read.temperatures << number;
-        else if (unit == u"г"_s)
-            read.masses << number / 1000;
-        else if (unit == u"кг"_s)
-            read.masses << number;
+        const qsizetype end = match.capturedEnd();
+        if (unit == u"%"_s)
+            read.percents << Amount { number, unit, end };
+        else if (unit == u"°C"_s)
+            read.temperatures << Amount { number, unit, end };
+        else if (unit == u"г"_s || unit == u"кг"_s)
+            read.masses << Amount { number / (unit == u"г"_s ? 1000 : 1), unit, end };
+        else if (unit == u"л"_s || unit == u"мл"_s)
+            read.volumes << Amount { number / (unit == u"мл"_s ? 1e6 : 1e3), unit, end };
         else
-            read.heats << number * (unit == u"МДж"_s ? 1e6 : unit == u"кДж"_s ? 1e3 : 1);
+            read.heats << Amount { number
+                    * (unit == u"МДж"_s        ? 1e6
+                            : unit == u"кДж"_s ? 1e3
+                                               : 1),
+                unit, end };
+        const QList<Amount>* kind = unit == u"%"_s ? &read.percents
+            : unit == u"°C"_s                      ? &read.temperatures
+            : unit.endsWith(u"г"_s)                ? &read.masses
+            : unit.endsWith(u"л"_s)                ? &read.volumes
+                                                   : &read.heats;
+        read.all << kind->back();
     }
     return read;
 }
 
-// The substances whose body the text names, in any of the cases the texts use, as whole words.
+// Every form of every body of the substance: the words that name it in a text.
+QStringList formsOf(const physics::tdani& substance)
+{
+    QStringList forms;
+    for (const physics::Body& body : substance.bodies) {
+        for (const std::string_view form :
+            { body.nominative, body.genitive, body.dative, body.accusative })
+            forms << fromUtf8(form);
+        if (!body.inside.empty())
+            forms << fromUtf8(body.inside).mid(2); // "у чавунному казані"
+    }
+    forms.removeDuplicates();
+    return forms;
+}
+
+// The substances whose bodies the text names, as whole words, in table order.
 QList<std::size_t> namedSubstances(const QString& text)
 {
     static const QList<QRegularExpression> bodies = [] {
         QList<QRegularExpression> all;
-        for (const physics::SubstanceUse& use : SubstanceUses) {
-            QStringList forms;
-            for (const std::string_view form : { use.nominative, use.genitive, use.dative })
-                forms << QRegularExpression::escape(fromUtf8(form));
+        for (const physics::tdani& substance : physics::SubstanceTable) {
+            QStringList forms = formsOf(substance);
+            for (QString& form : forms)
+                form = QRegularExpression::escape(form);
             all << QRegularExpression(u"(?<![\\w-])("_s + forms.join(u'|') + u")(?![\\w-])"_s,
                 QRegularExpression::CaseInsensitiveOption);
         }
         return all;
     }();
     QList<std::size_t> named;
-    for (std::size_t row = 0; row < SubstanceUses.size(); ++row)
+    for (std::size_t row = 0; row < physics::SubstanceTable.size(); ++row)
         if (text.contains(bodies[qsizetype(row)]))
             named << row;
     return named;
 }
 
-double member(const physics::Given& given, Quantity quantity)
+bool expectOne(const QList<std::size_t>& named, QString& why)
 {
-    switch (quantity) {
-    case Quantity::Q:
-        return given.Q;
-    case Quantity::m:
-        return given.m;
-    case Quantity::c:
-        return given.c;
-    case Quantity::t1:
-        return given.t1;
-    case Quantity::t2:
-        return given.t2;
-    }
-    return given.Q;
+    if (named.size() == 1)
+        return true;
+    why = u"%1 substances named"_s.arg(named.size());
+    return false;
 }
 
-constexpr int Seeds = 2000;
+// Heats the statement gives have at most this many significant digits: "577,5 кДж".
+constexpr int HeatDigits = 4;
+
+int significantDigits(double value)
+{
+    QString digits = QString::number(value, 'f', 3);
+    digits.remove(u'.').remove(u'-');
+    while (digits.startsWith(u'0'))
+        digits.remove(0, 1);
+    while (digits.endsWith(u'0'))
+        digits.chop(1);
+    return int(digits.size());
+}
+
+// The values of a statement beyond the heating paragraph, by what its wording says they are:
+// the wording's gaps that give values, in order, each with the number the text has in its
+// place ("1.m" in kg, a volume of water as its mass, "2.t1", "theta", "Q" in J, "f.m", "eta").
+std::optional<std::map<QString, double>> valuesByGap(const PracticeTask& task, QString& why)
+{
+    static const QRegularExpression gap(
+        u"\\{(?:([12])\\.)?(?:(?:nom|gen|dat|acc)\\.)?(m|V|t1|t2|theta|Q|eta|f\\.m|f\\.amount)\\}"_s);
+    const QString wording = fromUtf8(physics::wording::Wordings[task.wording].text);
+    const Read read = readNumbers(fromUtf8(task.text));
+    std::map<QString, double> values;
+    qsizetype at = 0;
+    for (const QRegularExpressionMatch& match : gap.globalMatch(wording)) {
+        QString name = match.captured(2);
+        if (name == u"f.amount"_s)
+            name = u"f.m"_s;
+        if (!name.startsWith(u"f."_s) && name != u"theta"_s && name != u"Q"_s && name != u"eta"_s)
+            name = (match.captured(1).isEmpty() ? u"1"_s : match.captured(1)) + u'.' + name;
+        if (at >= read.all.size()) {
+            why = u"fewer numbers than the wording's gaps"_s;
+            return std::nullopt;
+        }
+        const Amount& amount = read.all[at++];
+        // Water by the litre: a litre is a kilogram.
+        const bool litres = amount.unit.endsWith(u"л"_s);
+        values[name.replace(u".V"_s, u".m"_s)] = litres ? amount.value * 1000 : amount.value;
+    }
+    if (at != read.all.size()) {
+        why = u"more numbers than the wording's gaps"_s;
+        return std::nullopt;
+    }
+    return values;
+}
+
+// The heat of combustion of the fuel the text names, J/kg.
+std::optional<double> namedFuel(const QString& text)
+{
+    std::optional<double> q;
+    for (const physics::Fuel& fuel : physics::FuelTable)
+        if (text.contains(u' ' + fromUtf8(fuel.genitive)))
+            q = fuel.q;
+    return q;
+}
+
+// The answer of a task beyond the heating paragraph worked out from its text.
+std::optional<double> fromTextBeyondHeating(const PracticeTask& task, QString& why)
+{
+    const QString text = fromUtf8(task.text);
+    auto read = valuesByGap(task, why);
+    if (!read)
+        return std::nullopt;
+    std::map<QString, double>& value = *read;
+    const auto has
+        = [&value](const char16_t* name) { return value.count(QString::fromUtf16(name)) > 0; };
+    const auto get = [&value](const char16_t* name) {
+        const auto found = value.find(QString::fromUtf16(name));
+        return found == value.end() ? qQNaN() : found->second;
+    };
+    const double water = physics::FindSubstance("Вода")->C;
+    switch (task.kind) {
+    case TaskKind::Mixing: {
+        // Boiling water is at 100 °C, which the statement need not say.
+        for (const char16_t* start : { u"1.t1", u"2.t1" })
+            if (!has(start) && text.contains(u"окроп"_s))
+                value[QString::fromUtf16(start)] = 100;
+        const double m1 = get(u"1.m");
+        const double m2 = get(u"2.m");
+        const double t1 = get(u"1.t1");
+        const double t2 = get(u"2.t1");
+        const double theta = get(u"theta");
+        switch (task.sought) {
+        case Quantity::theta:
+            return (m1 * t1 + m2 * t2) / (m1 + m2);
+        case Quantity::m:
+        case Quantity::V: // as many litres as kilograms
+            return has(u"1.m") ? m1 * (theta - t1) / (t2 - theta)
+                               : m2 * (theta - t2) / (t1 - theta);
+        default:
+            return has(u"1.t1") ? theta + m1 * (theta - t1) / m2 : theta + m2 * (theta - t2) / m1;
+        }
+    }
+    case TaskKind::Calorimeter: {
+        if (!has(u"1.t1"))
+            value[u"1.t1"_s] = 100; // taken out of boiling water
+        const double m = get(u"1.m");
+        const double t = get(u"1.t1");
+        const double mw = get(u"2.m");
+        const double tw = get(u"2.t1");
+        if (task.sought == Quantity::c)
+            return water * mw * (get(u"theta") - tw) / (m * (t - get(u"theta")));
+        QList<std::size_t> named = namedSubstances(text);
+        named.removeAll(physics::RowOf(*physics::FindSubstance("Вода")));
+        if (!expectOne(named, why))
+            return std::nullopt;
+        const double c = physics::SubstanceTable[named[0]].C;
+        return (c * m * t + water * mw * tw) / (c * m + water * mw);
+    }
+    case TaskKind::Burning: {
+        if (task.sought == Quantity::q)
+            return get(u"Q") / get(u"f.m");
+        const auto q = namedFuel(text);
+        if (!q) {
+            why = u"no fuel named"_s;
+            return std::nullopt;
+        }
+        return task.sought == Quantity::Q ? *q * get(u"f.m") : get(u"Q") / *q;
+    }
+    default: {
+        const auto q = namedFuel(text);
+        if (!q) {
+            why = u"no fuel named"_s;
+            return std::nullopt;
+        }
+        const double eta = has(u"eta") ? get(u"eta") : 100;
+        const double t1 = get(u"1.t1");
+        switch (task.sought) {
+        case Quantity::eta:
+            return water * get(u"1.m") * (get(u"1.t2") - t1) / (*q * get(u"f.m")) * 100;
+        case Quantity::m:
+            return water * get(u"1.m") * (get(u"1.t2") - t1) * 100 / (eta * *q);
+        case Quantity::t2:
+            return t1 + eta * *q * get(u"f.m") / (100 * water * get(u"1.m"));
+        default: // litres of water
+            return eta * *q * get(u"f.m") / (100 * water * (get(u"1.t2") - t1));
+        }
+    }
+    }
+}
+
+// The answer worked out from what the text says, as a pupil works it out; c (and a liquid's
+// density) from the table, for the substances the text names.
+std::optional<double> fromText(const PracticeTask& task, QString& why)
+{
+    const QString text = fromUtf8(task.text);
+    const Read read = readNumbers(text);
+    const QList<std::size_t> named = namedSubstances(text);
+    const auto c = [](std::size_t row) { return double(physics::SubstanceTable[row].C); };
+    const auto expect = [&why](bool holds, const char* what) {
+        if (!holds)
+            why = QString::fromUtf8(what);
+        return holds;
+    };
+    const auto one = [](const QList<Amount>& amounts) { return amounts.value(0).value; };
+    switch (task.kind) {
+    case TaskKind::Heating:
+    case TaskKind::Cooling: {
+        const bool cooling = task.kind == TaskKind::Cooling;
+        const int temperatures = task.sought == Quantity::t1 || task.sought == Quantity::t2 ? 1 : 2;
+        if (!expect(read.temperatures.size() == temperatures, "temperatures")
+            || !expect(read.masses.size() == (task.sought == Quantity::m ? 0 : 1), "masses")
+            || !expect(read.heats.size() == (task.sought == Quantity::Q ? 0 : 1), "heats")
+            || !expect(read.volumes.isEmpty(), "volumes"))
+            return std::nullopt;
+        if (task.sought == Quantity::c) {
+            if (!expect(named.isEmpty(), "the substance of a sought c is not named"))
+                return std::nullopt;
+            return one(read.heats)
+                / (one(read.masses)
+                    * std::fabs(read.temperatures[1].value - read.temperatures[0].value));
+        }
+        if (!expect(named.size() == 1, "one substance named"))
+            return std::nullopt;
+        const double capacity = c(named[0]);
+        const double sign = cooling ? -1 : 1; // a cooling body ends colder
+        switch (task.sought) {
+        case Quantity::Q:
+            return capacity * one(read.masses)
+                * std::fabs(read.temperatures[1].value - read.temperatures[0].value);
+        case Quantity::m:
+            return one(read.heats)
+                / (capacity * std::fabs(read.temperatures[1].value - read.temperatures[0].value));
+        case Quantity::t1:
+            return one(read.temperatures) - sign * one(read.heats) / (capacity * one(read.masses));
+        default:
+            return one(read.temperatures) + sign * one(read.heats) / (capacity * one(read.masses));
+        }
+    }
+    case TaskKind::Change:
+        if (!expect(named.size() == 1 && read.heats.size() == 1 && read.masses.size() == 1
+                    && read.temperatures.size() <= 1,
+                "a heat, a mass, a substance and at most the first temperature"))
+            return std::nullopt;
+        return one(read.heats) / (c(named[0]) * one(read.masses));
+    case TaskKind::Volume: {
+        if (!expect(named.size() == 1 && read.masses.isEmpty(), "a liquid by its volume"))
+            return std::nullopt;
+        const double density = physics::SubstanceTable[named[0]].density;
+        switch (task.sought) {
+        case Quantity::Q:
+            return c(named[0]) * density * one(read.volumes)
+                * (read.temperatures[1].value - read.temperatures[0].value);
+        case Quantity::V:
+            return one(read.heats)
+                / (c(named[0]) * (read.temperatures[1].value - read.temperatures[0].value))
+                / density * 1000;
+        default:
+            return one(read.temperatures)
+                + one(read.heats) / (c(named[0]) * density * one(read.volumes));
+        }
+    }
+    case TaskKind::TwoBodies: {
+        if (!expect(named.size() == 2, "a vessel and a liquid"))
+            return std::nullopt;
+        const std::size_t liquid
+            = physics::IsLiquid(physics::SubstanceTable[named[0]]) ? named[0] : named[1];
+        const std::size_t vessel = liquid == named[0] ? named[1] : named[0];
+        // The liquid's mass is written before its name: "2 кг води".
+        std::optional<double> liquidMass;
+        std::optional<double> vesselMass;
+        for (const Amount& mass : read.masses) {
+            const QString after = text.mid(mass.end);
+            if (after.startsWith(
+                    u' ' + fromUtf8(physics::SubstanceTable[liquid].bodies[0].genitive)))
+                liquidMass = mass.value;
+            else
+                vesselMass = mass.value;
+        }
+        if (!expect(bool(vesselMass) && bool(liquidMass) == (task.sought != Quantity::m), "masses"))
+            return std::nullopt;
+        const double each = c(vessel) * *vesselMass;
+        switch (task.sought) {
+        case Quantity::Q:
+            return (each + c(liquid) * *liquidMass)
+                * (read.temperatures[1].value - read.temperatures[0].value);
+        case Quantity::t2:
+            return one(read.temperatures) + one(read.heats) / (each + c(liquid) * *liquidMass);
+        default: {
+            const double change = read.temperatures[1].value - read.temperatures[0].value;
+            return (one(read.heats) - each * change) / (c(liquid) * change);
+        }
+        }
+    }
+    case TaskKind::Mixing:
+    case TaskKind::Calorimeter:
+    case TaskKind::Burning:
+    case TaskKind::FuelHeating:
+    case TaskKind::Efficiency:
+        return fromTextBeyondHeating(task, why);
+    case TaskKind::Compare:
+        if (read.temperatures.size() == 4) {
+            const double first = read.temperatures[1].value - read.temperatures[0].value;
+            const double second = read.temperatures[3].value - read.temperatures[2].value;
+            return first / second;
+        }
+        if (read.masses.size() == 2)
+            return read.masses[0].value / read.masses[1].value;
+        if (!expect(named.size() == 2, "two substances"))
+            return std::nullopt;
+        return std::max(c(named[0]), c(named[1])) / std::min(c(named[0]), c(named[1]));
+    }
+    return std::nullopt;
+}
+
+// The answer the task's text reads as, the checks on it on the way.
+void checkReadsBack(const PracticeTask& task)
+{
+    const QString text = fromUtf8(task.text);
+    QVERIFY2(text.endsWith(u'?') || text.endsWith(u'.'), qPrintable(text));
+    QVERIFY2(text.front().isUpper(), qPrintable(text));
+    QVERIFY2(!text.contains(u'{') && !text.contains(u"  "_s), qPrintable(text));
+    QString why;
+    const std::optional<double> answer = fromText(task, why);
+    QVERIFY2(answer, qPrintable(why + u": "_s + text));
+    QVERIFY2(physics::IsRight(task, *answer),
+        qPrintable(u"%1 from the text, %2 set: "_s.arg(*answer).arg(task.answer) + text));
+    // The answer as printed is judged right.
+    QString printed = fromUtf8(physics::AnswerText(task));
+    // "Q = 75 600 Дж = 75,6 кДж": the first value, without its unit.
+    printed = printed.mid(printed.indexOf(QRegularExpression(u"[=≈] "_s)) + 2);
+    printed = printed.left(printed.indexOf(QRegularExpression(u"[\u00A0 ][=≈] "_s)));
+    printed.remove(QRegularExpression(u"\u00A0[^\\d\u00A0]+$"_s));
+    const double typed = physics::ReadNumber(printed.toStdString());
+    QVERIFY2(physics::IsRight(task, typed), qPrintable(fromUtf8(physics::AnswerText(task))));
+    // Its page: the givens, the working, the answer (the one the verdict says), and nothing a
+    // teacher would have to remark on.
+    const std::vector<physics::SolutionLine> page = physics::TaskSolution(task);
+    QCOMPARE(page.front().text, std::string("Дано:"));
+    QCOMPARE(std::count_if(page.begin(), page.end(),
+                 [](const physics::SolutionLine& line) {
+                     return line.role == physics::LineRole::Answer;
+                 }),
+        1);
+    for (const physics::SolutionLine& line : page) {
+        QVERIFY2(line.role != physics::LineRole::Remark, line.text.c_str());
+        if (line.role == physics::LineRole::Answer) {
+            const physics::page::Value answer = physics::page::Computed(task.answer);
+            const bool ownUnit = task.unit == physics::Describe(task.sought).unit;
+            // The balance's, the fuel's and the heater's pages round as a notebook does.
+            const physics::notebook::Figure figure
+                = physics::notebook::Computed(task.answer, task.sought);
+            const std::string amount = ownUnit && physics::BeyondHeating(task.kind)
+                ? physics::notebook::Amount(figure.number, task.sought)
+                : ownUnit ? physics::page::Amount(answer.number, task.sought)
+                          : physics::page::Amount(answer.number, task.unit);
+            QVERIFY2(line.text.find(amount) != std::string::npos, line.text.c_str());
+        }
+    }
+    // Each value the statement writes is in it, the sought one is not.
+    for (const physics::Stated& written : task.written) {
+        // (A vessel's mass is given where its liquid's is sought, one portion's where the
+        // other's is.)
+        const int sought = task.fuel && task.of == 2 ? physics::FuelBody
+            : task.of > 0                            ? task.of - 1
+                                                     : int(task.bodies.size()) - 1;
+        QVERIFY(written.quantity != task.sought || written.body != sought);
+        const std::string number = physics::TextbookNumber(written.number);
+        QVERIFY2(text.contains(fromUtf8(number) + u'\u00A0'), qPrintable(text));
+    }
+    // The temperatures stay where the substance (and the body) keeps them.
+    for (const physics::TaskBody& body : task.bodies) {
+        const physics::tdani& substance = substanceOf(body);
+        const physics::Body& words = substance.bodies[body.body];
+        for (const double t : { body.t1, body.t2 }) {
+            QVERIFY2(t >= substance.lowest && t <= substance.highest, qPrintable(text));
+            if (words.hottest != physics::AsSubstance && task.kind != TaskKind::Compare)
+                QVERIFY2(t <= words.hottest, qPrintable(text));
+        }
+        // (A body the statement calls in words of its own, "чай", is as much as its scene has.)
+        QVERIFY2(body.m * 1000 >= words.lightest - 1e-9 || task.kind == TaskKind::Compare
+                || task.kind == TaskKind::TwoBodies || !body.nominative.empty(),
+            qPrintable(text));
+    }
+}
+
+constexpr int Seeds = 300;
 } // namespace
 
 class PracticeTest : public QObject {
     Q_OBJECT
 private slots:
-    void substanceCases_data();
-    void substanceCases();
-    void rangesKeepTheState_data();
+    void wordsSoundAsUkrainianDoes_data();
+    void wordsSoundAsUkrainianDoes();
+    void bodiesAreWordedRight_data();
+    void bodiesAreWordedRight();
     void rangesKeepTheState();
     void tasksReadBackAsSet_data();
     void tasksReadBackAsSet();
+    void givenHeatsAreTextbookNumbers();
+    void everyWordingIsUsed();
+    void substancesComeAsOftenAsTheirFrequency();
     void nextTaskIsNeverTheSame();
     void sameSeedSameTasks();
-    void sheetMixesTheQuantities();
+    void sheetsOfEachTopic_data();
+    void sheetsOfEachTopic();
+    void tolerance_data();
+    void tolerance();
     void verdict_data();
     void verdict();
-    void solutionConvertsTheGivenUnits();
+    void slipIsNamedInEveryKind_data();
+    void slipIsNamedInEveryKind();
+    void answerWithItsUnit_data();
+    void answerWithItsUnit();
+    void capacityHint();
+    void pages_data();
+    void pages();
 };
 
-void PracticeTest::substanceCases_data()
+void PracticeTest::wordsSoundAsUkrainianDoes_data()
 {
-    // The body of each substance as the texts name it: «Яка маса мідної деталі…»,
-    // «…передати мідній деталі…», «Мідній деталі масою…».
-    QTest::addColumn<QString>("nominative");
-    QTest::addColumn<QString>("genitive");
-    QTest::addColumn<QString>("dative");
+    // A statement's gaps filled: «і» and «й», «у» and «в» as the sounds around them ask, each
+    // sentence with a capital, the words agreeing with the body's gender.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
     QTest::addColumn<bool>("feminine");
-    const struct {
-        const char16_t* name;
-        const char16_t* nominative;
-        const char16_t* genitive;
-        const char16_t* dative;
-        bool feminine;
-    } rows[] = {
-        { u"Алюміній", u"алюмінієвий брусок", u"алюмінієвого бруска", u"алюмінієвому бруску",
-            false },
-        { u"Бензин", u"бензин", u"бензину", u"бензину", false },
-        { u"Бетон", u"бетонна плита", u"бетонної плити", u"бетонній плиті", true },
-        { u"Вода", u"вода", u"води", u"воді", true },
-        { u"Гас", u"гас", u"гасу", u"гасу", false },
-        { u"Гліцерин", u"гліцерин", u"гліцерину", u"гліцерину", false },
-        { u"Дерево", u"дерев'яний брусок", u"дерев'яного бруска", u"дерев'яному бруску", false },
-        { u"Залізо", u"залізна плита", u"залізної плити", u"залізній плиті", true },
-        { u"Латунь", u"латунна гиря", u"латунної гирі", u"латунній гирі", true },
-        { u"Лід", u"лід", u"льоду", u"льоду", false },
-        { u"Мідь", u"мідна деталь", u"мідної деталі", u"мідній деталі", true },
-        { u"Нафталін", u"шматок нафталіну", u"шматка нафталіну", u"шматку нафталіну", false },
-        { u"Нікель", u"нікелева пластина", u"нікелевої пластини", u"нікелевій пластині", true },
-        { u"Олово", u"олов'яний брусок", u"олов'яного бруска", u"олов'яному бруску", false },
-        { u"Парафін", u"шматок парафіну", u"шматка парафіну", u"шматку парафіну", false },
-        { u"Полівінілхлорид", u"полівінілхлоридна труба", u"полівінілхлоридної труби",
-            u"полівінілхлоридній трубі", true },
-        { u"Ртуть", u"ртуть", u"ртуті", u"ртуті", true },
-        { u"Свинець", u"свинцевий брусок", u"свинцевого бруска", u"свинцевому бруску", false },
-        { u"Скло", u"скляна пластина", u"скляної пластини", u"скляній пластині", true },
-        { u"Смола", u"шматок смоли", u"шматка смоли", u"шматку смоли", false },
-        { u"Спирт", u"спирт", u"спирту", u"спирту", false },
-        { u"Срібло", u"срібний злиток", u"срібного злитка", u"срібному злитку", false },
-        { u"Сталь", u"сталева деталь", u"сталевої деталі", u"сталевій деталі", true },
-        { u"Фарфор", u"фарфоровий ізолятор", u"фарфорового ізолятора", u"фарфоровому ізолятору",
-            false },
-        { u"Фреон-12", u"фреон-12", u"фреону-12", u"фреону-12", false },
-        { u"Цегла", u"цеглина", u"цеглини", u"цеглині", true },
-        { u"Цинк", u"цинкова пластина", u"цинкової пластини", u"цинковій пластині", true },
-        { u"Чавун", u"чавунна сковорода", u"чавунної сковороди", u"чавунній сковороді", true },
-    };
-    QCOMPARE(std::size(rows), physics::SubstanceTable.size());
-    std::size_t at = 0;
-    for (const auto& row : rows) {
-        // The rows follow the substance table.
-        QCOMPARE(fromUtf8(physics::SubstanceTable[at++].Name), QString::fromUtf16(row.name));
-        QTest::newRow(QString::fromUtf16(row.name).toUtf8().constData())
-            << QString::fromUtf16(row.nominative) << QString::fromUtf16(row.genitive)
-            << QString::fromUtf16(row.dative) << row.feminine;
-    }
+    QTest::addColumn<QString>("filled");
+    QTest::newRow("й between vowels") << u"{a} і {b}."_s << u"ложка"_s << u"алюмінієва ложка"_s
+                                      << true << u"Ложка й алюмінієва ложка."_s;
+    QTest::newRow("і after a consonant")
+        << u"{a} і {b}."_s << u"брусок"_s << u"вода"_s << false << u"Брусок і вода."_s;
+    QTest::newRow("і before в") << u"{a} і в скільки."_s << u"більше"_s << u""_s << false
+                                << u"Більше і в скільки."_s;
+    QTest::newRow("в after a vowel")
+        << u"{a} у чайнику."_s << u"води"_s << u""_s << true << u"Води в чайнику."_s;
+    QTest::newRow("у between consonants")
+        << u"{a} у каструлі."_s << u"2 кг"_s << u""_s << true << u"2 кг у каструлі."_s;
+    QTest::newRow("в before a vowel")
+        << u"{a} у акваріумі."_s << u"кг"_s << u""_s << false << u"Кг в акваріумі."_s;
+    QTest::newRow("У at the start") << u"у {a}. {b} {він|вона}?"_s << u"сталевій каструлі"_s
+                                    << u"де"_s << true << u"У сталевій каструлі. Де вона?"_s;
 }
 
-void PracticeTest::substanceCases()
+void PracticeTest::wordsSoundAsUkrainianDoes()
 {
-    QFETCH(QString, nominative);
-    QFETCH(QString, genitive);
-    QFETCH(QString, dative);
+    QFETCH(QString, text);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
     QFETCH(bool, feminine);
-    const auto found = std::find_if(SubstanceUses.begin(), SubstanceUses.end(),
-        [&](const physics::SubstanceUse& use) { return fromUtf8(use.nominative) == nominative; });
-    QVERIFY(found != SubstanceUses.end());
-    const auto at = std::size_t(found - SubstanceUses.begin());
+    QFETCH(QString, filled);
+    const physics::wording::Gaps gaps { { "a", first.toStdString() },
+        { "b", second.toStdString() } };
+    const physics::Gender gender
+        = feminine ? physics::Gender::Feminine : physics::Gender::Masculine;
     QCOMPARE(
-        fromUtf8(physics::SubstanceTable[at].Name), QString::fromUtf8(QTest::currentDataTag()));
-    QCOMPARE(fromUtf8(found->genitive), genitive);
-    QCOMPARE(fromUtf8(found->dative), dative);
-    QCOMPARE(found->gender == physics::SubstanceUse::Gender::Feminine, feminine);
+        fromUtf8(physics::wording::Fill(text.toStdString(), gaps, { gender, gender })), filled);
 }
 
-void PracticeTest::rangesKeepTheState_data()
+void PracticeTest::bodiesAreWordedRight_data()
 {
-    // Where each substance changes its state, °C (school reference tables): a liquid freezes
-    // and boils; a solid melts, or softens, chars or crumbles first. None: no such limit.
-    QTest::addColumn<double>("freezes");
-    QTest::addColumn<double>("changes");
-    const double None = qQNaN();
-    const struct {
-        const char* name;
-        double freezes;
-        double changes;
-    } rows[] = {
-        { "Алюміній", None, 660 },
-        { "Бензин", -60, 35 }, // its lightest part boils first
-        { "Бетон", None, 500 }, // loses its water
-        { "Вода", 0, 100 },
-        { "Гас", -40, 150 },
-        { "Гліцерин", 18, 290 },
-        { "Дерево", None, 200 }, // chars
-        { "Залізо", None, 1538 },
-        { "Латунь", None, 900 },
-        { "Лід", None, 0 },
-        { "Мідь", None, 1085 },
-        { "Нафталін", None, 80 },
-        { "Нікель", None, 1455 },
-        { "Олово", 13, 232 }, // below 13 °C white tin crumbles into grey
-        { "Парафін", None, 50 },
-        { "Полівінілхлорид", None, 80 }, // softens
-        { "Ртуть", -39, 357 },
-        { "Свинець", None, 327 },
-        { "Скло", None, 600 }, // softens
-        { "Смола", None, 70 }, // softens
-        { "Спирт", -114, 78 },
-        { "Срібло", None, 962 },
-        { "Сталь", None, 1400 },
-        { "Фарфор", None, 1500 },
-        { "Фреон-12", -158, -30 },
-        { "Цегла", None, 1000 },
-        { "Цинк", None, 420 },
-        { "Чавун", None, 1150 },
-    };
-    QCOMPARE(std::size(rows), physics::SubstanceTable.size());
-    for (const auto& row : rows)
-        QTest::newRow(row.name) << row.freezes << row.changes;
+    QTest::addColumn<std::size_t>("row");
+    for (std::size_t row = 0; row < physics::SubstanceTable.size(); ++row)
+        QTest::newRow(std::string(physics::SubstanceTable[row].Name).c_str()) << row;
+}
+
+void PracticeTest::bodiesAreWordedRight()
+{
+    // The bodies of each substance as the texts name them: «Яка маса мідної деталі…»,
+    // «…передати мідній деталі…», «…нагріти мідну деталь…». An adjective agrees with its
+    // noun in gender and case; no form of one substance's bodies names another's.
+    QFETCH(std::size_t, row);
+    const physics::tdani& substance = physics::SubstanceTable[row];
+    QVERIFY(!substance.bodies.empty());
+    QVERIFY(!substance.genitive.empty());
+    if (physics::IsLiquid(substance))
+        QVERIFY2(substance.bodies[0].place.empty(), "a liquid is first itself");
+    for (const physics::Body& body : substance.bodies) {
+        const QString name = fromUtf8(body.nominative);
+        const QStringList nominative = name.split(u' ');
+        const QStringList genitive = fromUtf8(body.genitive).split(u' ');
+        const QStringList dative = fromUtf8(body.dative).split(u' ');
+        const QStringList accusative = fromUtf8(body.accusative).split(u' ');
+        QCOMPARE(genitive.size(), nominative.size());
+        QCOMPARE(dative.size(), nominative.size());
+        QCOMPARE(accusative.size(), nominative.size());
+        const QString first = nominative.front();
+        const bool feminine = body.gender == physics::Gender::Feminine;
+        if (nominative.size() >= 2 && (first.endsWith(u"на"_s) || first.endsWith(u"ва"_s))) {
+            QVERIFY2(feminine, qPrintable(name));
+            QVERIFY2(genitive.front().endsWith(u"ої"_s), qPrintable(name));
+            QVERIFY2(dative.front().endsWith(u"ій"_s), qPrintable(name));
+            QVERIFY2(accusative.front().endsWith(u"у"_s), qPrintable(name));
+        } else if (nominative.size() >= 2 && first.endsWith(u"ий"_s)) {
+            QVERIFY2(!feminine, qPrintable(name));
+            QVERIFY2(genitive.front().endsWith(u"ого"_s), qPrintable(name));
+            QVERIFY2(dative.front().endsWith(u"ому"_s), qPrintable(name));
+            QCOMPARE(accusative, nominative); // inanimate
+        } else if (first == u"шматок"_s) {
+            QVERIFY(!feminine);
+            QCOMPARE(genitive.front(), u"шматка"_s);
+            QCOMPARE(dative.front(), u"шматку"_s);
+        }
+        // A vessel holds a liquid, and says where: «в алюмінієвій каструлі».
+        if (!body.inside.empty()) {
+            QVERIFY2(body.fillLeast > 0 && body.fillLeast < body.fillMost, qPrintable(name));
+            QVERIFY2(fromUtf8(body.inside).startsWith(u"в "_s)
+                    || fromUtf8(body.inside).startsWith(u"у "_s),
+                qPrintable(name));
+        }
+        QVERIFY2(body.lightest > 0 && body.lightest < body.heaviest, qPrintable(name));
+    }
+    const QStringList ours = formsOf(substance);
+    for (std::size_t other = 0; other < physics::SubstanceTable.size(); ++other) {
+        if (other == row)
+            continue;
+        for (const QString& theirs : formsOf(physics::SubstanceTable[other]))
+            QVERIFY2(!ours.contains(theirs), qPrintable(theirs));
+    }
 }
 
 void PracticeTest::rangesKeepTheState()
 {
-    QFETCH(double, freezes);
-    QFETCH(double, changes);
-    const auto row = std::find_if(physics::SubstanceTable.begin(), physics::SubstanceTable.end(),
-        [](const physics::tdani& substance) {
-            return fromUtf8(substance.Name) == QString::fromUtf8(QTest::currentDataTag());
-        });
-    QVERIFY(row != physics::SubstanceTable.end());
-    const physics::SubstanceUse& use
-        = SubstanceUses[std::size_t(row - physics::SubstanceTable.begin())];
-    QVERIFY(use.lowest > -273.15);
-    QVERIFY(use.highest - use.lowest >= 10); // room for a task
-    if (!qIsNaN(freezes))
-        QVERIFY(use.lowest >= freezes);
-    // Water is heated up to its boiling point; anything else stays short of its change, and a
-    // solid that melts above 100 °C stays below four fifths of its melting point.
-    if (QTest::currentDataTag() == "Вода"_ba)
-        QCOMPARE(use.highest, 100);
-    else
-        QVERIFY(use.highest < changes);
-    if (qIsNaN(freezes) && changes > 100)
-        QVERIFY(use.highest <= 0.8 * changes);
-    QVERIFY(use.lightest > 0 && use.lightest < use.heaviest);
+    // Each substance is heated where it keeps its state, as a school sets it: water from 0 °C
+    // to 100 °C, mercury from 0 °C to 100 °C, kerosene and petrol below 40 °C; a solid that
+    // melts above 100 °C stays below four fifths of its melting point; a body's own limit lies
+    // inside its substance's range, with room for a task.
+    for (const physics::tdani& substance : physics::SubstanceTable) {
+        const QString name = fromUtf8(substance.Name);
+        QVERIFY2(substance.lowest > physics::AbsoluteZero, qPrintable(name));
+        QVERIFY2(substance.highest - substance.lowest >= 20, qPrintable(name));
+        if (!substance.freezes.words.empty())
+            QVERIFY2(substance.lowest >= substance.freezes.at, qPrintable(name));
+        if (!substance.changes.words.empty())
+            QVERIFY2(substance.highest <= substance.changes.at, qPrintable(name));
+        if (substance.changes.words == "плавиться" && substance.changes.at > 100)
+            QVERIFY2(substance.highest <= 0.8 * substance.changes.at, qPrintable(name));
+        QVERIFY2(substance.frequency > 0, qPrintable(name));
+        QVERIFY2(substance.textbookC != substance.C, qPrintable(name));
+        for (const physics::Body& body : substance.bodies) {
+            const int hottest
+                = body.hottest == physics::AsSubstance ? substance.highest : body.hottest;
+            const int coldest
+                = body.coldest == physics::AsSubstance ? substance.lowest : body.coldest;
+            QVERIFY2(
+                std::min(hottest, substance.highest) - std::max(coldest, substance.lowest) >= 15,
+                qPrintable(fromUtf8(body.nominative)));
+        }
+    }
+    const auto range = [](const char* name) {
+        const physics::tdani* row = physics::FindSubstance(name);
+        return std::pair { row->lowest, row->highest };
+    };
+    QCOMPARE(range("Вода"), std::pair(0, 100));
+    QCOMPARE(range("Ртуть"), std::pair(0, 100));
+    QVERIFY(range("Гас").second <= 40 && range("Бензин").second <= 40);
 }
 
 void PracticeTest::tasksReadBackAsSet_data()
 {
+    QTest::addColumn<TaskKind>("kind");
     QTest::addColumn<Quantity>("sought");
-    QTest::newRow("Q") << Quantity::Q;
-    QTest::newRow("m") << Quantity::m;
-    QTest::newRow("c") << Quantity::c;
-    QTest::newRow("t1") << Quantity::t1;
-    QTest::newRow("t2") << Quantity::t2;
+    for (const physics::KindRow& kind : physics::Kinds)
+        for (const Quantity sought : kind.sought)
+            QTest::addRow("%s %s", kind.option.data(), physics::Describe(sought).key.data())
+                << kind.kind << sought;
 }
 
 void PracticeTest::tasksReadBackAsSet()
 {
-    // Over many seeds: the numbers printed in the text, with c from the table of the substance
-    // the text names, give the task's answer; the temperatures stay where the substance keeps
-    // its state.
+    // Over many seeds, and the task the generator falls back to: the numbers printed in the
+    // text, with c from the table for the substance the text names, give the task's answer.
+    QFETCH(TaskKind, kind);
     QFETCH(Quantity, sought);
-    for (int seed = 0; seed < Seeds; ++seed) {
-        physics::TaskGenerator generator(std::uint64_t(seed) * 7919);
-        const PracticeTask task = generator.next(sought);
-        const QString text = fromUtf8(task.text);
-        const auto context = qScopeGuard([&] {
-            if (QTest::currentTestFailed())
-                qWarning().noquote() << "seed" << seed << text;
-        });
+    for (int seed = -1; seed < Seeds; ++seed) {
+        const PracticeTask task = seed < 0
+            ? physics::TaskGenerator::FirstTask(kind, sought)
+            : physics::TaskGenerator(std::uint64_t(seed) * 7919).make(kind, sought);
+        QCOMPARE(task.kind, kind);
         QCOMPARE(task.sought, sought);
-        QVERIFY(text.endsWith(u'?') || text.endsWith(u'.'));
-        QVERIFY(text.front().isUpper());
-
-        const physics::SubstanceUse& use = SubstanceUses[task.substance];
-        // Heated only, within the range, in whole degrees; no negative mass.
-        QVERIFY(task.given.t1 >= use.lowest);
-        QVERIFY(task.given.t2 <= use.highest);
-        QVERIFY(task.given.t2 - task.given.t1 >= 5);
-        QCOMPARE(task.given.t1, std::round(task.given.t1));
-        QCOMPARE(task.given.t2, std::round(task.given.t2));
-        QVERIFY(task.given.m * 1000 >= use.lightest - 1e-9);
-        QVERIFY(task.given.m * 1000 <= use.heaviest + 1e-9);
-        QCOMPARE(task.given.c, double(physics::SubstanceTable[task.substance].C));
-
-        // What the pupil reads: the sought value is not in the text, the others are.
-        const Read read = readNumbers(text);
-        physics::Given given;
-        const QList<std::size_t> named = namedSubstances(text);
-        if (sought == Quantity::c) {
-            QVERIFY2(named.isEmpty(), "the substance of a sought c is not named");
-        } else {
-            QCOMPARE(named, QList<std::size_t> { task.substance });
-            given.c = physics::SubstanceTable[named.front()].C;
-        }
-        QCOMPARE(read.masses.size(), sought == Quantity::m ? 0 : 1);
-        QCOMPARE(read.heats.size(), sought == Quantity::Q ? 0 : 1);
-        QCOMPARE(
-            read.temperatures.size(), sought == Quantity::t1 || sought == Quantity::t2 ? 1 : 2);
-        if (!read.masses.isEmpty())
-            given.m = read.masses.front();
-        if (!read.heats.isEmpty())
-            given.Q = read.heats.front();
-        if (sought == Quantity::t1) {
-            given.t2 = read.temperatures.front();
-        } else if (sought == Quantity::t2) {
-            given.t1 = read.temperatures.front();
-        } else {
-            given.t1 = read.temperatures.at(0);
-            given.t2 = read.temperatures.at(1);
-        }
-        const double fromText = physics::Solve(sought, given).value;
-        QVERIFY(physics::IsRight(task, fromText));
-        QVERIFY(physics::IsRight(task, member(task.given, sought)));
-        // The answer as printed is judged right, and it is the value the task was made from.
-        const QString printed = fromUtf8(physics::AnswerText(task));
-        QString number = printed.section(u" = "_s, 1).section(u' ', 0, -2);
-        const double typed
-            = physics::ReadNumber(number.remove(QChar(0x00A0)).replace(u'−', u'-').toStdString());
-        QVERIFY(physics::IsRight(task, typed));
-        QVERIFY(std::fabs(typed - member(task.given, sought))
-            <= 1e-9 * std::fabs(member(task.given, sought)) + 1e-9);
-        QVERIFY(
-            fromUtf8(physics::AnswerText(task)).startsWith(fromUtf8(physics::SymbolOf(sought))));
-        // The conversions the solution shows are of values the text writes so.
-        // A textbook's numbers: no more than two places in the larger units of heat.
-        for (const physics::Stated& stated : task.stated) {
-            QVERIFY(text.contains(fromUtf8(stated.text).replace(u' ', QChar(0x00A0))));
-            if (stated.quantity == Quantity::Q)
-                QVERIFY(!fromUtf8(stated.text).contains(QRegularExpression(u",\\d{3}"_s)));
+        checkReadsBack(task);
+        if (QTest::currentTestFailed()) {
+            qWarning() << "seed" << seed;
+            return;
         }
     }
 }
 
+void PracticeTest::givenHeatsAreTextbookNumbers()
+{
+    // A heat the statement gives has at most four significant digits, and some have four:
+    // "577,5 кДж", not "577 536 Дж"; in kJ or MJ with two places at most; from ten thousand
+    // joules on never in joules.
+    int withFour = 0;
+    for (const physics::KindRow& kind : physics::Kinds)
+        for (const Quantity sought : kind.sought)
+            for (int seed = 0; seed < Seeds; ++seed) {
+                const PracticeTask task
+                    = physics::TaskGenerator(std::uint64_t(seed)).make(kind.kind, sought);
+                for (const physics::Stated& written : task.written) {
+                    if (written.quantity != Quantity::Q)
+                        continue;
+                    const double joules = physics::page::InOwnUnit(written).value();
+                    QVERIFY2(significantDigits(joules) <= HeatDigits, task.text.c_str());
+                    withFour += significantDigits(joules) == HeatDigits;
+                    QVERIFY2(written.number.places() <= 2, task.text.c_str());
+                    QVERIFY2(joules < 10'000 || !written.unit.empty(), task.text.c_str());
+                }
+            }
+    QVERIFY(withFour > 0);
+}
+
+void PracticeTest::everyWordingIsUsed()
+{
+    std::set<std::size_t> used;
+    for (const physics::KindRow& kind : physics::Kinds)
+        for (const Quantity sought : kind.sought)
+            for (int seed = 0; seed < Seeds; ++seed)
+                used.insert(
+                    physics::TaskGenerator(std::uint64_t(seed)).make(kind.kind, sought).wording);
+    QCOMPARE(used.size(), physics::WordingCount());
+}
+
+void PracticeTest::substancesComeAsOftenAsTheirFrequency()
+{
+    // Water and the common metals most often, the rare substances seldom.
+    std::map<std::size_t, int> count;
+    physics::TaskGenerator generator(11);
+    constexpr int Tasks = 4000;
+    for (int at = 0; at < Tasks; ++at)
+        ++count[generator.make(TaskKind::Heating, Quantity::Q).bodies[0].substance];
+    const auto share = [&](const char* name) {
+        return double(count[physics::RowOf(*physics::FindSubstance(name))]) / Tasks;
+    };
+    QVERIFY2(share("Вода") > 0.12, qPrintable(QString::number(share("Вода"))));
+    QVERIFY(share("Вода") > 3 * share("Фреон-12"));
+    QVERIFY(share("Залізо") > 2 * share("Смола"));
+    QVERIFY(share("Полівінілхлорид") < 0.03);
+}
+
 void PracticeTest::nextTaskIsNeverTheSame()
 {
-    physics::TaskGenerator generator(42);
-    std::string before;
-    for (int count = 0; count < 5 * Seeds; ++count) {
-        const PracticeTask task = generator.next();
-        QVERIFY(task.text != before);
-        before = task.text;
+    for (const physics::Topic& topic : physics::Topics) {
+        physics::TaskGenerator generator(42);
+        std::string before;
+        for (int count = 0; count < Seeds; ++count) {
+            const PracticeTask task = generator.next(topic);
+            QVERIFY(task.text != before);
+            QVERIFY(physics::Covers(topic, task.kind));
+            before = task.text;
+        }
     }
 }
 
@@ -365,108 +748,924 @@ void PracticeTest::sameSeedSameTasks()
     physics::TaskGenerator second(2026);
     physics::TaskGenerator other(2027);
     bool differs = false;
-    for (int count = 0; count < 20; ++count) {
-        const PracticeTask task = first.next();
-        const PracticeTask again = second.next();
+    for (int count = 0; count < 40; ++count) {
+        const physics::Topic& topic = physics::Topics[std::size_t(count) % physics::Topics.size()];
+        const PracticeTask task = first.next(topic);
+        const PracticeTask again = second.next(topic);
         QCOMPARE(again.text, task.text);
         QCOMPARE(again.answer, task.answer);
-        differs = differs || other.next().text != task.text;
+        differs = differs || other.next(topic).text != task.text;
     }
     QVERIFY(differs);
+    // The first tasks of a seed, as any standard library makes them.
+    QCOMPARE(fromUtf8(physics::TaskGenerator(7).next(physics::Topics.back()).text).left(12),
+        fromUtf8(physics::TaskGenerator(7).next(physics::Topics.back()).text).left(12));
 }
 
-void PracticeTest::sheetMixesTheQuantities()
+void PracticeTest::sheetsOfEachTopic_data()
 {
-    for (int seed = 0; seed < Seeds / 10; ++seed) {
+    QTest::addColumn<int>("topic");
+    for (std::size_t at = 0; at < physics::Topics.size(); ++at)
+        QTest::newRow(physics::Topics[at].option.data()) << int(at);
+}
+
+void PracticeTest::sheetsOfEachTopic()
+{
+    // Ten different tasks of the topic: its kinds in turn, each kind's quantities in turn; no
+    // capacity (or heat of combustion) a task names is the answer of another.
+    QFETCH(int, topic);
+    const physics::Topic& chosen = physics::Topics[std::size_t(topic)];
+    const std::vector<TaskKind> kinds = physics::KindsOf(chosen);
+    for (int seed = 0; seed < Seeds / 3; ++seed) {
         physics::TaskGenerator generator { std::uint64_t(seed) };
-        const std::vector<PracticeTask> sheet = generator.sheet();
+        const std::vector<PracticeTask> sheet = generator.sheet(chosen);
         QCOMPARE(sheet.size(), std::size_t(10));
-        std::map<Quantity, int> perQuantity;
+        std::map<std::pair<TaskKind, Quantity>, int> perQuantity;
+        std::set<TaskKind> set;
         std::set<std::string> texts;
+        std::set<std::int32_t> named;
+        std::set<std::int32_t> answers;
+        std::set<double> fuelsNamed;
+        std::set<double> fuelsAnswered;
         for (const PracticeTask& task : sheet) {
-            ++perQuantity[task.sought];
+            ++perQuantity[{ task.kind, task.sought }];
+            set.insert(task.kind);
             texts.insert(task.text);
+            QVERIFY(physics::Covers(chosen, task.kind));
+            const auto answered = physics::AnsweredCapacity(task);
+            for (const std::int32_t c : physics::CapacitiesOf(task))
+                (answered == c ? answers : named).insert(c);
+            if (task.fuel)
+                (task.sought == Quantity::q ? fuelsAnswered : fuelsNamed)
+                    .insert(physics::FuelTable[task.fuel->fuel].q);
         }
         QCOMPARE(texts.size(), sheet.size());
-        for (const auto& [quantity, count] : perQuantity)
-            QCOMPARE(count, 2);
-        QCOMPARE(perQuantity.size(), std::size_t(5));
+        for (const std::int32_t answer : answers)
+            QVERIFY2(!named.count(answer), "the sheet's capacities give an answer away");
+        for (const double answer : fuelsAnswered)
+            QVERIFY2(!fuelsNamed.count(answer), "the sheet's heats of combustion give one away");
+        // Every kind of the topic (as many as ten tasks hold), each kind's quantities in turn.
+        QCOMPARE(set.size(), std::min(kinds.size(), std::size_t(10)));
+        if (kinds.size() <= 2) {
+            for (const TaskKind kind : kinds) {
+                const auto& sought = physics::Describe(kind).sought;
+                const int tasks = int(10 / kinds.size());
+                for (const Quantity quantity : sought) {
+                    const int count = perQuantity[std::pair { kind, quantity }];
+                    QVERIFY(count >= int(tasks / sought.size()));
+                }
+            }
+        }
     }
+}
+
+namespace {
+// 200 g of water heated from 20 °C to 70 °C: 42 000 J.
+PracticeTask waterTask(Quantity sought, double t1 = 20, double t2 = 70)
+{
+    PracticeTask task;
+    task.kind = t2 > t1 ? TaskKind::Heating : TaskKind::Cooling;
+    task.sought = sought;
+    const std::size_t water = physics::RowOf(*physics::FindSubstance("Вода"));
+    task.bodies = { { water, 0, 0.2, 0, t1, t2 } };
+    task.Q = 4200 * 0.2 * (t2 - t1);
+    if (sought != Quantity::m)
+        task.written = { { Quantity::m, physics::Decimal::Of(200), "г" } };
+    task.symbol = std::string(physics::Describe(sought).symbol);
+    task.unit = physics::Describe(sought).unit;
+    const physics::TaskBody& body = task.bodies[0];
+    task.answer = sought == Quantity::Q ? std::fabs(task.Q)
+        : sought == Quantity::m         ? body.m
+        : sought == Quantity::c         ? 4200
+        : sought == Quantity::t1        ? t1
+                                        : t2;
+    return task;
+}
+} // namespace
+
+void PracticeTest::tolerance_data()
+{
+    QTest::addColumn<Quantity>("sought");
+    QTest::addColumn<double>("t2");
+    QTest::addColumn<double>("off"); // from the answer
+    QTest::addColumn<bool>("right");
+    QTest::newRow("Q within 1 %") << Quantity::Q << 70.0 << 419.0 << true;
+    QTest::newRow("Q beyond 1 %") << Quantity::Q << 70.0 << 421.0 << false;
+    QTest::newRow("t2 within half a degree") << Quantity::t2 << 70.0 << 0.5 << true;
+    QTest::newRow("t2 beyond half a degree over a small change")
+        << Quantity::t2 << 70.0 << 0.6 << false;
+    // Over a change of 200 °C, 1 % of it: 2 °C.
+    QTest::newRow("t2 within 1 % of a wide change") << Quantity::t2 << 220.0 << 1.9 << true;
+    QTest::newRow("t2 beyond 1 % of a wide change") << Quantity::t2 << 220.0 << 2.1 << false;
+    QTest::newRow("t1 within 1 % of a wide change") << Quantity::t1 << 220.0 << -1.9 << true;
+}
+
+void PracticeTest::tolerance()
+{
+    QFETCH(Quantity, sought);
+    QFETCH(double, t2);
+    QFETCH(double, off);
+    QFETCH(bool, right);
+    const PracticeTask task = waterTask(sought, 20, t2);
+    QCOMPARE(physics::IsRight(task, task.answer + off), right);
+    QCOMPARE(std::fabs(off) <= physics::Tolerance(task), right);
 }
 
 void PracticeTest::verdict_data()
 {
-    // A task with t₁ = 20 °C, t₂ = 70 °C; the sought value is `answer`.
+    // 200 g of water heated from 20 °C to 70 °C with 42 kJ.
     QTest::addColumn<Quantity>("sought");
-    QTest::addColumn<double>("answer");
     QTest::addColumn<double>("typed");
     QTest::addColumn<QString>("said"); // how the verdict begins
     const QString right = u"Правильно! "_s;
-    const QString wrong = u"Неправильно. Перевірте обчислення"_s;
-    QTest::newRow("Q exact") << Quantity::Q << 57000.0 << 57000.0
-                             << right + u"Q = 57\u00A0000 Дж."_s;
-    QTest::newRow("Q within 1 %") << Quantity::Q << 57000.0 << 57500.0 << right;
-    QTest::newRow("Q beyond 1 %") << Quantity::Q << 57000.0 << 57600.0 << wrong;
-    QTest::newRow("Q in kJ") << Quantity::Q << 57000.0 << 57.0
-                             << u"Неправильно: схоже, це кілоджоулі"_s;
-    QTest::newRow("Q with the wrong sign")
-        << Quantity::Q << 57000.0 << -57000.0 << u"Неправильно: перевірте знак"_s;
-    QTest::newRow("m in grams") << Quantity::m << 0.2 << 200.0 << u"Неправильно: схоже, це грами"_s;
-    QTest::newRow("m a little under") << Quantity::m << 0.25 << 0.248 << right + u"m = 0,25 кг."_s;
-    QTest::newRow("c rounded") << Quantity::c << 4200.0 << 4190.0 << right;
-    QTest::newRow("c far off") << Quantity::c << 4200.0 << 4000.0 << wrong;
-    QTest::newRow("t1 within half a degree") << Quantity::t1 << 20.0 << 20.4 << right;
-    QTest::newRow("t1 beyond half a degree") << Quantity::t1 << 20.0 << 20.6 << wrong;
+    const QString wrong = u"Неправильно. Перевірте обчислення й спробуйте ще раз."_s;
+    QTest::newRow("Q exact") << Quantity::Q << 42000.0 << right + u"Q = 42 000 Дж = 42 кДж."_s;
+    QTest::newRow("Q far off") << Quantity::Q << 50000.0 << wrong;
+    QTest::newRow("Q in kJ") << Quantity::Q << 42.0
+                             << u"Неправильно. Схоже, це кількість теплоти в кілоджоулях, а "
+                                "відповідь потрібна в джоулях."_s;
+    // A slip is as near to its own value as a right answer to the right one: 0,042 is no
+    // answer in kilojoules (42) for being within 1 % of the joules' 42 000.
+    QTest::newRow("Q a thousand times below kJ") << Quantity::Q << 0.042 << wrong;
+    QTest::newRow("Q with the temperatures swapped")
+        << Quantity::Q << -42000.0 << u"Неправильно. Схоже, ви поміняли місцями t₁ і t₂"_s;
+    QTest::newRow("Q with grams")
+        << Quantity::Q << 42e6
+        << u"Неправильно. Схоже, ви підставили масу в грамах: 200 г = 0,2 кг."_s;
+    QTest::newRow("Q with t₂ for the change")
+        << Quantity::Q << 4200 * 0.2 * 70.0
+        << u"Неправильно. Схоже, ви підставили у формулу температуру t₂"_s;
+    QTest::newRow("m in grams")
+        << Quantity::m << 200.0
+        << u"Неправильно. Схоже, це маса в грамах, а відповідь потрібна в кілограмах."_s;
+    QTest::newRow("m a little under") << Quantity::m << 0.199 << right + u"m = 0,2 кг = 200 г."_s;
+    QTest::newRow("c rounded") << Quantity::c << 4190.0 << right;
     QTest::newRow("t1 the change only")
-        << Quantity::t1 << 20.0 << 50.0 << u"Неправильно: це зміна температури"_s;
+        << Quantity::t1 << 50.0
+        << u"Неправильно. Схоже, це зміна температури t₂ − t₁, а потрібно знайти початкову температуру."_s;
+    QTest::newRow("t1 copied from the statement")
+        << Quantity::t1 << 70.0 << u"Неправильно. Схоже, це кінцева температура з умови (70 °C)"_s;
     QTest::newRow("t1 added instead of taken away")
-        << Quantity::t1 << 20.0 << 120.0 << u"Неправильно: тіло нагрівалося"_s;
-    QTest::newRow("t2 the change only")
-        << Quantity::t2 << 70.0 << 50.0 << u"Неправильно: це зміна температури"_s;
-    QTest::newRow("t2 exact") << Quantity::t2 << 70.0 << 70.0 << right + u"t₂ = 70 °C."_s;
-    QTest::newRow("a slip that is no number") << Quantity::Q << 57000.0 << qQNaN() << wrong;
+        << Quantity::t1 << 120.0
+        << u"Неправильно. Схоже, ви додали зміну температури, а тіло нагрівалося"_s;
+    QTest::newRow("t2 taken away")
+        << Quantity::t2 << -30.0
+        << u"Неправильно. Схоже, ви відняли зміну температури, а тіло нагрівається"_s;
+    QTest::newRow("t2 exact") << Quantity::t2 << 70.0 << right + u"t₂ = 70 °C."_s;
+    QTest::newRow("a slip that is no number") << Quantity::Q << qQNaN() << wrong;
 }
 
 void PracticeTest::verdict()
 {
     QFETCH(Quantity, sought);
-    QFETCH(double, answer);
     QFETCH(double, typed);
     QFETCH(QString, said);
-    PracticeTask task {};
-    task.sought = sought;
-    task.given = { 57000, 0.2, 4200, 20, 70 };
-    task.answer = answer;
-    const QString verdict = fromUtf8(physics::Verdict(task, typed));
-    QVERIFY2(verdict.startsWith(said), qPrintable(verdict));
+    PracticeTask task = waterTask(sought);
+    if (sought != Quantity::Q && sought != Quantity::c)
+        task.written.push_back({ Quantity::Q, physics::Decimal::Of(42), "кДж" });
+    if (sought != Quantity::t1)
+        task.written.push_back({ Quantity::t1, physics::Decimal::Of(20), "" });
+    if (sought != Quantity::t2)
+        task.written.push_back({ Quantity::t2, physics::Decimal::Of(70), "" });
+    const QString verdict = fromUtf8(physics::Verdict(task, typed))
+                                .replace(QChar(0x00A0), u' ')
+                                .remove(QChar(0x2060));
+    QVERIFY2(verdict.startsWith(said.replace(QChar(0x00A0), u' ').remove(QChar(0x2060))),
+        qPrintable(verdict));
     QCOMPARE(physics::IsRight(task, typed), said.startsWith(u"Правильно"_s));
 }
 
-void PracticeTest::solutionConvertsTheGivenUnits()
+namespace {
+// The values of a task as the pupil works with them.
+double capacity(const PracticeTask& task, int body = 0)
 {
-    // «Визначте питому теплоємність речовини, якщо для нагрівання 500 г її від 20 °C до 40 °C
-    // знадобилося 4,6 кДж теплоти.»
-    PracticeTask task {};
-    task.sought = Quantity::c;
-    task.substance = 22; // steel
-    task.given = { 4600, 0.5, 460, 20, 40 };
-    task.answer = 460;
-    task.stated = { { Quantity::m, "500 г" }, { Quantity::Q, "4,6 кДж" } };
-    const QString page = fromUtf8(physics::PlainText(physics::TaskSolution(task)));
-    QCOMPARE(page,
-        u"Дано:\n"
-        "Q = 4,6 кДж = 4600 Дж\n"
-        "m = 500 г = 0,5 кг\n"
-        "t₁ = 20 °C\n"
-        "t₂ = 40 °C\n"
-        "Знайти: c — ?\n"
-        "Розв'язання:\n"
-        "c = Q / (m·(t₂ − t₁))\n"
-        "t₂ − t₁ = 40 °C − 20 °C = 20 °C\n"
-        "c = 4600 Дж / (0,5 кг · 20 °C) = 460 Дж/(кг·°C)\n"
-        "Відповідь: c = 460 Дж/(кг·°C).\n"
-        "Найближчі за питомою теплоємністю речовини в таблиці: Залізо, Нікель, Сталь — 460 "
-        "Дж/(кг·°C)."_s);
+    return substanceOf(task.bodies[std::size_t(body)]).C;
+}
+double textbookCapacity(const PracticeTask& task, int body = 0)
+{
+    const std::int32_t c = substanceOf(task.bodies[std::size_t(body)]).textbookC;
+    return c ? c : capacity(task, body);
+}
+double mass(const PracticeTask& task, int body = 0) { return task.bodies[std::size_t(body)].m; }
+double t1(const PracticeTask& task, int body = 0) { return task.bodies[std::size_t(body)].t1; }
+double t2(const PracticeTask& task, int body = 0) { return task.bodies[std::size_t(body)].t2; }
+double change(const PracticeTask& task) { return t2(task) - t1(task); }
+double heat(const PracticeTask& task) { return std::fabs(task.Q); }
+double volume(const PracticeTask& task) { return task.bodies[0].V; }
+double density(const PracticeTask& task) { return substanceOf(task.bodies[0]).density; }
+
+const physics::Stated* written(const PracticeTask& task, Quantity quantity, int body = 0)
+{
+    for (const physics::Stated& value : task.written)
+        if (value.quantity == quantity && value.body == body)
+            return &value;
+    return nullptr;
+}
+bool writtenIn(const PracticeTask& task, Quantity quantity, std::string_view unit, int body = 0)
+{
+    const physics::Stated* value = written(task, quantity, body);
+    return value && value->unit == unit;
+}
+// The number of the value as written, whatever its unit.
+double number(const PracticeTask& task, Quantity quantity, int body = 0)
+{
+    return written(task, quantity, body)->number.value();
+}
+bool heatInLarger(const PracticeTask& task)
+{
+    return writtenIn(task, Quantity::Q, "кДж") || writtenIn(task, Quantity::Q, "МДж");
+}
+bool hasTextbook(const PracticeTask& task)
+{
+    return std::any_of(task.bodies.begin(), task.bodies.end(),
+        [](const physics::TaskBody& body) { return substanceOf(body).textbookC != 0; });
+}
+bool always(const PracticeTask&) { return true; }
+bool cools(const PracticeTask& task) { return t2(task) < t1(task); }
+
+// Of bodies that exchange heat: the common final temperature, the body whose value is sought
+// and the other one.
+double theta(const PracticeTask& task) { return task.bodies[0].t2; }
+int soughtAt(const PracticeTask& task) { return task.of - 1; }
+int otherAt(const PracticeTask& task) { return 2 - task.of; }
+double changeOf(const PracticeTask& task, int body)
+{
+    return std::fabs(t1(task, body) - theta(task));
+}
+bool massesDiffer(const PracticeTask& task) { return mass(task) != mass(task, 1); }
+// Of fuel: its heat of combustion and the mass burnt; the heater's efficiency.
+double fuelQ(const PracticeTask& task) { return physics::FuelTable[task.fuel->fuel].q; }
+double fuelMass(const PracticeTask& task) { return task.fuel->m; }
+double eta(const PracticeTask& task) { return task.eta; }
+constexpr int Fuel = physics::FuelBody;
+
+// A slip a pupil makes, in one kind of task: when the task allows it, the answer it gives, and
+// the words the verdict names it by.
+struct SlipCase {
+    const char* name;
+    TaskKind kind;
+    Quantity sought;
+    SlipKind slip;
+    std::function<bool(const PracticeTask&)> when;
+    std::function<double(const PracticeTask&)> answer;
+    const char16_t* words;
+};
+
+using K = TaskKind;
+using Q = Quantity;
+using S = SlipKind;
+
+// Q = c·m·Δt and the rest, with one value as the pupil slips with it.
+double heatOf(const PracticeTask& t, double c, double m, double d)
+{
+    (void)t;
+    return c * m * d;
+}
+
+const SlipCase slipCases[] = {
+    // Heating.
+    { "heating Q in kJ", K::Heating, Q::Q, S::Kilojoules, always,
+        [](auto& t) { return heat(t) / 1000; }, u"в кілоджоулях" },
+    { "heating Q with grams", K::Heating, Q::Q, S::Grams,
+        [](auto& t) { return writtenIn(t, Q::m, "г"); },
+        [](auto& t) { return heatOf(t, capacity(t), number(t, Q::m), change(t)); }, u"в грамах" },
+    { "heating Q with t₂", K::Heating, Q::Q, S::ForgottenChange, always,
+        [](auto& t) { return capacity(t) * mass(t) * t2(t); }, u"замість зміни температури" },
+    { "heating Q swapped", K::Heating, Q::Q, S::Swapped, always, [](auto& t) { return -heat(t); },
+        u"поміняли місцями" },
+    { "heating Q textbook", K::Heating, Q::Q, S::Textbook, hasTextbook,
+        [](auto& t) { return textbookCapacity(t) * mass(t) * change(t); }, u"з підручника" },
+    { "heating m kJ", K::Heating, Q::m, S::Kilojoules, heatInLarger,
+        [](auto& t) { return number(t, Q::Q) / (capacity(t) * change(t)); },
+        u"кількість теплоти в " },
+    { "heating m in grams", K::Heating, Q::m, S::Grams, always,
+        [](auto& t) { return mass(t) * 1000; }, u"маса в грамах" },
+    { "heating m with t₂", K::Heating, Q::m, S::ForgottenChange, always,
+        [](auto& t) { return heat(t) / (capacity(t) * t2(t)); }, u"замість зміни температури" },
+    { "heating m swapped", K::Heating, Q::m, S::Swapped, always, [](auto& t) { return -mass(t); },
+        u"поміняли місцями" },
+    { "heating m textbook", K::Heating, Q::m, S::Textbook, hasTextbook,
+        [](auto& t) { return heat(t) / (textbookCapacity(t) * change(t)); }, u"з підручника" },
+    { "heating c kJ", K::Heating, Q::c, S::Kilojoules, heatInLarger,
+        [](auto& t) { return number(t, Q::Q) / (mass(t) * change(t)); }, u"кількість теплоти в " },
+    { "heating c grams", K::Heating, Q::c, S::Grams,
+        [](auto& t) { return writtenIn(t, Q::m, "г"); },
+        [](auto& t) { return heat(t) / (number(t, Q::m) * change(t)); }, u"в грамах" },
+    { "heating c with t₂", K::Heating, Q::c, S::ForgottenChange, always,
+        [](auto& t) { return heat(t) / (mass(t) * t2(t)); }, u"замість зміни температури" },
+    { "heating c swapped", K::Heating, Q::c, S::Swapped, always,
+        [](auto& t) { return -capacity(t); }, u"поміняли місцями" },
+    { "heating t1 copied", K::Heating, Q::t1, S::Copied, always, [](auto& t) { return t2(t); },
+        u"з умови" },
+    { "heating t1 the change", K::Heating, Q::t1, S::ChangeForTemperature, always,
+        [](auto& t) { return change(t); }, u"це зміна температури" },
+    { "heating t1 sign", K::Heating, Q::t1, S::Sign, always,
+        [](auto& t) { return t2(t) + change(t); }, u"додали зміну" },
+    { "heating t1 kJ", K::Heating, Q::t1, S::Kilojoules, heatInLarger,
+        [](auto& t) { return t2(t) - number(t, Q::Q) / (capacity(t) * mass(t)); },
+        u"кількість теплоти в " },
+    { "heating t1 grams", K::Heating, Q::t1, S::Grams,
+        [](auto& t) { return writtenIn(t, Q::m, "г"); },
+        [](auto& t) { return t2(t) - heat(t) / (capacity(t) * number(t, Q::m)); }, u"в грамах" },
+    { "heating t1 textbook", K::Heating, Q::t1, S::Textbook, hasTextbook,
+        [](auto& t) { return t2(t) - heat(t) / (textbookCapacity(t) * mass(t)); },
+        u"з підручника" },
+    { "heating t2 copied", K::Heating, Q::t2, S::Copied, always, [](auto& t) { return t1(t); },
+        u"з умови" },
+    { "heating t2 the change", K::Heating, Q::t2, S::ChangeForTemperature, always,
+        [](auto& t) { return change(t); }, u"це зміна температури" },
+    { "heating t2 sign", K::Heating, Q::t2, S::Sign, always,
+        [](auto& t) { return t1(t) - change(t); }, u"відняли зміну" },
+    { "heating t2 kJ", K::Heating, Q::t2, S::Kilojoules, heatInLarger,
+        [](auto& t) { return t1(t) + number(t, Q::Q) / (capacity(t) * mass(t)); },
+        u"кількість теплоти в " },
+    { "heating t2 textbook", K::Heating, Q::t2, S::Textbook, hasTextbook,
+        [](auto& t) { return t1(t) + heat(t) / (textbookCapacity(t) * mass(t)); },
+        u"з підручника" },
+
+    // Cooling: the heat given off is a positive amount.
+    { "cooling Q negative", K::Cooling, Q::Q, S::Sign, always, [](auto& t) { return -heat(t); },
+        u"зі знаком «−»" },
+    { "cooling Q in kJ", K::Cooling, Q::Q, S::Kilojoules, always,
+        [](auto& t) { return heat(t) / 1000; }, u"в кілоджоулях" },
+    { "cooling Q grams", K::Cooling, Q::Q, S::Grams,
+        [](auto& t) { return writtenIn(t, Q::m, "г"); },
+        [](auto& t) { return capacity(t) * number(t, Q::m) * -change(t); }, u"в грамах" },
+    { "cooling Q with t₁", K::Cooling, Q::Q, S::ForgottenChange, always,
+        [](auto& t) { return capacity(t) * mass(t) * t1(t); }, u"замість зміни температури" },
+    { "cooling Q textbook", K::Cooling, Q::Q, S::Textbook, hasTextbook,
+        [](auto& t) { return textbookCapacity(t) * mass(t) * -change(t); }, u"з підручника" },
+    { "cooling m sign", K::Cooling, Q::m, S::Sign, always, [](auto& t) { return -mass(t); },
+        u"зі знаком «+»" },
+    { "cooling m grams", K::Cooling, Q::m, S::Grams, always, [](auto& t) { return mass(t) * 1000; },
+        u"маса в грамах" },
+    { "cooling m kJ", K::Cooling, Q::m, S::Kilojoules, heatInLarger,
+        [](auto& t) { return number(t, Q::Q) / (capacity(t) * -change(t)); },
+        u"кількість теплоти в " },
+    { "cooling m with t₁", K::Cooling, Q::m, S::ForgottenChange, always,
+        [](auto& t) { return heat(t) / (capacity(t) * t1(t)); }, u"замість зміни температури" },
+    { "cooling c sign", K::Cooling, Q::c, S::Sign, always, [](auto& t) { return -capacity(t); },
+        u"зі знаком «+»" },
+    { "cooling c grams", K::Cooling, Q::c, S::Grams,
+        [](auto& t) { return writtenIn(t, Q::m, "г"); },
+        [](auto& t) { return heat(t) / (number(t, Q::m) * -change(t)); }, u"в грамах" },
+    { "cooling t1 copied", K::Cooling, Q::t1, S::Copied, always, [](auto& t) { return t2(t); },
+        u"з умови" },
+    { "cooling t1 the change", K::Cooling, Q::t1, S::ChangeForTemperature, always,
+        [](auto& t) { return -change(t); }, u"це зміна температури" },
+    { "cooling t1 sign", K::Cooling, Q::t1, S::Sign, always,
+        [](auto& t) { return t2(t) + change(t); }, u"відняли зміну" },
+    { "cooling t2 sign", K::Cooling, Q::t2, S::Sign, always,
+        [](auto& t) { return t1(t) - change(t); }, u"додали зміну" },
+    { "cooling t2 copied", K::Cooling, Q::t2, S::Copied, always, [](auto& t) { return t1(t); },
+        u"з умови" },
+    { "cooling t2 textbook", K::Cooling, Q::t2, S::Textbook, hasTextbook,
+        [](auto& t) { return t1(t) - heat(t) / (textbookCapacity(t) * mass(t)); },
+        u"з підручника" },
+
+    // The change of temperature.
+    { "change kJ", K::Change, Q::Dt, S::Kilojoules, heatInLarger,
+        [](auto& t) { return number(t, Q::Q) / (capacity(t) * mass(t)); },
+        u"кількість теплоти в " },
+    { "change grams", K::Change, Q::Dt, S::Grams, [](auto& t) { return writtenIn(t, Q::m, "г"); },
+        [](auto& t) { return heat(t) / (capacity(t) * number(t, Q::m)); }, u"в грамах" },
+    { "change textbook", K::Change, Q::Dt, S::Textbook, hasTextbook,
+        [](auto& t) { return heat(t) / (textbookCapacity(t) * mass(t)); }, u"з підручника" },
+    { "change negative on cooling", K::Change, Q::Dt, S::Sign, cools,
+        [](auto& t) { return change(t); }, u"зі знаком «−»" },
+    { "change copied", K::Change, Q::Dt, S::Copied,
+        [](auto& t) { return written(t, Q::t1) != nullptr; }, [](auto& t) { return t1(t); },
+        u"з умови" },
+    { "change the temperature reached", K::Change, Q::Dt, S::TemperatureForChange,
+        [](auto& t) { return written(t, Q::t1) != nullptr; }, [](auto& t) { return t2(t); },
+        u"якої набуде тіло" },
+
+    // A liquid by its volume.
+    { "volume Q litres", K::Volume, Q::Q, S::Litres, always,
+        [](auto& t) {
+            // Litres taken for cubic metres, millilitres for litres.
+            const double taken = number(t, Q::V) / (writtenIn(t, Q::V, "мл") ? 1000 : 1);
+            return capacity(t) * density(t) * taken * change(t);
+        },
+        u"не перевели об'єм" },
+    { "volume Q a litre a kilogram", K::Volume, Q::Q, S::Density,
+        [](auto& t) { return density(t) != 1000; },
+        [](auto& t) { return capacity(t) * volume(t) * 1000 * change(t); }, u"1 л" },
+    { "volume Q with t₂", K::Volume, Q::Q, S::ForgottenChange, always,
+        [](auto& t) { return capacity(t) * mass(t) * t2(t); }, u"замість зміни температури" },
+    { "volume Q swapped", K::Volume, Q::Q, S::Swapped, always, [](auto& t) { return -heat(t); },
+        u"поміняли місцями" },
+    { "volume Q in kJ", K::Volume, Q::Q, S::Kilojoules, always,
+        [](auto& t) { return heat(t) / 1000; }, u"в кілоджоулях" },
+    { "volume Q textbook", K::Volume, Q::Q, S::Textbook, hasTextbook,
+        [](auto& t) { return textbookCapacity(t) * mass(t) * change(t); }, u"з підручника" },
+    { "volume V in cubic metres", K::Volume, Q::V, S::Litres, always,
+        [](auto& t) { return volume(t); }, u"у кубічних метрах" },
+    { "volume V as the mass", K::Volume, Q::V, S::Density,
+        [](auto& t) { return density(t) != 1000; }, [](auto& t) { return mass(t); }, u"1 л" },
+    { "volume V kJ", K::Volume, Q::V, S::Kilojoules, heatInLarger,
+        [](auto& t) { return number(t, Q::Q) / (capacity(t) * change(t)) / density(t) * 1000; },
+        u"кількість теплоти в " },
+    { "volume V with t₂", K::Volume, Q::V, S::ForgottenChange, always,
+        [](auto& t) { return heat(t) / (capacity(t) * t2(t)) / density(t) * 1000; },
+        u"замість зміни температури" },
+    { "volume t2 copied", K::Volume, Q::t2, S::Copied, always, [](auto& t) { return t1(t); },
+        u"з умови" },
+    { "volume t2 sign", K::Volume, Q::t2, S::Sign, always,
+        [](auto& t) { return t1(t) - change(t); }, u"відняли зміну" },
+    { "volume t2 litres", K::Volume, Q::t2, S::Litres, always,
+        [](auto& t) {
+            const double taken = number(t, Q::V) / (writtenIn(t, Q::V, "мл") ? 1000 : 1);
+            return t1(t) + heat(t) / (capacity(t) * density(t) * taken);
+        },
+        u"не перевели об'єм" },
+    { "volume t2 the change", K::Volume, Q::t2, S::ChangeForTemperature, always,
+        [](auto& t) { return change(t); }, u"це зміна температури" },
+
+    // A vessel heated with its liquid.
+    { "two bodies Q without the vessel", K::TwoBodies, Q::Q, S::OneBody, always,
+        [](auto& t) { return capacity(t, 1) * mass(t, 1) * change(t); }, u"врахували лише" },
+    { "two bodies Q without the liquid", K::TwoBodies, Q::Q, S::OneBody, always,
+        [](auto& t) { return capacity(t) * mass(t) * change(t); }, u"врахували лише" },
+    { "two bodies Q grams", K::TwoBodies, Q::Q, S::Grams,
+        [](auto& t) { return writtenIn(t, Q::m, "г"); },
+        [](auto& t) {
+            return (capacity(t) * number(t, Q::m) + capacity(t, 1) * mass(t, 1)) * change(t);
+        },
+        u"в грамах" },
+    { "two bodies Q in kJ", K::TwoBodies, Q::Q, S::Kilojoules, always,
+        [](auto& t) { return heat(t) / 1000; }, u"в кілоджоулях" },
+    { "two bodies Q with t₂", K::TwoBodies, Q::Q, S::ForgottenChange, always,
+        [](auto& t) { return (capacity(t) * mass(t) + capacity(t, 1) * mass(t, 1)) * t2(t); },
+        u"замість зміни температури" },
+    { "two bodies Q swapped", K::TwoBodies, Q::Q, S::Swapped, always,
+        [](auto& t) { return -heat(t); }, u"поміняли місцями" },
+    { "two bodies Q textbook", K::TwoBodies, Q::Q, S::Textbook, hasTextbook,
+        [](auto& t) {
+            return (textbookCapacity(t) * mass(t) + textbookCapacity(t, 1) * mass(t, 1))
+                * change(t);
+        },
+        u"з підручника" },
+    { "two bodies t2 without the vessel", K::TwoBodies, Q::t2, S::OneBody, always,
+        [](auto& t) { return t1(t) + heat(t) / (capacity(t, 1) * mass(t, 1)); },
+        u"врахували лише" },
+    { "two bodies t2 copied", K::TwoBodies, Q::t2, S::Copied, always, [](auto& t) { return t1(t); },
+        u"з умови" },
+    { "two bodies t2 sign", K::TwoBodies, Q::t2, S::Sign, always,
+        [](auto& t) { return t1(t) - change(t); }, u"відняли зміну" },
+    { "two bodies t2 the change", K::TwoBodies, Q::t2, S::ChangeForTemperature, always,
+        [](auto& t) { return change(t); }, u"це зміна температури" },
+    { "two bodies t2 kJ", K::TwoBodies, Q::t2, S::Kilojoules, heatInLarger,
+        [](auto& t) {
+            return t1(t) + number(t, Q::Q) / (capacity(t) * mass(t) + capacity(t, 1) * mass(t, 1));
+        },
+        u"кількість теплоти в " },
+    { "two bodies m without the vessel", K::TwoBodies, Q::m, S::OneBody, always,
+        [](auto& t) { return heat(t) / (capacity(t, 1) * change(t)); }, u"врахували лише" },
+    { "two bodies m in grams", K::TwoBodies, Q::m, S::Grams, always,
+        [](auto& t) { return mass(t, 1) * 1000; }, u"маса в грамах" },
+    { "two bodies m copied", K::TwoBodies, Q::m, S::Copied,
+        [](auto& t) { return writtenIn(t, Q::m, ""); }, [](auto& t) { return mass(t); },
+        u"з умови" },
+    { "two bodies m swapped", K::TwoBodies, Q::m, S::Swapped, always,
+        [](auto& t) {
+            return -(heat(t) + capacity(t) * mass(t) * change(t)) / (capacity(t, 1) * change(t));
+        },
+        u"поміняли місцями" },
+
+    // Comparisons.
+    { "compare upside down", K::Compare, Q::n, S::Inverse, always,
+        [](auto& t) { return 1 / t.answer; }, u"менше значення на більше" },
+    { "compare textbook", K::Compare, Q::n, S::Textbook,
+        [](auto& t) { return t.comparison == Comparison::Capacities && hasTextbook(t); },
+        [](auto& t) { return textbookCapacity(t) / textbookCapacity(t, 1); }, u"з підручника" },
+    { "compare grams", K::Compare, Q::n, S::Grams,
+        [](auto& t) {
+            return t.comparison == Comparison::Masses && writtenIn(t, Q::m, "г")
+                && writtenIn(t, Q::m, "", 1);
+        },
+        [](auto& t) { return number(t, Q::m) / mass(t, 1); }, u"в грамах" },
+    { "compare final temperatures", K::Compare, Q::n, S::ForgottenChange,
+        [](auto& t) { return t.comparison == Comparison::Changes; },
+        [](auto& t) { return t2(t) / t2(t, 1); }, u"кінцеві температури" },
+
+    // Water mixed: the portion sought, the other one.
+    { "mixing theta the plain mean", K::Mixing, Q::theta, S::Mean, massesDiffer,
+        [](auto& t) { return (t1(t) + t1(t, 1)) / 2; }, u"середнє арифметичне" },
+    { "mixing theta both as θ − t", K::Mixing, Q::theta, S::WrongChange, massesDiffer,
+        [](auto& t) { return (mass(t) * t1(t) - mass(t, 1) * t1(t, 1)) / (mass(t) - mass(t, 1)); },
+        u"обох порцій" },
+    { "mixing theta copied", K::Mixing, Q::theta, S::Copied,
+        [](auto& t) { return written(t, Q::t1) != nullptr; }, [](auto& t) { return t1(t); },
+        u"з умови" },
+    { "mixing m changes swapped", K::Mixing, Q::m, S::WrongChange, always,
+        [](auto& t) {
+            return mass(t, otherAt(t)) * changeOf(t, soughtAt(t)) / changeOf(t, otherAt(t));
+        },
+        u"переплутали зміни температури" },
+    { "mixing m from the starting temperatures", K::Mixing, Q::m, S::WrongChange, always,
+        [](auto& t) {
+            return mass(t, otherAt(t)) * changeOf(t, otherAt(t))
+                / std::fabs(t1(t, soughtAt(t)) - t1(t, otherAt(t)));
+        },
+        u"різницю початкових температур" },
+    { "mixing m in grams", K::Mixing, Q::m, S::Grams, always,
+        [](auto& t) { return t.answer * 1000; }, u"в грамах" },
+    { "mixing m copied", K::Mixing, Q::m, S::Copied,
+        [](auto& t) { return writtenIn(t, Q::m, "", otherAt(t)); },
+        [](auto& t) { return mass(t, otherAt(t)); }, u"з умови" },
+    { "mixing V in cubic metres", K::Mixing, Q::V, S::Litres, always,
+        [](auto& t) { return t.answer / 1000; }, u"у кубічних метрах" },
+    { "mixing V changes swapped", K::Mixing, Q::V, S::WrongChange, always,
+        [](auto& t) {
+            return mass(t, otherAt(t)) * changeOf(t, soughtAt(t)) / changeOf(t, otherAt(t));
+        },
+        u"переплутали зміни температури" },
+    { "mixing t1 the change", K::Mixing, Q::t1, S::ChangeForTemperature, always,
+        [](auto& t) { return changeOf(t, soughtAt(t)); }, u"це зміна температури" },
+    { "mixing t1 sign", K::Mixing, Q::t1, S::Sign, always,
+        [](auto& t) {
+            const bool gave = t1(t, soughtAt(t)) > theta(t);
+            return gave ? theta(t) - changeOf(t, soughtAt(t)) : theta(t) + changeOf(t, soughtAt(t));
+        },
+        u"зміну температури" },
+    { "mixing t1 copied", K::Mixing, Q::t1, S::Copied, always, theta, u"з умови" },
+
+    // A hot body, the first, put into water, the second.
+    { "calorimeter theta the plain mean", K::Calorimeter, Q::theta, S::Mean, always,
+        [](auto& t) { return (t1(t) + t1(t, 1)) / 2; }, u"середнє арифметичне" },
+    { "calorimeter theta without the capacities", K::Calorimeter, Q::theta, S::Mean, massesDiffer,
+        [](auto& t) { return (mass(t) * t1(t) + mass(t, 1) * t1(t, 1)) / (mass(t) + mass(t, 1)); },
+        u"не врахували питомих теплоємностей" },
+    { "calorimeter theta both as θ − t", K::Calorimeter, Q::theta, S::WrongChange, always,
+        [](auto& t) {
+            const double one = capacity(t) * mass(t);
+            const double two = capacity(t, 1) * mass(t, 1);
+            return (one * t1(t) - two * t1(t, 1)) / (one - two);
+        },
+        u"обох тіл" },
+    { "calorimeter theta textbook", K::Calorimeter, Q::theta, S::Textbook, hasTextbook,
+        [](auto& t) {
+            const double one = textbookCapacity(t) * mass(t);
+            const double two = capacity(t, 1) * mass(t, 1);
+            return (one * t1(t) + two * t1(t, 1)) / (one + two);
+        },
+        u"з підручника" },
+    { "calorimeter theta copied", K::Calorimeter, Q::theta, S::Copied,
+        [](auto& t) { return written(t, Q::t1) != nullptr; }, [](auto& t) { return t1(t); },
+        u"з умови" },
+    { "calorimeter c from the starting temperatures", K::Calorimeter, Q::c, S::WrongChange, always,
+        [](auto& t) {
+            return capacity(t, 1) * mass(t, 1) * changeOf(t, 1) / (mass(t) * (t1(t) - t1(t, 1)));
+        },
+        u"різницю початкових температур" },
+    { "calorimeter c changes swapped", K::Calorimeter, Q::c, S::WrongChange, always,
+        [](auto& t) {
+            return capacity(t, 1) * mass(t, 1) * changeOf(t, 0) / (mass(t) * changeOf(t, 1));
+        },
+        u"переплутали зміни температури" },
+    { "calorimeter c without the body's mass", K::Calorimeter, Q::c, S::NoMass,
+        [](auto& t) { return mass(t) != 1; },
+        [](auto& t) { return capacity(t, 1) * mass(t, 1) * changeOf(t, 1) / changeOf(t, 0); },
+        u"не поділили на масу" },
+    { "calorimeter c grams", K::Calorimeter, Q::c, S::Grams,
+        [](auto& t) { return writtenIn(t, Q::m, "г"); }, [](auto& t) { return t.answer / 1000; },
+        u"в грамах" },
+
+    // Burning fuel.
+    { "burning Q MJ/kg", K::Burning, Q::Q, S::HeatOfCombustion, always,
+        [](auto& t) { return t.answer / 1e6; }, u"МДж/кг" },
+    { "burning Q grams", K::Burning, Q::Q, S::Grams,
+        [](auto& t) { return writtenIn(t, Q::m, "г", Fuel); },
+        [](auto& t) { return fuelQ(t) * number(t, Q::m, Fuel); }, u"в грамах" },
+    { "burning Q without the mass", K::Burning, Q::Q, S::NoMass,
+        [](auto& t) { return fuelMass(t) != 1; }, fuelQ, u"а не кількість теплоти" },
+    { "burning Q in kJ", K::Burning, Q::Q, S::Kilojoules, always,
+        [](auto& t) { return t.answer / 1000; }, u"в кілоджоулях" },
+    { "burning m MJ/kg", K::Burning, Q::m, S::HeatOfCombustion, always,
+        [](auto& t) { return t.answer * 1e6; }, u"МДж/кг" },
+    { "burning m upside down", K::Burning, Q::m, S::Inverse, always,
+        [](auto& t) { return fuelQ(t) / heat(t); }, u"поділили питому теплоту згоряння" },
+    { "burning m kJ", K::Burning, Q::m, S::Kilojoules, heatInLarger,
+        [](auto& t) { return number(t, Q::Q) / fuelQ(t); }, u"кількість теплоти в " },
+    { "burning m in grams", K::Burning, Q::m, S::Grams, always,
+        [](auto& t) { return t.answer * 1000; }, u"маса в грамах" },
+    { "burning q MJ/kg", K::Burning, Q::q, S::HeatOfCombustion,
+        [](auto& t) { return !heatInLarger(t); }, [](auto& t) { return t.answer / 1e6; },
+        u"МДж/кг" },
+    { "burning q upside down", K::Burning, Q::q, S::Inverse, always,
+        [](auto& t) { return fuelMass(t) / heat(t); }, u"поділили масу" },
+    { "burning q grams", K::Burning, Q::q, S::Grams,
+        [](auto& t) { return writtenIn(t, Q::m, "г", Fuel); },
+        [](auto& t) { return heat(t) / number(t, Q::m, Fuel); }, u"в грамах" },
+    { "burning q kJ", K::Burning, Q::q, S::Kilojoules, heatInLarger,
+        [](auto& t) { return number(t, Q::Q) / fuelMass(t); }, u"кількість теплоти в " },
+
+    // Fuel heating water with no losses.
+    { "fuel heating m MJ/kg", K::FuelHeating, Q::m, S::HeatOfCombustion, always,
+        [](auto& t) { return t.answer * 1e6; }, u"МДж/кг" },
+    { "fuel heating m with t₂", K::FuelHeating, Q::m, S::ForgottenChange, always,
+        [](auto& t) { return capacity(t) * mass(t) * t2(t) / fuelQ(t); },
+        u"замість зміни температури" },
+    { "fuel heating m without the water's mass", K::FuelHeating, Q::m, S::NoMass,
+        [](auto& t) { return mass(t) != 1; }, [](auto& t) { return t.answer / mass(t); },
+        u"масу води" },
+    { "fuel heating m in grams", K::FuelHeating, Q::m, S::Grams, always,
+        [](auto& t) { return t.answer * 1000; }, u"в грамах" },
+    { "fuel heating m copied", K::FuelHeating, Q::m, S::Copied,
+        [](auto& t) { return writtenIn(t, Q::m, ""); }, [](auto& t) { return mass(t); },
+        u"маса води з умови" },
+    { "fuel heating t2 the change", K::FuelHeating, Q::t2, S::ChangeForTemperature, always,
+        [](auto& t) { return t.answer - t1(t); }, u"це зміна температури" },
+    { "fuel heating t2 grams", K::FuelHeating, Q::t2, S::Grams,
+        [](auto& t) { return writtenIn(t, Q::m, "г", Fuel); },
+        [](auto& t) { return t1(t) + (t.answer - t1(t)) * 1000; }, u"в грамах" },
+    { "fuel heating t2 copied", K::FuelHeating, Q::t2, S::Copied, always,
+        [](auto& t) { return t1(t); }, u"з умови" },
+    { "fuel heating V in cubic metres", K::FuelHeating, Q::V, S::Litres, always,
+        [](auto& t) { return t.answer / 1000; }, u"у кубічних метрах" },
+    { "fuel heating V MJ/kg", K::FuelHeating, Q::V, S::HeatOfCombustion, always,
+        [](auto& t) { return t.answer / 1e6; }, u"МДж/кг" },
+    { "fuel heating V with t₂", K::FuelHeating, Q::V, S::ForgottenChange, always,
+        [](auto& t) { return t.answer * change(t) / t2(t); }, u"замість зміни температури" },
+
+    // A heater with losses.
+    { "efficiency eta as a fraction", K::Efficiency, Q::eta, S::Percent, always,
+        [](auto& t) { return t.answer / 100; }, u"десятковим дробом" },
+    { "efficiency eta upside down", K::Efficiency, Q::eta, S::Inverse, always,
+        [](auto& t) { return 1e4 / t.answer; }, u"повну кількість теплоти на корисну" },
+    { "efficiency eta MJ/kg", K::Efficiency, Q::eta, S::HeatOfCombustion, always,
+        [](auto& t) { return t.answer * 1e6; }, u"МДж/кг" },
+    { "efficiency eta with t₂", K::Efficiency, Q::eta, S::ForgottenChange, always,
+        [](auto& t) { return t.answer * t2(t) / change(t); }, u"замість зміни температури" },
+    { "efficiency eta without the water's mass", K::Efficiency, Q::eta, S::NoMass,
+        [](auto& t) { return mass(t) != 1; }, [](auto& t) { return t.answer / mass(t); },
+        u"масу води" },
+    { "efficiency eta grams", K::Efficiency, Q::eta, S::Grams,
+        [](auto& t) { return writtenIn(t, Q::m, "г", Fuel); },
+        [](auto& t) { return t.answer / 1000; }, u"в грамах" },
+    { "efficiency m losses forgotten", K::Efficiency, Q::m, S::Losses, always,
+        [](auto& t) { return t.answer * eta(t) / 100; }, u"не врахували ККД" },
+    { "efficiency m multiplied by η", K::Efficiency, Q::m, S::Losses, always,
+        [](auto& t) { return t.answer * eta(t) / 100 * eta(t) / 100; }, u"помножили на ККД" },
+    { "efficiency m η as a number", K::Efficiency, Q::m, S::Percent, always,
+        [](auto& t) { return t.answer / 100; }, u"ККД числом" },
+    { "efficiency m MJ/kg", K::Efficiency, Q::m, S::HeatOfCombustion, always,
+        [](auto& t) { return t.answer * 1e6; }, u"МДж/кг" },
+    { "efficiency m in grams", K::Efficiency, Q::m, S::Grams, always,
+        [](auto& t) { return t.answer * 1000; }, u"в грамах" },
+    { "efficiency t2 losses forgotten", K::Efficiency, Q::t2, S::Losses, always,
+        [](auto& t) { return t1(t) + (t.answer - t1(t)) * 100 / eta(t); }, u"не врахували ККД" },
+    { "efficiency t2 divided by η", K::Efficiency, Q::t2, S::Losses, always,
+        [](auto& t) { return t1(t) + (t.answer - t1(t)) * 100 / eta(t) * 100 / eta(t); },
+        u"поділили на ККД" },
+    { "efficiency t2 η as a number", K::Efficiency, Q::t2, S::Percent, always,
+        [](auto& t) { return t1(t) + (t.answer - t1(t)) * 100; }, u"ККД числом" },
+    { "efficiency t2 the change", K::Efficiency, Q::t2, S::ChangeForTemperature, always,
+        [](auto& t) { return t.answer - t1(t); }, u"це зміна температури" },
+};
+} // namespace
+
+void PracticeTest::slipIsNamedInEveryKind_data()
+{
+    QTest::addColumn<int>("row");
+    for (std::size_t at = 0; at < std::size(slipCases); ++at)
+        QTest::newRow(slipCases[at].name) << int(at);
+}
+
+void PracticeTest::slipIsNamedInEveryKind()
+{
+    // In a task where the slip can happen, the wrong answer it gives is named kindly, as that
+    // slip, and the task's list of slips has it (with its wrong answer).
+    QFETCH(int, row);
+    const SlipCase& slip = slipCases[row];
+    int met = 0;
+    for (int seed = 0; seed < 2000 && met < 20; ++seed) {
+        const PracticeTask task
+            = physics::TaskGenerator(std::uint64_t(seed)).make(slip.kind, slip.sought);
+        if (!slip.when(task))
+            continue;
+        const double wrong = slip.answer(task);
+        // A slip whose answer is as good as right, or which a likelier slip gives too, is not
+        // this slip's to name in this task.
+        const std::vector<physics::Slip> slips = physics::Slips(task);
+        const auto named = std::find_if(slips.begin(), slips.end(), [&](const physics::Slip& said) {
+            return std::fabs(said.value - wrong) <= said.tolerance;
+        });
+        if (physics::IsRight(task, wrong) || named == slips.end() || named->kind != slip.slip)
+            continue;
+        ++met;
+        const QString verdict = fromUtf8(physics::Verdict(task, wrong))
+                                    .replace(QChar(0x00A0), u' ')
+                                    .remove(QChar(0x2060));
+        QVERIFY2(verdict.startsWith(u"Неправильно. Схоже, "_s), qPrintable(verdict));
+        QVERIFY2(verdict.contains(QString::fromUtf16(slip.words)),
+            qPrintable(verdict + u" | "_s + fromUtf8(task.text)));
+    }
+    QVERIFY2(met > 0, "the slip is never named in this kind of task");
+}
+
+void PracticeTest::answerWithItsUnit_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("reason"); // -1: read as a number
+    QTest::addColumn<double>("value");
+    const int unit = int(physics::EntryError::Reason::WithUnit);
+    const int notANumber = int(physics::EntryError::Reason::NotANumber);
+    QTest::newRow("grams after a space") << u"200 г"_s << unit << 0.0;
+    QTest::newRow("grams close") << u"200г"_s << unit << 0.0;
+    QTest::newRow("kilojoules after groups") << u"57 000 кДж"_s << unit << 0.0;
+    QTest::newRow("degrees") << u"−35 °C"_s << unit << 0.0;
+    QTest::newRow("a word") << u"два"_s << notANumber << 0.0;
+    QTest::newRow("a word after a number") << u"5 або 6"_s << unit << 0.0;
+    QTest::newRow("the program's minus") << u"\u221235"_s << -1 << -35.0;
+    QTest::newRow("an exponent is no unit") << u"1e3"_s << -1 << 1000.0;
+    QTest::newRow("an exponent with no digits") << u"1e"_s << notANumber << 0.0;
+}
+
+void PracticeTest::answerWithItsUnit()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, reason);
+    QFETCH(double, value);
+    const PracticeTask task = waterTask(Quantity::t2);
+    try {
+        const double read = physics::ReadAnswer(entry.toStdString(), task);
+        QCOMPARE(reason, -1);
+        QCOMPARE(read, value);
+    } catch (const physics::EntryError& failure) {
+        QCOMPARE(int(failure.reason()), reason);
+        if (reason == int(physics::EntryError::Reason::WithUnit))
+            QCOMPARE(
+                fromUtf8(failure.what()), u"Введіть лише число: одиниця вже стоїть праворуч"_s);
+    }
+}
+
+void PracticeTest::capacityHint()
+{
+    // The capacity the pupil looks up, which the pupil may choose to look up alone; a liquid's
+    // density always; nothing where c is sought.
+    const PracticeTask water = waterTask(Quantity::Q);
+    QCOMPARE(
+        fromUtf8(physics::CapacityHint(water)).replace(QChar(0x00A0), u' ').remove(QChar(0x2060)),
+        u"Питома теплоємність води за таблицею програми: 4200 Дж/(кг·°C)."_s);
+    QVERIFY(physics::CapacityHint(water, false).empty());
+    QVERIFY(physics::CapacityHint(waterTask(Quantity::c)).empty());
+    const PracticeTask volume = physics::TaskGenerator::FirstTask(TaskKind::Volume, Quantity::Q);
+    const QString liquid = fromUtf8(substanceOf(volume.bodies[0]).genitive);
+    QCOMPARE(fromUtf8(physics::CapacityHint(volume, false))
+                 .replace(QChar(0x00A0), u' ')
+                 .remove(QChar(0x2060)),
+        u"Густина %1: %2 кг/м³."_s.arg(liquid).arg(substanceOf(volume.bodies[0]).density));
+    const PracticeTask both = physics::TaskGenerator::FirstTask(TaskKind::TwoBodies, Quantity::Q);
+    QVERIFY(fromUtf8(physics::CapacityHint(both))
+                .contains(u", %1 — "_s.arg(fromUtf8(substanceOf(both.bodies[1]).genitive))));
+}
+
+void PracticeTest::pages_data()
+{
+    // A task of each kind, made by hand, and its page as a teacher accepts it.
+    QTest::addColumn<int>("which");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("cooling: the sign of Q")
+        << 0
+        << u"Дано:\nQ = 21 кДж = 21 000 Дж\nt₁ = 70 °C\nt₂ = 45 °C\n"
+           "c = 4200 Дж/(кг·°C) (вода)\nЗнайти: m — ?\nРозв'язання:\n"
+           "Тіло охолоджується й віддає теплоту, тож у формулі Q = c·m·(t₂ − t₁) кількість "
+           "теплоти від'ємна: Q = −21 000 Дж.\n"
+           "Q = c·m·(t₂ − t₁), звідки m = Q / (c·(t₂ − t₁))\n"
+           "t₂ − t₁ = 45 °C − 70 °C = −25 °C\n"
+           "m = −21 000 Дж / (4200 Дж/(кг·°C) · (−25 °C)) = 0,2 кг\n"
+           "Відповідь: m = 0,2 кг = 200 г."_s;
+    QTest::newRow("cooling: Q given off")
+        << 1
+        << u"Дано:\nm = 200 г = 0,2 кг\nt₁ = 70 °C\nt₂ = 45 °C\nc = 4200 Дж/(кг·°C) (вода)\n"
+           "Знайти: Q — ?\nРозв'язання:\nQ = c·m·(t₂ − t₁)\nt₂ − t₁ = 45 °C − 70 °C = −25 °C\n"
+           "Q = 4200 Дж/(кг·°C) · 0,2 кг · (−25 °C) = −21 000 Дж\n"
+           "Знак «−» показує, що тіло віддає теплоту: кількість теплоти, що виділяється, — це "
+           "число без знака.\nВідповідь: Q = 21 000 Дж = 21 кДж."_s;
+    QTest::newRow("a change of temperature")
+        << 2
+        << u"Дано:\nQ = 21 кДж = 21 000 Дж\nm = 200 г = 0,2 кг\nc = 4200 Дж/(кг·°C) (вода)\n"
+           "Знайти: Δt — ?\nРозв'язання:\nQ = c·m·Δt, звідки Δt = Q / (c·m)\n"
+           "Δt = 21 000 Дж / (4200 Дж/(кг·°C) · 0,2 кг) = 25 °C\nВідповідь: Δt = 25 °C."_s; // The
+                                                                                            // balance
+                                                                                            // named
+                                                                                            // body
+                                                                                            // by
+                                                                                            // body,
+                                                                                            // water
+                                                                                            // by
+                                                                                            // the
+                                                                                            // litre,
+                                                                                            // Q₁ =
+                                                                                            // Q₂
+                                                                                            // solved
+                                                                                            // and
+                                                                                            // checked.
+    QTest::newRow("water mixed")
+        << 3
+        << u"Дано:\nV₁ = 40 л = 0,04 м³\nt₁ = 20 °C\nc₁ = 4200 Дж/(кг·°C) (вода)\n"
+           "V₂ = 60 л = 0,06 м³\nt₂ = 80 °C\nc₂ = 4200 Дж/(кг·°C) (вода)\n"
+           "ρ = 1000 кг/м³ (вода)\nЗнайти: θ — ?\nРозв'язання:\n"
+           "m₁ = ρ·V₁ = 1000 кг/м³ · 0,04 м³ = 40 кг;\nm₂ = ρ·V₂ = 1000 кг/м³ · 0,06 м³ = 60 кг;\n"
+           "Q₁ = c₁·m₁·(θ − t₁) — кількість теплоти, яку отримує холодна вода;\n"
+           "Q₂ = c₂·m₂·(t₂ − θ) — кількість теплоти, яку віддає гаряча вода.\n"
+           "Втрат теплоти немає, тому Q₁ = Q₂:\nc₁·m₁·(θ − t₁) = c₂·m₂·(t₂ − θ), звідки\n"
+           "θ = (c₁·m₁·t₁ + c₂·m₂·t₂) / (c₁·m₁ + c₂·m₂).\n"
+           "c₁·m₁ = 4200 Дж/(кг·°C) · 40 кг = 168 000 Дж/°C;\n"
+           "c₂·m₂ = 4200 Дж/(кг·°C) · 60 кг = 252 000 Дж/°C;\n"
+           "θ = (168 000 Дж/°C · 20 °C + 252 000 Дж/°C · 80 °C) / (168 000 Дж/°C + 252 000 Дж/°C) "
+           "= 23 520 000 Дж / 420 000 Дж/°C = 56 °C.\n"
+           "Перевірка: Q₁ = 4200 Дж/(кг·°C) · 40 кг · (56 °C − 20 °C) = 6 048 000 Дж; "
+           "Q₂ = 4200 Дж/(кг·°C) · 60 кг · (80 °C − 56 °C) = 6 048 000 Дж.\n"
+           "Відповідь: θ = 56 °C."_s;
+    // The useful and the whole heat each named, η solved for Q₂, then the fuel's mass.
+    QTest::newRow("a spirit lamp of 30 %")
+        << 4
+        << u"Дано:\nm₁ = 200 г = 0,2 кг\nc = 4200 Дж/(кг·°C) (вода)\nt₁ = 20 °C\nt₂ = 80 °C\n"
+           "q = 27 МДж/кг = 27 000 000 Дж/кг (спирт)\nη = 30 %\nЗнайти: m₂ — ?\n"
+           "Розв'язання:\nQ₁ = c·m₁·(t₂ − t₁) — корисна кількість теплоти, яку отримує вода;\n"
+           "Q₂ = q·m₂ — повна кількість теплоти, що виділяється під час згоряння спирту.\n"
+           "η = Q₁ / Q₂ · 100 %, звідки Q₂ = Q₁ · 100 % / η і m₂ = Q₂ / q.\n"
+           "t₂ − t₁ = 80 °C − 20 °C = 60 °C;\nQ₁ = 4200 Дж/(кг·°C) · 0,2 кг · 60 °C = 50 400 Дж;\n"
+           "Q₂ = 50 400 Дж · 100 % / 30 % = 168 000 Дж;\n"
+           "m₂ = 168 000 Дж / 27 000 000 Дж/кг ≈ 0,00622 кг.\n"
+           "Відповідь: m₂ ≈ 0,00622 кг = 6,22 г."_s;
+}
+
+namespace {
+// Water mixed as a problem book mixes it: 40 l at 20 °C and 60 l at 80 °C; and a spirit lamp of
+// 30 % heating 200 g of water from 20 °C to 80 °C.
+PracticeTask mixedWater()
+{
+    const std::size_t water = physics::RowOf(*physics::FindSubstance("Вода"));
+    PracticeTask task;
+    task.kind = TaskKind::Mixing;
+    task.sought = Quantity::theta;
+    task.bodies = { { water, 0, 40, 0.04, 20, 56, "холодна вода", "холодної води" },
+        { water, 0, 60, 0.06, 80, 56, "гаряча вода", "гарячої води" } };
+    task.written = { { Quantity::V, physics::Decimal::Of(40), "л", 0 },
+        { Quantity::t1, physics::Decimal::Of(20), "", 0 },
+        { Quantity::V, physics::Decimal::Of(60), "л", 1 },
+        { Quantity::t1, physics::Decimal::Of(80), "", 1 } };
+    task.symbol = "θ";
+    task.unit = "°C";
+    task.answer = 56;
+    return task;
+}
+
+PracticeTask spiritLamp()
+{
+    PracticeTask task;
+    task.kind = TaskKind::Efficiency;
+    task.sought = Quantity::m;
+    task.of = 2;
+    task.bodies = { { physics::RowOf(*physics::FindSubstance("Вода")), 0, 0.2, 0, 20, 80, "вода",
+        "води" } };
+    task.fuel = physics::TaskFuel { physics::RowOf(*physics::FindFuel("Спирт")), 0, 0.00622 };
+    task.eta = 30;
+    task.written = { { Quantity::m, physics::Decimal::Of(200), "г", 0 },
+        { Quantity::t1, physics::Decimal::Of(20), "", 0 },
+        { Quantity::t2, physics::Decimal::Of(80), "", 0 },
+        { Quantity::eta, physics::Decimal::Of(30), "", 0 } };
+    task.symbol = "m₂";
+    task.unit = "кг";
+    task.answer = 4200 * 0.2 * 60 * 100 / (30 * 27e6);
+    return task;
+}
+} // namespace
+
+void PracticeTest::pages()
+{
+    QFETCH(int, which);
+    QFETCH(QString, page);
+    const auto plain = [](const std::vector<physics::SolutionLine>& lines) {
+        return fromUtf8(physics::PlainText(lines))
+            .replace(QChar(0x00A0), u' ')
+            .remove(QChar(0x2060));
+    };
+    if (which >= 3) {
+        QCOMPARE(plain(physics::TaskSolution(which == 3 ? mixedWater() : spiritLamp())), page);
+        return;
+    }
+    PracticeTask task = waterTask(which == 0 ? Quantity::m : Quantity::Q, 70, 45);
+    task.written.push_back({ Quantity::t1, physics::Decimal::Of(70), "" });
+    task.written.push_back({ Quantity::t2, physics::Decimal::Of(45), "" });
+    if (which != 1)
+        task.written.push_back({ Quantity::Q, physics::Decimal::Of(21), "кДж" });
+    if (which == 2) {
+        task.kind = TaskKind::Change;
+        task.sought = Quantity::Dt;
+        task.symbol = "Δt";
+        task.answer = 25;
+        task.written.resize(2);
+        task.written.erase(task.written.begin() + 1);
+        task.written.push_back({ Quantity::Q, physics::Decimal::Of(21), "кДж" });
+    }
+    const std::vector<physics::SolutionLine> lines = physics::TaskSolution(task);
+    QCOMPARE(fromUtf8(physics::PlainText(lines)).replace(QChar(0x00A0), u' ').remove(QChar(0x2060)),
+        page);
 }
 
 QTEST_APPLESS_MAIN(PracticeTest)

@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(physics::Term)
+
 namespace {
 
 bool sameDouble(double a, double b)
@@ -34,10 +36,14 @@ private slots:
     void accepted();
     void rejected_data();
     void rejected();
+    void namesTheField_data();
+    void namesTheField();
     void quoted_data();
     void quoted();
     void overflow_data();
     void overflow();
+    void tooLong_data();
+    void tooLong();
 };
 
 void TestReadNumber::accepted_data()
@@ -54,6 +60,11 @@ void TestReadNumber::accepted_data()
     QTest::newRow("minus sign") << "-15" << -15.0;
     QTest::newRow("leading zeros") << "007" << 7.0;
     QTest::newRow("minus zero keeps sign") << "-0" << -0.0;
+    // The minus sign the program writes (U+2212), copied back from a page or a verdict.
+    QTest::newRow("minus sign U+2212") << u"\u221215"_s << -15.0;
+    QTest::newRow("minus sign U+2212 with groups and comma") << u"\u22121\u00A0000,5"_s << -1000.5;
+    QTest::newRow("exponent sign U+2212") << u"1e\u22123"_s << 0.001;
+    QTest::newRow("both signs U+2212") << u"\u22122,5E\u22121"_s << -0.25;
 
     // Both decimal separators, in every position.
     QTest::newRow("point") << "1.5" << 1.5;
@@ -151,6 +162,11 @@ void TestReadNumber::rejected_data()
     QTest::newRow("trailing text after exponent") << "1e5x" << false;
     QTest::newRow("exponent with point") << "1e2.5" << false;
     QTest::newRow("two signs") << "--5" << false;
+    QTest::newRow("minus sign U+2212 alone") << u"\u2212"_s << false;
+    QTest::newRow("minus sign U+2212 twice") << u"\u2212\u22125"_s << false;
+    QTest::newRow("minus sign U+2212 after a sign") << u"+\u22125"_s << false;
+    QTest::newRow("minus sign U+2212 at the end") << u"5\u2212"_s << false;
+    QTest::newRow("en dash is no minus") << u"\u20135"_s << false;
     QTest::newRow("sign at the end") << "5-" << false;
     QTest::newRow("infinity word") << "inf" << false;
     QTest::newRow("nan word") << "nan" << false;
@@ -175,8 +191,38 @@ void TestReadNumber::rejected()
                     : physics::EntryError::Reason::NotANumber);
         QCOMPARE(QString::fromUtf8(error.what()),
             missing ? u"Не введено значення t₁"_s
-                    : u"Введене значення «"_s + QString::fromStdString(physics::QuoteEntry(typed))
-                    + u"» не є числом"_s);
+                    : u"Введене значення t₁ «"_s
+                    + QString::fromStdString(physics::QuoteEntry(typed)) + u"» не є числом"_s);
+    }
+}
+
+void TestReadNumber::namesTheField_data()
+{
+    QTest::addColumn<physics::Term>("quantity");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    // As the box for an empty field names it («Не введено значення m»).
+    QTest::newRow("m") << physics::Term::m << u"2кг"_s << u"Введене значення m «2кг» не є числом"_s;
+    QTest::newRow("Q") << physics::Term::Q << u"1e"_s << u"Введене значення Q «1e» не є числом"_s;
+    QTest::newRow("t₂") << physics::Term::t2 << u"сто"_s
+                        << u"Введене значення t₂ «сто» не є числом"_s;
+    QTest::newRow("c") << physics::Term::c << u"4200 Дж"_s
+                       << u"Введене значення c «4200 Дж» не є числом"_s;
+    QTest::newRow("no field known")
+        << physics::Term::None << u"2кг"_s << u"Введене значення «2кг» не є числом"_s;
+}
+
+void TestReadNumber::namesTheField()
+{
+    QFETCH(physics::Term, quantity);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    try {
+        physics::ReadQuantity(text.toStdString(), quantity);
+        QFAIL("read as a number");
+    } catch (const physics::EntryError& error) {
+        QCOMPARE(error.reason(), physics::EntryError::Reason::NotANumber);
+        QCOMPARE(QString::fromUtf8(error.what()), message);
     }
 }
 
@@ -234,6 +280,53 @@ void TestReadNumber::overflow()
     } catch (const physics::CalculationError& error) {
         QVERIFY(error.kind() == physics::CalculationErrorKind::Overflow);
         QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("Floating point overflow"));
+    }
+}
+
+// 0,5 written with `zeros` more zeros, and then the exponent 1: it means 5, and its first
+// characters alone mean 0,5.
+QString five(int zeros) { return u"0,5"_s + QString(zeros, u'0') + u"e1"_s; }
+
+void TestReadNumber::tooLong_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("refusal"); // empty where the text is read
+
+    QTest::newRow("as long as an entry holds") << five(32762) << QString();
+    QTest::newRow("one character more")
+        << five(32763) << u"Введене значення задовге: 32\u00A0768 символів"_s;
+    QTest::newRow("5 kg in 40 005 characters")
+        << five(40000) << u"Введене значення задовге: 40\u00A0005 символів"_s;
+    QTest::newRow("a count that ends in 1")
+        << five(32766) << u"Введене значення задовге: 32\u00A0771 символ"_s;
+    QTest::newRow("a count that ends in 2")
+        << five(32767) << u"Введене значення задовге: 32\u00A0772 символи"_s;
+    QTest::newRow("a count that ends in 11")
+        << five(32806) << u"Введене значення задовге: 32\u00A0811 символів"_s;
+    QTest::newRow("a count that ends in 13")
+        << five(32808) << u"Введене значення задовге: 32\u00A0813 символів"_s;
+    QTest::newRow("a million") << five(999995)
+                               << u"Введене значення задовге: 1\u00A0000\u00A0000 символів"_s;
+    // Characters are counted, not bytes: 20 000 two-byte letters are not too long.
+    QTest::newRow("letters of two bytes each") << QString(
+        20000, u'ж') << u"Введене значення m «"_s + QString(40, u'ж') + u"…» не є числом"_s;
+}
+
+void TestReadNumber::tooLong()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, refusal);
+    const std::string typed = text.toStdString();
+    try {
+        const double got = physics::ReadQuantity(typed, physics::Term::m);
+        QVERIFY2(refusal.isEmpty(), QByteArray("read as " + describe(got)).constData());
+        QCOMPARE(got, 5.0);
+    } catch (const physics::EntryError& error) {
+        QCOMPARE(QString::fromUtf8(error.what()), refusal);
+        QCOMPARE(error.text(), typed);
+        QCOMPARE(error.quantity(), physics::Term::m);
+        QCOMPARE(error.reason() == physics::EntryError::Reason::TooLong,
+            refusal.startsWith(u"Введене значення задовге"_s));
     }
 }
 

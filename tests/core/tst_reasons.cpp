@@ -2,16 +2,19 @@
 // The Ukrainian line that tells the pupil why a calculation failed.
 
 #include "physics/physics.h"
+#include "physics/words.h"
 
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
 using physics::CalculationError;
 using physics::CalculationErrorKind;
+using physics::Quantity;
 using physics::Term;
 
 Q_DECLARE_METATYPE(CalculationErrorKind)
 Q_DECLARE_METATYPE(Term)
+Q_DECLARE_METATYPE(Quantity)
 
 class TestReasons : public QObject {
     Q_OBJECT
@@ -20,6 +23,11 @@ private slots:
     void reason_data();
     void reason();
     void everyCauseHasItsLine();
+    void capitalised_data();
+    void capitalised();
+    void fieldsToMend_data();
+    void fieldsToMend();
+    void fieldsToMendAreTheOnesTheLineNames();
 };
 
 void TestReasons::reason_data()
@@ -85,6 +93,94 @@ void TestReasons::everyCauseHasItsLine()
             QVERIFY2(line.endsWith(u'.') && !line.contains(u"  "_s), qPrintable(line));
             QVERIFY2(!lines.contains(line), qPrintable(line));
             lines << line;
+        }
+    }
+}
+
+void TestReasons::capitalised_data()
+{
+    // Whatever the length of the first letter in UTF-8: one byte, two, or none of a letter.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("Cyrillic") << u"маса m"_s << u"Маса m"_s;
+    QTest::newRow("є") << u"єдине"_s << u"Єдине"_s;
+    QTest::newRow("ї") << u"їжак"_s << u"Їжак"_s;
+    QTest::newRow("і") << u"іній"_s << u"Іній"_s;
+    QTest::newRow("ґ") << u"ґудзик"_s << u"Ґудзик"_s;
+    QTest::newRow("Latin") << u"q"_s << u"Q"_s;
+    QTest::newRow("already a capital") << u"Вода"_s << u"Вода"_s;
+    QTest::newRow("a sign of three bytes") << u"−20 °C"_s << u"−20 °C"_s;
+    QTest::newRow("a quotation mark") << u"«вода»"_s << u"«вода»"_s;
+    QTest::newRow("a digit") << u"2 кг"_s << u"2 кг"_s;
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestReasons::capitalised()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, sentence);
+    QCOMPARE(QString::fromStdString(physics::Capitalised(text.toStdString())), sentence);
+}
+
+void TestReasons::fieldsToMend_data()
+{
+    QTest::addColumn<CalculationErrorKind>("kind");
+    QTest::addColumn<Term>("cause");
+    QTest::addColumn<QList<Quantity>>("mend");
+    const auto byZero = CalculationErrorKind::DivisionByZero;
+    const auto tooLarge = CalculationErrorKind::Overflow;
+    // «Перевірте t₁ і t₂.»: the window's focus goes to t₁.
+    QTest::newRow("t2 equal to t1")
+        << byZero << Term::Difference << QList { Quantity::t1, Quantity::t2 };
+    QTest::newRow("zero by zero") << CalculationErrorKind::InvalidOperation
+                                  << Term::MassTimesDifference
+                                  << QList { Quantity::m, Quantity::t1, Quantity::t2 };
+    QTest::newRow("no mass") << byZero << Term::m << QList { Quantity::m };
+    QTest::newRow("mc too small") << byZero << Term::MassTimesCapacity << QList { Quantity::m };
+    QTest::newRow("no substance's c") << byZero << Term::c << QList { Quantity::c };
+    // «Добуток c·(t₂ − t₁) завеликий»: t₂ first, as written; c comes from the table.
+    QTest::newRow("product too large")
+        << tooLarge << Term::CapacityTimesDifference << QList { Quantity::t2, Quantity::t1 };
+    QTest::newRow("an entry too large") << tooLarge << Term::Q << QList { Quantity::Q };
+    QTest::newRow("no term") << tooLarge << Term::None << QList<Quantity> {};
+}
+
+void TestReasons::fieldsToMend()
+{
+    QFETCH(CalculationErrorKind, kind);
+    QFETCH(Term, cause);
+    QFETCH(QList<Quantity>, mend);
+    const std::vector<Quantity> found = physics::ToMend(CalculationError(kind, cause));
+    QCOMPARE(QList<Quantity>(found.begin(), found.end()), mend);
+}
+
+void TestReasons::fieldsToMendAreTheOnesTheLineNames()
+{
+    // For every failure, the quantities to mend are named in its line, in the same order: in
+    // the closing sentence where a value is zero, in the opening words where one is too large.
+    const Term terms[] = { Term::Q, Term::m, Term::c, Term::t1, Term::t2, Term::Difference,
+        Term::CapacityTimesDifference, Term::MassTimesDifference, Term::MassTimesCapacity,
+        Term::HeatPerMassTimesCapacity };
+    for (const auto kind : { CalculationErrorKind::DivisionByZero,
+             CalculationErrorKind::InvalidOperation, CalculationErrorKind::Overflow }) {
+        for (const Term term : terms) {
+            const CalculationError failure(kind, term);
+            const QString line = QString::fromStdString(physics::Reason(failure));
+            const QString part = kind == CalculationErrorKind::Overflow ? line.section(u':', 0, 0)
+                                                                        : line.section(u". "_s, -1);
+            const std::vector<Quantity> mend = physics::ToMend(failure);
+            QVERIFY2(!mend.empty(), qPrintable(line));
+            qsizetype from = 0;
+            for (const Quantity quantity : mend) {
+                const physics::QuantityRow& row = physics::Describe(quantity);
+                // c is named by its symbol, or by the substance it comes from.
+                const QString named = quantity == Quantity::c && !part.contains(u'c')
+                    ? u"речовину"_s
+                    : QString::fromUtf8(row.symbol.data(), qsizetype(row.symbol.size()));
+                const qsizetype at = part.indexOf(named, from);
+                QVERIFY2(at >= 0, qPrintable(line + u" — "_s + named));
+                from = at + named.size();
+            }
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include "physics/physics.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <limits>
@@ -71,157 +72,242 @@ void TestSolution::page_data()
     QTest::addColumn<Quantity>("sought");
     QTest::addColumn<Given>("given"); // Q, m, c, t1, t2
     QTest::addColumn<int>("substance"); // the picked row, or None
-    QTest::addColumn<int>("width"); // of the result field
-    QTest::addColumn<int>("decimals");
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QString>("roles");
 
     // The five solvers' worked examples; their result fields as the windows have them.
     QTest::newRow("Q of water heated")
-        << Quantity::Q << Given { 0, 2, 4200, 20, 100 } << 3 << 17 << 6
+        << Quantity::Q << Given { 0, 2, 4200, 20, 100 } << 3
         << QStringList { u"Дано:"_s, u"m = 2 кг"_s, u"t₁ = 20 °C"_s, u"t₂ = 100 °C"_s,
-               u"c = 4200 Дж/(кг·°C) (Вода)"_s, u"Знайти: Q — ?"_s, u"Розв'язання:"_s,
+               u"c = 4200 Дж/(кг·°C) (вода)"_s, u"Знайти: Q — ?"_s, u"Розв'язання:"_s,
                u"Q = c·m·(t₂ − t₁)"_s, u"t₂ − t₁ = 100 °C − 20 °C = 80 °C"_s,
-               u"Q = 4200 Дж/(кг·°C) · 2 кг · 80 °C = 672\u00A0000 Дж"_s,
-               u"Відповідь: Q = 672\u00A0000 Дж = 672 кДж."_s }
+               u"Q = 4200 Дж/(кг·°C) · 2 кг · 80 °C = 672 000 Дж"_s,
+               u"Відповідь: Q = 672 000 Дж = 672 кДж."_s }
         << u"HGGGGSHFCCA"_s;
-    QTest::newRow("m of water") << Quantity::m << Given { 672000, 0, 4200, 20, 100 } << 3 << 17 << 6
-                                << QStringList { u"Дано:"_s, u"Q = 672\u00A0000 Дж"_s,
-                                       u"t₁ = 20 °C"_s, u"t₂ = 100 °C"_s,
-                                       u"c = 4200 Дж/(кг·°C) (Вода)"_s, u"Знайти: m — ?"_s,
-                                       u"Розв'язання:"_s, u"m = Q / (c·(t₂ − t₁))"_s,
+    QTest::newRow("m of water") << Quantity::m << Given { 672000, 0, 4200, 20, 100 } << 3
+                                << QStringList { u"Дано:"_s, u"Q = 672 000 Дж"_s, u"t₁ = 20 °C"_s,
+                                       u"t₂ = 100 °C"_s, u"c = 4200 Дж/(кг·°C) (вода)"_s,
+                                       u"Знайти: m — ?"_s, u"Розв'язання:"_s,
+                                       u"Q = c·m·(t₂ − t₁), звідки m = Q / (c·(t₂ − t₁))"_s,
                                        u"t₂ − t₁ = 100 °C − 20 °C = 80 °C"_s,
-                                       u"m = 672\u00A0000 Дж / (4200 Дж/(кг·°C) · 80 °C) = 2 кг"_s,
+                                       u"m = 672 000 Дж / (4200 Дж/(кг·°C) · 80 °C) = 2 кг"_s,
                                        u"Відповідь: m = 2 кг."_s }
                                 << u"HGGGGSHFCCA"_s;
-    QTest::newRow("t1 of iron")
-        << Quantity::t1 << Given { 46000, 1, 460, 0, 120 } << 7 << 17 << 2
-        << QStringList { u"Дано:"_s, u"Q = 46\u00A0000 Дж"_s, u"m = 1 кг"_s, u"t₂ = 120 °C"_s,
-               u"c = 460 Дж/(кг·°C) (Залізо)"_s, u"Знайти: t₁ — ?"_s, u"Розв'язання:"_s,
-               u"t₁ = t₂ − Q / (c·m)"_s,
-               u"t₁ = 120 °C − 46\u00A0000 Дж / (460 Дж/(кг·°C) · 1 кг) = 120 °C − 100 °C = 20 °C"_s,
-               u"Відповідь: t₁ = 20 °C."_s }
-        << u"HGGGGSHFCA"_s;
-    QTest::newRow("t2 of iron")
-        << Quantity::t2 << Given { 46000, 1, 460, 20, 0 } << 7 << 17 << 2
-        << QStringList { u"Дано:"_s, u"Q = 46\u00A0000 Дж"_s, u"m = 1 кг"_s, u"t₁ = 20 °C"_s,
-               u"c = 460 Дж/(кг·°C) (Залізо)"_s, u"Знайти: t₂ — ?"_s, u"Розв'язання:"_s,
-               u"t₂ = t₁ + Q / (c·m)"_s,
-               u"t₂ = 20 °C + 46\u00A0000 Дж / (460 Дж/(кг·°C) · 1 кг) = 20 °C + 100 °C = 120 °C"_s,
-               u"Відповідь: t₂ = 120 °C."_s }
-        << u"HGGGGSHFCA"_s;
+    QTest::newRow("t1 of iron") << Quantity::t1 << Given { 46000, 1, 460, 0, 120 } << 7
+                                << QStringList { u"Дано:"_s, u"Q = 46 000 Дж"_s, u"m = 1 кг"_s,
+                                       u"t₂ = 120 °C"_s, u"c = 460 Дж/(кг·°C) (залізо)"_s,
+                                       u"Знайти: t₁ — ?"_s, u"Розв'язання:"_s,
+                                       u"Q = c·m·(t₂ − t₁), звідки t₂ − t₁ = Q / (c·m)"_s,
+                                       u"t₂ − t₁ = 46 000 Дж / (460 Дж/(кг·°C) · 1 кг) = 100 °C"_s,
+                                       u"t₁ = t₂ − (t₂ − t₁) = 120 °C − 100 °C = 20 °C"_s,
+                                       u"Відповідь: t₁ = 20 °C."_s }
+                                << u"HGGGGSHFCCA"_s;
+    QTest::newRow("t2 of iron") << Quantity::t2 << Given { 46000, 1, 460, 20, 0 } << 7
+                                << QStringList { u"Дано:"_s, u"Q = 46 000 Дж"_s, u"m = 1 кг"_s,
+                                       u"t₁ = 20 °C"_s, u"c = 460 Дж/(кг·°C) (залізо)"_s,
+                                       u"Знайти: t₂ — ?"_s, u"Розв'язання:"_s,
+                                       u"Q = c·m·(t₂ − t₁), звідки t₂ − t₁ = Q / (c·m)"_s,
+                                       u"t₂ − t₁ = 46 000 Дж / (460 Дж/(кг·°C) · 1 кг) = 100 °C"_s,
+                                       u"t₂ = t₁ + (t₂ − t₁) = 20 °C + 100 °C = 120 °C"_s,
+                                       u"Відповідь: t₂ = 120 °C."_s }
+                                << u"HGGGGSHFCCA"_s;
     QTest::newRow("c of water")
-        << Quantity::c << Given { 168000, 2, 0, 20, 40 } << None << 9 << 2
-        << QStringList { u"Дано:"_s, u"Q = 168\u00A0000 Дж"_s, u"m = 2 кг"_s, u"t₁ = 20 °C"_s,
-               u"t₂ = 40 °C"_s, u"Знайти: c — ?"_s, u"Розв'язання:"_s, u"c = Q / (m·(t₂ − t₁))"_s,
+        << Quantity::c << Given { 168000, 2, 0, 20, 40 } << None
+        << QStringList { u"Дано:"_s, u"Q = 168 000 Дж"_s, u"m = 2 кг"_s, u"t₁ = 20 °C"_s,
+               u"t₂ = 40 °C"_s, u"Знайти: c — ?"_s, u"Розв'язання:"_s,
+               u"Q = c·m·(t₂ − t₁), звідки c = Q / (m·(t₂ − t₁))"_s,
                u"t₂ − t₁ = 40 °C − 20 °C = 20 °C"_s,
-               u"c = 168\u00A0000 Дж / (2 кг · 20 °C) = 4200 Дж/(кг·°C)"_s,
+               u"c = 168 000 Дж / (2 кг · 20 °C) = 4200 Дж/(кг·°C)"_s,
                u"Відповідь: c = 4200 Дж/(кг·°C)."_s,
-               u"Найближча за питомою теплоємністю речовина в таблиці: Вода — 4200 Дж/(кг·°C)."_s }
+               u"Найближча за питомою теплоємністю речовина в таблиці: вода — 4200 Дж/(кг·°C)."_s }
         << u"HGGGGSHFCCAN"_s;
 
     // What a teacher points out. Negative terms inside a formula stand in brackets.
     QTest::newRow("Q negative: the water cools")
-        << Quantity::Q << Given { 0, 2, 4200, 100, 20 } << 3 << 17 << 6
+        << Quantity::Q << Given { 0, 2, 4200, 100, 20 } << 3
         << QStringList { u"Дано:"_s, u"m = 2 кг"_s, u"t₁ = 100 °C"_s, u"t₂ = 20 °C"_s,
-               u"c = 4200 Дж/(кг·°C) (Вода)"_s, u"Знайти: Q — ?"_s, u"Розв'язання:"_s,
+               u"c = 4200 Дж/(кг·°C) (вода)"_s, u"Знайти: Q — ?"_s, u"Розв'язання:"_s,
                u"Q = c·m·(t₂ − t₁)"_s, u"t₂ − t₁ = 20 °C − 100 °C = −80 °C"_s,
-               u"Q = 4200 Дж/(кг·°C) · 2 кг · (−80 °C) = −672\u00A0000 Дж"_s,
-               u"Відповідь: Q = −672\u00A0000 Дж = −672 кДж."_s,
-               u"Кількість теплоти від'ємна: тіло не отримує теплоту, а віддає її, тобто "
-               u"охолоджується."_s }
+               u"Q = 4200 Дж/(кг·°C) · 2 кг · (−80 °C) = −672 000 Дж"_s,
+               u"Відповідь: Q = −672 000 Дж."_s,
+               u"Кількість теплоти від'ємна: тіло не отримує теплоту, а віддає її, тобто охолоджується."_s }
         << u"HGGGGSHFCCAR"_s;
     QTest::newRow("t1 with heat given away")
-        << Quantity::t1 << Given { -46000, 1, 460, 0, -15.5 } << 22 << 17 << 2
-        << QStringList { u"Дано:"_s, u"Q = −46\u00A0000 Дж"_s, u"m = 1 кг"_s, u"t₂ = −15,5 °C"_s,
-               u"c = 460 Дж/(кг·°C) (Сталь)"_s, u"Знайти: t₁ — ?"_s, u"Розв'язання:"_s,
-               u"t₁ = t₂ − Q / (c·m)"_s,
-               u"t₁ = −15,5 °C − (−46\u00A0000 Дж) / (460 Дж/(кг·°C) · 1 кг) = −15,5 °C − "
-               u"(−100 °C) = 84,5 °C"_s,
+        << Quantity::t1 << Given { -46000, 1, 460, 0, -15.5 } << 22
+        << QStringList { u"Дано:"_s, u"Q = −46 000 Дж"_s, u"m = 1 кг"_s, u"t₂ = −15,5 °C"_s,
+               u"c = 460 Дж/(кг·°C) (сталь)"_s, u"Знайти: t₁ — ?"_s, u"Розв'язання:"_s,
+               u"Q = c·m·(t₂ − t₁), звідки t₂ − t₁ = Q / (c·m)"_s,
+               u"t₂ − t₁ = −46 000 Дж / (460 Дж/(кг·°C) · 1 кг) = −100 °C"_s,
+               u"t₁ = t₂ − (t₂ − t₁) = −15,5 °C − (−100 °C) = 84,5 °C"_s,
                u"Відповідь: t₁ = 84,5 °C."_s,
-               u"Кількість теплоти від'ємна: тіло не отримує теплоту, а віддає її, тобто "
-               u"охолоджується."_s }
-        << u"HGGGGSHFCAR"_s;
+               u"Кількість теплоти від'ємна: тіло не отримує теплоту, а віддає її, тобто охолоджується."_s }
+        << u"HGGGGSHFCCAR"_s;
     QTest::newRow("t1 below absolute zero")
-        << Quantity::t1 << Given { 460000, 1, 460, 0, 20 } << 7 << 17 << 2
-        << QStringList { u"Дано:"_s, u"Q = 460\u00A0000 Дж"_s, u"m = 1 кг"_s, u"t₂ = 20 °C"_s,
-               u"c = 460 Дж/(кг·°C) (Залізо)"_s, u"Знайти: t₁ — ?"_s, u"Розв'язання:"_s,
-               u"t₁ = t₂ − Q / (c·m)"_s,
-               u"t₁ = 20 °C − 460\u00A0000 Дж / (460 Дж/(кг·°C) · 1 кг) = 20 °C − 1000 °C = "
-               u"−980 °C"_s,
-               u"Відповідь: t₁ = −980 °C."_s,
-               u"Температура не може бути нижчою за абсолютний нуль (−273,15 °C): перевірте "
-               u"умову задачі."_s }
-        << u"HGGGGSHFCAR"_s;
+        << Quantity::t1 << Given { 460000, 1, 460, 0, 20 } << 7
+        << QStringList { u"Дано:"_s, u"Q = 460 000 Дж"_s, u"m = 1 кг"_s, u"t₂ = 20 °C"_s,
+               u"c = 460 Дж/(кг·°C) (залізо)"_s, u"Знайти: t₁ — ?"_s, u"Розв'язання:"_s,
+               u"Q = c·m·(t₂ − t₁), звідки t₂ − t₁ = Q / (c·m)"_s,
+               u"t₂ − t₁ = 460 000 Дж / (460 Дж/(кг·°C) · 1 кг) = 1000 °C"_s,
+               u"t₁ = t₂ − (t₂ − t₁) = 20 °C − 1000 °C = −980 °C"_s,
+               u"Відповідь: за таких умов задача не має розв'язку: температура не може бути нижчою за абсолютний нуль (−273,15 °C)."_s }
+        << u"HGGGGSHFCCA"_s;
     QTest::newRow("m negative")
-        << Quantity::m << Given { -8400, 0, 4200, 20, 21 } << 3 << 17 << 6
+        << Quantity::m << Given { -8400, 0, 4200, 20, 21 } << 3
         << QStringList { u"Дано:"_s, u"Q = −8400 Дж"_s, u"t₁ = 20 °C"_s, u"t₂ = 21 °C"_s,
-               u"c = 4200 Дж/(кг·°C) (Вода)"_s, u"Знайти: m — ?"_s, u"Розв'язання:"_s,
-               u"m = Q / (c·(t₂ − t₁))"_s, u"t₂ − t₁ = 21 °C − 20 °C = 1 °C"_s,
-               u"m = −8400 Дж / (4200 Дж/(кг·°C) · 1 °C) = −2 кг"_s, u"Відповідь: m = −2 кг."_s,
-               u"Маса не може бути від'ємною: перевірте знаки в умові задачі."_s }
+               u"c = 4200 Дж/(кг·°C) (вода)"_s, u"Знайти: m — ?"_s, u"Розв'язання:"_s,
+               u"Q = c·m·(t₂ − t₁), звідки m = Q / (c·(t₂ − t₁))"_s,
+               u"t₂ − t₁ = 21 °C − 20 °C = 1 °C"_s,
+               u"m = −8400 Дж / (4200 Дж/(кг·°C) · 1 °C) = −2 кг"_s,
+               u"Відповідь: за таких умов задача не має розв'язку: маса тіла може бути лише додатною."_s,
+               u"Тіло нагрівається (t₂ > t₁) і отримує теплоту, тож кількість теплоти Q має бути додатною."_s }
         << u"HGGGGSHFCCAR"_s;
 
     // The substances nearest to a computed c.
     QTest::newRow("c of 460: three substances alike")
-        << Quantity::c << Given { 9200, 1, 0, 20, 40 } << None << 9 << 2
+        << Quantity::c << Given { 9200, 1, 0, 20, 40 } << None
         << QStringList { u"Дано:"_s, u"Q = 9200 Дж"_s, u"m = 1 кг"_s, u"t₁ = 20 °C"_s,
-               u"t₂ = 40 °C"_s, u"Знайти: c — ?"_s, u"Розв'язання:"_s, u"c = Q / (m·(t₂ − t₁))"_s,
+               u"t₂ = 40 °C"_s, u"Знайти: c — ?"_s, u"Розв'язання:"_s,
+               u"Q = c·m·(t₂ − t₁), звідки c = Q / (m·(t₂ − t₁))"_s,
                u"t₂ − t₁ = 40 °C − 20 °C = 20 °C"_s,
                u"c = 9200 Дж / (1 кг · 20 °C) = 460 Дж/(кг·°C)"_s,
                u"Відповідь: c = 460 Дж/(кг·°C)."_s,
-               u"Найближчі за питомою теплоємністю речовини в таблиці: Залізо, Нікель, Сталь — "
-               u"460 Дж/(кг·°C)."_s }
+               u"Найближчі за питомою теплоємністю речовини в таблиці: залізо, нікель, сталь — 460 Дж/(кг·°C)."_s }
         << u"HGGGGSHFCCAN"_s;
     QTest::newRow("c of 378: as near below as above; a negative mass")
-        << Quantity::c << Given { 756, -1, 0, 22, 20 } << None << 9 << 2
+        << Quantity::c << Given { 756, -1, 0, 22, 20 } << None
         << QStringList { u"Дано:"_s, u"Q = 756 Дж"_s, u"m = −1 кг"_s, u"t₁ = 22 °C"_s,
-               u"t₂ = 20 °C"_s, u"Знайти: c — ?"_s, u"Розв'язання:"_s, u"c = Q / (m·(t₂ − t₁))"_s,
+               u"t₂ = 20 °C"_s, u"Знайти: c — ?"_s, u"Розв'язання:"_s,
+               u"Q = c·m·(t₂ − t₁), звідки c = Q / (m·(t₂ − t₁))"_s,
                u"t₂ − t₁ = 20 °C − 22 °C = −2 °C"_s,
                u"c = 756 Дж / ((−1 кг) · (−2 °C)) = 378 Дж/(кг·°C)"_s,
                u"Відповідь: c = 378 Дж/(кг·°C)."_s,
-               u"Найближчі за питомою теплоємністю речовини в таблиці: Латунь, Цинк — "
-               u"376 Дж/(кг·°C); Мідь — 380 Дж/(кг·°C)."_s,
-               u"Маса не може бути від'ємною: перевірте знаки в умові задачі."_s }
+               u"Найближчі за питомою теплоємністю речовини в таблиці: латунь, цинк — 376 Дж/(кг·°C); мідь — 380 Дж/(кг·°C)."_s,
+               u"Маса тіла може бути лише додатною: перевірте знаки в умові задачі."_s }
         << u"HGGGGSHFCCANR"_s;
     QTest::newRow("c far from every substance")
-        << Quantity::c << Given { 40000, 2, 0, 0, 1 } << None << 9 << 2
-        << QStringList { u"Дано:"_s, u"Q = 40\u00A0000 Дж"_s, u"m = 2 кг"_s, u"t₁ = 0 °C"_s,
-               u"t₂ = 1 °C"_s, u"Знайти: c — ?"_s, u"Розв'язання:"_s, u"c = Q / (m·(t₂ − t₁))"_s,
+        << Quantity::c << Given { 40000, 2, 0, 0, 1 } << None
+        << QStringList { u"Дано:"_s, u"Q = 40 000 Дж"_s, u"m = 2 кг"_s, u"t₁ = 0 °C"_s,
+               u"t₂ = 1 °C"_s, u"Знайти: c — ?"_s, u"Розв'язання:"_s,
+               u"Q = c·m·(t₂ − t₁), звідки c = Q / (m·(t₂ − t₁))"_s,
                u"t₂ − t₁ = 1 °C − 0 °C = 1 °C"_s,
-               u"c = 40\u00A0000 Дж / (2 кг · 1 °C) = 20\u00A0000 Дж/(кг·°C)"_s,
-               u"Відповідь: c = 20\u00A0000 Дж/(кг·°C)."_s,
+               u"c = 40 000 Дж / (2 кг · 1 °C) = 20 000 Дж/(кг·°C)"_s,
+               u"Відповідь: c = 20 000 Дж/(кг·°C)."_s,
                u"У таблиці немає речовини з такою питомою теплоємністю."_s }
         << u"HGGGGSHFCCAN"_s;
 
     // Large and rounded numbers.
     QTest::newRow("Q in exponent form and megajoules")
-        << Quantity::Q << Given { 0, 5000, 4200, 20, 100 } << 3 << 17 << 6
+        << Quantity::Q << Given { 0, 5000, 4200, 20, 100 } << 3
         << QStringList { u"Дано:"_s, u"m = 5000 кг"_s, u"t₁ = 20 °C"_s, u"t₂ = 100 °C"_s,
-               u"c = 4200 Дж/(кг·°C) (Вода)"_s, u"Знайти: Q — ?"_s, u"Розв'язання:"_s,
+               u"c = 4200 Дж/(кг·°C) (вода)"_s, u"Знайти: Q — ?"_s, u"Розв'язання:"_s,
                u"Q = c·m·(t₂ − t₁)"_s, u"t₂ − t₁ = 100 °C − 20 °C = 80 °C"_s,
                u"Q = 4200 Дж/(кг·°C) · 5000 кг · 80 °C = 1,68·10⁹ Дж"_s,
                u"Відповідь: Q = 1,68·10⁹ Дж = 1680 МДж."_s }
         << u"HGGGGSHFCCA"_s;
     QTest::newRow("t2 rounded, from below zero")
-        << Quantity::t2 << Given { 1000, 0.5, 4200, -10.5, 0 } << 3 << 17 << 2
+        << Quantity::t2 << Given { 1000, 0.5, 4200, -10.5, 0 } << 3
         << QStringList { u"Дано:"_s, u"Q = 1000 Дж"_s, u"m = 0,5 кг"_s, u"t₁ = −10,5 °C"_s,
-               u"c = 4200 Дж/(кг·°C) (Вода)"_s, u"Знайти: t₂ — ?"_s, u"Розв'язання:"_s,
-               u"t₂ = t₁ + Q / (c·m)"_s,
-               u"t₂ = −10,5 °C + 1000 Дж / (4200 Дж/(кг·°C) · 0,5 кг) ≈ −10,5 °C + 0,47619 °C "
-               u"≈ −10,02 °C"_s,
-               u"Відповідь: t₂ ≈ −10,02 °C."_s }
-        << u"HGGGGSHFCA"_s;
+               u"c = 4200 Дж/(кг·°C) (вода)"_s, u"Знайти: t₂ — ?"_s, u"Розв'язання:"_s,
+               u"Q = c·m·(t₂ − t₁), звідки t₂ − t₁ = Q / (c·m)"_s,
+               u"t₂ − t₁ = 1000 Дж / (4200 Дж/(кг·°C) · 0,5 кг) ≈ 0,476 °C"_s,
+               u"t₂ = t₁ + (t₂ − t₁) = −10,5 °C + 0,476 °C ≈ −10 °C"_s,
+               u"Відповідь: t₂ ≈ −10 °C."_s,
+               u"Вода замерзає за температури 0 °C, тож за −10,5 °C питома теплоємність із таблиці вже не годиться."_s }
+        << u"HGGGGSHFCCAR"_s;
     // 20,1 − 20,3 is −0,1999999999999993 in doubles: the page keeps to the decimals.
     QTest::newRow("difference exact in decimals")
-        << Quantity::Q << Given { 0, 0.25, 920, 20.3, 20.1 } << 25 << 17 << 6
+        << Quantity::Q << Given { 0, 0.25, 920, 20.3, 20.1 } << 25
         << QStringList { u"Дано:"_s, u"m = 0,25 кг"_s, u"t₁ = 20,3 °C"_s, u"t₂ = 20,1 °C"_s,
-               u"c = 920 Дж/(кг·°C) (Цегла)"_s, u"Знайти: Q — ?"_s, u"Розв'язання:"_s,
+               u"c = 920 Дж/(кг·°C) (цегла)"_s, u"Знайти: Q — ?"_s, u"Розв'язання:"_s,
                u"Q = c·m·(t₂ − t₁)"_s, u"t₂ − t₁ = 20,1 °C − 20,3 °C = −0,2 °C"_s,
                u"Q = 920 Дж/(кг·°C) · 0,25 кг · (−0,2 °C) = −46 Дж"_s, u"Відповідь: Q = −46 Дж."_s,
-               u"Кількість теплоти від'ємна: тіло не отримує теплоту, а віддає її, тобто "
-               u"охолоджується."_s }
+               u"Кількість теплоти від'ємна: тіло не отримує теплоту, а віддає її, тобто охолоджується."_s }
         << u"HGGGGSHFCCAR"_s;
+    // Rounded as a teacher rounds: three significant figures, the integer part kept.
+    QTest::newRow("m small, in grams too")
+        << Quantity::m << Given { 1000, 0, 4200, 20, 27 } << 3
+        << QStringList { u"Дано:"_s, u"Q = 1000 Дж"_s, u"t₁ = 20 °C"_s, u"t₂ = 27 °C"_s,
+               u"c = 4200 Дж/(кг·°C) (вода)"_s, u"Знайти: m — ?"_s, u"Розв'язання:"_s,
+               u"Q = c·m·(t₂ − t₁), звідки m = Q / (c·(t₂ − t₁))"_s,
+               u"t₂ − t₁ = 27 °C − 20 °C = 7 °C"_s,
+               u"m = 1000 Дж / (4200 Дж/(кг·°C) · 7 °C) ≈ 0,034 кг"_s,
+               u"Відповідь: m ≈ 0,034 кг = 34 г."_s }
+        << u"HGGGGSHFCCA"_s;
+    QTest::newRow("Q of five digits, three in kilojoules")
+        << Quantity::Q << Given { 0, 0.35, 2130, 20, 55 } << 4
+        << QStringList { u"Дано:"_s, u"m = 0,35 кг"_s, u"t₁ = 20 °C"_s, u"t₂ = 55 °C"_s,
+               u"c = 2130 Дж/(кг·°C) (гас)"_s, u"Знайти: Q — ?"_s, u"Розв'язання:"_s,
+               u"Q = c·m·(t₂ − t₁)"_s, u"t₂ − t₁ = 55 °C − 20 °C = 35 °C"_s,
+               u"Q = 2130 Дж/(кг·°C) · 0,35 кг · 35 °C ≈ 26 093 Дж"_s,
+               u"Відповідь: Q ≈ 26 093 Дж ≈ 26,1 кДж."_s }
+        << u"HGGGGSHFCCA"_s;
+    QTest::newRow("t2 to three figures")
+        << Quantity::t2 << Given { 500, 0.15, 4200, 20, 0 } << 3
+        << QStringList { u"Дано:"_s, u"Q = 500 Дж"_s, u"m = 0,15 кг"_s, u"t₁ = 20 °C"_s,
+               u"c = 4200 Дж/(кг·°C) (вода)"_s, u"Знайти: t₂ — ?"_s, u"Розв'язання:"_s,
+               u"Q = c·m·(t₂ − t₁), звідки t₂ − t₁ = Q / (c·m)"_s,
+               u"t₂ − t₁ = 500 Дж / (4200 Дж/(кг·°C) · 0,15 кг) ≈ 0,794 °C"_s,
+               u"t₂ = t₁ + (t₂ − t₁) = 20 °C + 0,794 °C ≈ 20,8 °C"_s,
+               u"Відповідь: t₂ ≈ 20,8 °C."_s }
+        << u"HGGGGSHFCCA"_s;
+    // What cannot be: answered so, with the reason; no substance beside an impossible c.
+    QTest::newRow("c negative: heat given off while heated")
+        << Quantity::c << Given { -8400, 2, 0, 20, 21 } << None
+        << QStringList { u"Дано:"_s, u"Q = −8400 Дж"_s, u"m = 2 кг"_s, u"t₁ = 20 °C"_s,
+               u"t₂ = 21 °C"_s, u"Знайти: c — ?"_s, u"Розв'язання:"_s,
+               u"Q = c·m·(t₂ − t₁), звідки c = Q / (m·(t₂ − t₁))"_s,
+               u"t₂ − t₁ = 21 °C − 20 °C = 1 °C"_s,
+               u"c = −8400 Дж / (2 кг · 1 °C) = −4200 Дж/(кг·°C)"_s,
+               u"Відповідь: за таких умов задача не має розв'язку: питома теплоємність може бути лише додатною."_s,
+               u"Тіло нагрівається (t₂ > t₁) і отримує теплоту, тож кількість теплоти Q має бути додатною."_s }
+        << u"HGGGGSHFCCAR"_s;
+    QTest::newRow("c zero")
+        << Quantity::c << Given { 0, 2, 0, 20, 21 } << None
+        << QStringList { u"Дано:"_s, u"Q = 0 Дж"_s, u"m = 2 кг"_s, u"t₁ = 20 °C"_s, u"t₂ = 21 °C"_s,
+               u"Знайти: c — ?"_s, u"Розв'язання:"_s,
+               u"Q = c·m·(t₂ − t₁), звідки c = Q / (m·(t₂ − t₁))"_s,
+               u"t₂ − t₁ = 21 °C − 20 °C = 1 °C"_s, u"c = 0 Дж / (2 кг · 1 °C) = 0 Дж/(кг·°C)"_s,
+               u"Відповідь: за таких умов задача не має розв'язку: питома теплоємність може бути лише додатною."_s }
+        << u"HGGGGSHFCCA"_s;
+    QTest::newRow("m negative: a cooling with a positive Q")
+        << Quantity::m << Given { 8400, 0, 4200, 21, 20 } << 3
+        << QStringList { u"Дано:"_s, u"Q = 8400 Дж"_s, u"t₁ = 21 °C"_s, u"t₂ = 20 °C"_s,
+               u"c = 4200 Дж/(кг·°C) (вода)"_s, u"Знайти: m — ?"_s, u"Розв'язання:"_s,
+               u"Q = c·m·(t₂ − t₁), звідки m = Q / (c·(t₂ − t₁))"_s,
+               u"t₂ − t₁ = 20 °C − 21 °C = −1 °C"_s,
+               u"m = 8400 Дж / (4200 Дж/(кг·°C) · (−1 °C)) = −2 кг"_s,
+               u"Відповідь: за таких умов задача не має розв'язку: маса тіла може бути лише додатною."_s,
+               u"Тіло охолоджується (t₂ < t₁) і віддає теплоту, тож у формулі Q = c·m·(t₂ − t₁) кількість теплоти від'ємна: Q = −8400 Дж."_s }
+        << u"HGGGGSHFCCAR"_s;
+    // A state the substance is not in at such a temperature.
+    QTest::newRow("water heated to 150 °C")
+        << Quantity::Q << Given { 0, 1, 4200, 20, 150 } << 3
+        << QStringList { u"Дано:"_s, u"m = 1 кг"_s, u"t₁ = 20 °C"_s, u"t₂ = 150 °C"_s,
+               u"c = 4200 Дж/(кг·°C) (вода)"_s, u"Знайти: Q — ?"_s, u"Розв'язання:"_s,
+               u"Q = c·m·(t₂ − t₁)"_s, u"t₂ − t₁ = 150 °C − 20 °C = 130 °C"_s,
+               u"Q = 4200 Дж/(кг·°C) · 1 кг · 130 °C = 546 000 Дж"_s,
+               u"Відповідь: Q = 546 000 Дж = 546 кДж."_s,
+               u"Вода кипить за температури 100 °C, тож за 150 °C питома теплоємність із таблиці вже не годиться."_s }
+        << u"HGGGGSHFCCAR"_s;
+    QTest::newRow("ice at 20 °C")
+        << Quantity::Q << Given { 0, 1, 2100, -10, 20 } << 9
+        << QStringList { u"Дано:"_s, u"m = 1 кг"_s, u"t₁ = −10 °C"_s, u"t₂ = 20 °C"_s,
+               u"c = 2100 Дж/(кг·°C) (лід)"_s, u"Знайти: Q — ?"_s, u"Розв'язання:"_s,
+               u"Q = c·m·(t₂ − t₁)"_s, u"t₂ − t₁ = 20 °C − (−10 °C) = 30 °C"_s,
+               u"Q = 2100 Дж/(кг·°C) · 1 кг · 30 °C = 63 000 Дж"_s,
+               u"Відповідь: Q = 63 000 Дж = 63 кДж."_s,
+               u"Лід тане за температури 0 °C, тож за 20 °C питома теплоємність із таблиці вже не годиться."_s }
+        << u"HGGGGSHFCCAR"_s;
+    QTest::newRow("mercury below its freezing point")
+        << Quantity::t2 << Given { -14000, 1, 140, 0, 0 } << 16
+        << QStringList { u"Дано:"_s, u"Q = −14 000 Дж"_s, u"m = 1 кг"_s, u"t₁ = 0 °C"_s,
+               u"c = 140 Дж/(кг·°C) (ртуть)"_s, u"Знайти: t₂ — ?"_s, u"Розв'язання:"_s,
+               u"Q = c·m·(t₂ − t₁), звідки t₂ − t₁ = Q / (c·m)"_s,
+               u"t₂ − t₁ = −14 000 Дж / (140 Дж/(кг·°C) · 1 кг) = −100 °C"_s,
+               u"t₂ = t₁ + (t₂ − t₁) = 0 °C + (−100 °C) = −100 °C"_s, u"Відповідь: t₂ = −100 °C."_s,
+               u"Кількість теплоти від'ємна: тіло не отримує теплоту, а віддає її, тобто охолоджується."_s,
+               u"Ртуть твердне за температури −39 °C, тож за −100 °C питома теплоємність із таблиці вже не годиться."_s }
+        << u"HGGGGSHFCCARR"_s;
 }
 
 void TestSolution::page()
@@ -229,21 +315,37 @@ void TestSolution::page()
     QFETCH(Quantity, sought);
     QFETCH(Given, given);
     QFETCH(int, substance);
-    QFETCH(int, width);
-    QFETCH(int, decimals);
     QFETCH(QStringList, lines);
     QFETCH(QString, roles);
 
     const physics::Solution solution = physics::Solve(sought, given);
-    const auto page = physics::WorkedSolution(given, solution,
-        substance == None ? std::nullopt : std::optional<std::size_t>(substance),
-        { width, decimals });
+    const auto page = physics::WorkedSolution(
+        given, solution, substance == None ? std::nullopt : std::optional<std::size_t>(substance));
+    // (A no-break space keeps a number with its unit; the table writes it as a space.)
     QStringList texts;
     for (const physics::SolutionLine& line : page)
-        texts << QString::fromStdString(line.text);
+        texts
+            << QString::fromStdString(line.text).replace(QChar(0x00A0), u' ').remove(QChar(0x2060));
     QCOMPARE(texts, lines);
     QCOMPARE(roleLetters(page), roles);
-    QCOMPARE(QString::fromStdString(physics::PlainText(page)), lines.join(u'\n'));
+    // A line never breaks between a number and its unit, and the lines of the working break
+    // only after "=", "≈", a comma or a semicolon (or before the substance's name in
+    // brackets): never inside «20 °C + 80 °C».
+    static const QRegularExpression brokenUnit(u"\\d (°C|Дж|кДж|МДж|кг|г|Дж/)"_s);
+    for (const physics::SolutionLine& line : page) {
+        const QString text = QString::fromStdString(line.text);
+        QVERIFY2(!text.contains(brokenUnit), qPrintable(text));
+        if (line.role != LineRole::Given && line.role != LineRole::Formula
+            && line.role != LineRole::Step)
+            continue;
+        for (qsizetype at = 1; at < text.size(); ++at)
+            if (text[at] == u' ' && !text.mid(at - 1).startsWith(u") ("_s))
+                QVERIFY2(u"=≈,;"_s.contains(text[at - 1]), qPrintable(text.left(at + 1)));
+    }
+    QCOMPARE(QString::fromStdString(physics::PlainText(page))
+                 .replace(QChar(0x00A0), u' ')
+                 .remove(QChar(0x2060)),
+        lines.join(u'\n'));
 }
 
 void TestSolution::number_data()

@@ -36,6 +36,24 @@ bool partOfAnother(const QWidget* widget)
     return widget->inherits("QScrollBar") || widget->inherits("QTableCornerButton")
         || widget->objectName().startsWith(QLatin1String("qt_"));
 }
+// Every window built, and the dialogs they own, each a window of its own.
+QList<controls::Form*> everyWindow()
+{
+    QList<controls::Form*> windows;
+    for (controls::Form* form : uitest::windows().built()) {
+        windows << form;
+        for (controls::Form* owned : form->findChildren<controls::Form*>())
+            windows << owned;
+    }
+    return windows;
+}
+
+// Whether the widget is in the window itself, not in a window it owns.
+bool ofWindow(const QWidget* widget, const controls::Form* form)
+{
+    return widget->window() == form;
+}
+
 // What a screen reader finds in a window, depth first from the window, children in order.
 struct Node {
     QAccessibleInterface* interface;
@@ -103,8 +121,10 @@ void AccessibilityTest::initTestCase()
 void AccessibilityTest::everyControlHasAUkrainianName()
 {
     QStringList unnamed;
-    for (controls::Form* form : uitest::windows().built()) {
+    for (controls::Form* form : everyWindow()) {
         for (QWidget* widget : form->findChildren<QWidget*>()) {
+            if (!ofWindow(widget, form))
+                continue;
             const bool control = qobject_cast<QAbstractButton*>(widget)
                 || qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget);
             const bool focusable = widget->focusPolicy() != Qt::NoFocus;
@@ -127,9 +147,9 @@ void AccessibilityTest::fieldsAreDescribed()
 {
     // Entry fields say what to type and in which unit.
     QStringList undescribed;
-    for (controls::Form* form : uitest::windows().built()) {
+    for (controls::Form* form : everyWindow()) {
         for (QLineEdit* edit : form->findChildren<QLineEdit*>()) {
-            if (partOfAnother(edit))
+            if (partOfAnother(edit) || !ofWindow(edit, form))
                 continue;
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
             if (!accessible || !isUkrainian(accessible->text(QAccessible::Description)))
@@ -145,7 +165,7 @@ void AccessibilityTest::windowsAreFramesOrDialogs()
 {
     // A screen reader announces a frame or a dialog by its caption as it comes up; the main
     // window and the magic triangle are frames, the tool windows dialogs.
-    for (controls::Form* form : uitest::windows().built()) {
+    for (controls::Form* form : everyWindow()) {
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form);
         QVERIFY(window);
         const QAccessible::Role expected
@@ -167,7 +187,7 @@ void AccessibilityTest::noLabelIsReadAsALoneGlyph()
     // specific heat is the Latin c wherever it stands as a symbol, never the Cyrillic с.
     static const QRegularExpression cyrillicEs(u"(?<!\\p{L})\u0441(?!\\p{L})"_s);
     QStringList faults;
-    for (controls::Form* form : uitest::windows().built()) {
+    for (controls::Form* form : everyWindow()) {
         for (const Node& node : tree(form)) {
             const QString text = name(node);
             if (node.interface->role() == QAccessible::StaticText && text.trimmed().size() == 1)
@@ -185,11 +205,13 @@ void AccessibilityTest::everyLabelIsReadOnce()
 {
     // Each label is in the tree, or read through one that is, never both and never neither.
     QStringList faults;
-    for (controls::Form* form : uitest::windows().built()) {
+    for (controls::Form* form : everyWindow()) {
         QList<const QObject*> read;
         for (const Node& node : tree(form))
             read << node.interface->object();
         for (const controls::Label* label : form->findChildren<controls::Label*>()) {
+            if (!ofWindow(label, form))
+                continue;
             const controls::Label* reader = label->readBy();
             if (read.contains(label) == bool(reader) || (reader && !read.contains(reader)))
                 faults << u"%1.%2 «%3»"_s.arg(
@@ -211,7 +233,7 @@ void AccessibilityTest::drawnTextsAreReadWhole_data()
     } rows[] = {
         { u"Form1",
             u"Тіло масою m, виготовлене з деякого матеріалу, теплоємністю c, нагрівається від "
-            u"температури t₁ до температури t₂. Кількість теплоти, що виділяється під час "
+            u"температури t₁ до температури t₂. Кількість теплоти, що поглинається під час "
             u"нагрівання, дорівнює Q." },
         { u"Form2", u"t₁ — початкову температуру тіла" },
         { u"Form2", u"c — питому теплоємність тіла" },
@@ -292,28 +314,31 @@ void AccessibilityTest::picturesAreNamed()
 void AccessibilityTest::pickerIsNamedForWhatItHolds()
 {
     // The picker and the entry inside it are named «Назва речовини» whatever substance is in
-    // it; the substance is the picker's value.
+    // it (the heat balance's two by their bodies); the substance is the picker's value.
     int pickers = 0;
     for (controls::Form* form : uitest::windows().built()) {
-        for (QComboBox* picker : form->findChildren<QComboBox*>()) {
+        for (controls::Picker* picker : form->findChildren<controls::Picker*>()) {
             ++pickers;
+            const QString name = form->objectName() != u"HeatBalance"_s ? u"Назва речовини"_s
+                : picker->objectName() == u"Substance1"_s ? u"Речовина першого тіла"_s
+                                                          : u"Речовина другого тіла"_s;
             const int before = picker->currentIndex();
             picker->setCurrentIndex(0);
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(picker);
             QCOMPARE(accessible->role(), QAccessible::ComboBox);
-            QCOMPARE(accessible->text(QAccessible::Name), u"Назва речовини"_s);
+            QCOMPARE(accessible->text(QAccessible::Name), name);
             QCOMPARE(accessible->text(QAccessible::Value), picker->itemText(0));
             QAccessibleInterface* entry = accessible->focusChild();
             QVERIFY(entry);
             QCOMPARE(entry->object(), picker->lineEdit());
-            QCOMPARE(entry->text(QAccessible::Name), u"Назва речовини"_s);
+            QCOMPARE(entry->text(QAccessible::Name), name);
             QVERIFY(isUkrainian(entry->text(QAccessible::Description)));
             QCOMPARE(accessible->indexOfChild(entry), 1);
             QCOMPARE(entry->parent()->object(), picker);
             picker->setCurrentIndex(before);
         }
     }
-    QCOMPARE(pickers, 4);
+    QCOMPARE(pickers, 6);
 }
 
 void AccessibilityTest::resultFieldsSayTheyAreResults_data()

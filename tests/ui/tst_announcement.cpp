@@ -76,6 +76,7 @@ private slots:
     void sameResultIsSaidAgain();
     void failureSaysNothing();
     void announcerIsANotification();
+    void notificationIsSaidAlone();
 };
 
 void AnnouncementTest::resultIsSaid_data()
@@ -121,7 +122,8 @@ void AnnouncementTest::resultIsSaid()
     const Listener listener;
     calculate(window, entries, substance);
     QCOMPARE(watch.boxes().size(), 0);
-    QCOMPARE(listener.notifications(), QStringList { said });
+    // Said with how to open the working.
+    QCOMPARE(listener.notifications(), QStringList { said + u". Розв'язання — F2"_s });
     // The pupil's focus is left where it was.
     QCOMPARE(QApplication::focusWidget(), focused);
 }
@@ -165,6 +167,24 @@ void AnnouncementTest::announcerIsANotification()
     QVERIFY(accessible);
     QCOMPARE(accessible->role(), QAccessible::Notification);
     QCOMPARE(accessible->text(QAccessible::Name), u"Q = 1 Дж"_s);
+}
+
+void AnnouncementTest::notificationIsSaidAlone()
+{
+    // A screen reader says a notification inside a dialog after the dialog's name and its
+    // labels (a solver's heading and formula, the practice task): the notification is the
+    // application's, as a desktop notification is, and no window lists it as its own.
+    for (const char* name : { "Form4", "Form7" }) {
+        controls::Form* window = uitest::form(QString::fromLatin1(name));
+        auto* announcer = window->findChild<controls::Announcer*>();
+        QVERIFY(announcer);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(announcer);
+        QCOMPARE(accessible->parent()->object(), QCoreApplication::instance());
+        QAccessibleInterface* client = QAccessible::queryAccessibleInterface(window->client());
+        for (int index = 0; index < client->childCount(); ++index)
+            QVERIFY(client->child(index)->role() != QAccessible::Notification);
+        QCOMPARE(client->indexOfChild(accessible), -1);
+    }
 }
 
 TALMERA_UI_TEST_MAIN(AnnouncementTest)

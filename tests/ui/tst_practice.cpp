@@ -4,13 +4,18 @@
 #include "uitest.h"
 
 #include "controls/announcer.h"
-#include "controls/printing.h"
 #include "controls/widgets.h"
+#include "printing/printing.h"
 #include "windows/practice_window.h"
 #include "windows/solution_window.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,7 +60,50 @@ double wrongAnswer(const physics::PracticeTask& task)
     return task.answer + std::fabs(task.answer) * 0.37 + 11;
 }
 
-QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QComboBox* topicPicker() { return practice()->findChild<QComboBox*>(u"PracticeTopic"_s); }
+QCheckBox* ownLookUp() { return practice()->findChild<QCheckBox*>(u"OwnLookUp"_s); }
+
+// Chooses a topic in the picker as the pupil does, by its words.
+void chooseTopic(const QString& name)
+{
+    QComboBox* picker = topicPicker();
+    const int row = picker->findText(name);
+    QVERIFY2(row >= 0, qPrintable(name));
+    picker->setCurrentIndex(row);
+    emit picker->activated(row);
+}
+
+// What a screen reader is told, in order: each notification as it appears ("said: …") and each
+// move of the focus ("focus: NAME").
+class Heard : public QObject {
+public:
+    Heard()
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now)
+                heard << u"focus: "_s + now->objectName();
+        });
+    }
+    ~Heard() override { QCoreApplication::instance()->removeEventFilter(this); }
+    QStringList heard;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(watched);
+            if (seen && seen->role() == QAccessible::Notification)
+                heard << u"said: "_s + seen->text(QAccessible::Name);
+        }
+        return false;
+    }
+};
 
 // The height of the first word on a PDF file's first page, in points, as pdftotext measures
 // it; 0 where it cannot be read.
@@ -79,8 +127,15 @@ private slots:
     void commandOpensTheWindowBuiltThen();
     void aSitting();
     void everyTaskFitsItsBox();
+    void spokenAsThePupilMoves();
     void slipsGetTheErrorBox_data();
     void slipsGetTheErrorBox();
+    void theProgramsMinusReadsBack();
+    void topicsEachWithItsTally();
+    void capacityUnderTheTask();
+    void everyVerdictFitsItsBox();
+    void pastedAnswerTooLongIsRefused();
+    void verdictGreysOnceTheAnswerChanges();
     void solutionOfTheTaskShown();
     void sheetHasTheAnswersOnItsLastPage();
     void sheetButtonOpensThePrintDialog();
@@ -90,21 +145,31 @@ void PracticeTest::commandOpensTheWindowBuiltThen()
 {
     QVERIFY(!practice()); // nothing built at start-up
     controls::Form* main = uitest::form(u"Form1"_s);
-    // «Файл»: «Запустити», «Перевір себе», «Вихід».
+    // «Файл»: «Запустити», «Теплова рівновага», «Перевір себе», «Вихід».
     QStringList file;
     for (const QAction* command : main->findChild<QMenu*>(u"N1"_s)->actions())
         file << command->objectName();
-    QCOMPARE(file, QStringList({ u"N21"_s, u"N23"_s, u"N6"_s }));
+    QCOMPARE(file, QStringList({ u"N21"_s, u"N24"_s, u"N23"_s, u"N6"_s }));
     main->findChild<QAction*>(u"N23"_s)->trigger();
     QVERIFY(practice());
     QVERIFY(practice()->isVisible());
     QCOMPARE(practice()->windowTitle(), u"Перевір себе"_s);
     QCOMPARE(control("PracticeTask"), fromUtf8(practice()->task().text));
     // The answer's symbol before the field and its unit after it.
-    QCOMPARE(control("AnswerSymbol"),
-        fromUtf8(std::string(physics::SymbolOf(practice()->task().sought))) + u" ="_s);
-    QCOMPARE(
-        control("AnswerUnit"), fromUtf8(std::string(physics::UnitOf(practice()->task().sought))));
+    QCOMPARE(control("AnswerSymbol"), fromUtf8(practice()->task().symbol) + u" ="_s);
+    QCOMPARE(control("AnswerUnit"), fromUtf8(practice()->task().unit));
+    // The topics, heating first; the capacity is shown, the box that hides it not checked.
+    QStringList topics;
+    for (int row = 0; row < topicPicker()->count(); ++row)
+        topics << topicPicker()->itemText(row);
+    QCOMPARE(topics,
+        QStringList({ u"Нагрівання"_s, u"Охолодження"_s, u"На скільки градусів"_s,
+            u"Об'єм рідини"_s, u"Два тіла"_s, u"Порівняння"_s, u"Теплова рівновага"_s,
+            u"Згоряння палива"_s, u"ККД нагрівника"_s, u"Усе разом"_s }));
+    QCOMPARE(topicPicker()->currentIndex(), 0);
+    QCOMPARE(practice()->task().kind, physics::TaskKind::Heating);
+    QVERIFY(!ownLookUp()->isChecked());
+    QCOMPARE(ownLookUp()->text(), u"Шукати c самостійно"_s);
     QCOMPARE(control("PracticeTally"), u"Правильно з першої спроби: 0 з 0"_s);
     QCOMPARE(practice()->focusWidget(), answerField());
 }
@@ -131,7 +196,12 @@ void PracticeTest::aSitting()
     QVERIFY(practice()->task().text != task.text);
     task = practice()->task();
     QCOMPARE(control("PracticeTask"), fromUtf8(task.text));
-    QCOMPARE(practice()->findChild<controls::Announcer*>()->lastSentence(), fromUtf8(task.text));
+    // Said with the task, the old answer cleared, and the capacity under it: «Відповідь: …».
+    const QString said = practice()->findChild<controls::Announcer*>()->lastSentence();
+    QVERIFY2(said.startsWith(fromUtf8(task.text)), qPrintable(said));
+    QVERIFY2(said.contains(u" Відповідь: "_s), qPrintable(said));
+    QVERIFY2(control("CapacityHint").isEmpty() || said.contains(control("CapacityHint")),
+        qPrintable(said));
     QVERIFY(answerField()->text().isEmpty());
     QVERIFY(control("PracticeVerdict").isEmpty());
     answer(typed(task.answer));
@@ -153,39 +223,146 @@ void PracticeTest::aSitting()
 
 void PracticeTest::everyTaskFitsItsBox()
 {
-    // The longest wordings, with the longest names, wrap into the lines the box has room for.
+    // The longest wordings, with the longest names, of every topic wrap into the lines the box
+    // has room for; the capacities under a task into theirs.
     auto* text = practice()->findChild<controls::Label*>(u"PracticeTask"_s);
+    auto* hint = practice()->findChild<QLabel*>(u"CapacityHint"_s);
     auto* next = practice()->findChild<QPushButton*>(u"NextButton"_s);
-    for (int count = 0; count < 500; ++count) {
-        next->click();
-        QVERIFY2(text->textHeight() <= text->height(), qPrintable(text->text()));
+    for (const physics::Topic& topic : physics::Topics) {
+        chooseTopic(fromUtf8(topic.name));
+        for (int count = 0; count < 150; ++count) {
+            next->click();
+            QVERIFY2(text->textHeight() <= text->height(), qPrintable(text->text()));
+            QVERIFY2(
+                hint->heightForWidth(hint->width()) <= hint->height(), qPrintable(hint->text()));
+        }
     }
+    chooseTopic(fromUtf8(physics::Topics.front().name));
+}
+
+void PracticeTest::spokenAsThePupilMoves()
+{
+    const uitest::BoxWatch watch;
+    practice()->open();
+    QTRY_COMPARE(QApplication::activeWindow(), practice());
+    auto* next = practice()->findChild<QPushButton*>(u"NextButton"_s);
+    const auto quantity = [] {
+        return fromUtf8(std::string(physics::Describe(practice()->task().sought).description));
+    };
+    {
+        // A check says the verdict and the tally, not the task again.
+        Heard heard;
+        answer(typed(wrongAnswer(practice()->task())));
+        QCOMPARE(heard.heard,
+            QStringList({ u"said: "_s + control("PracticeVerdict") + u' ' + control("PracticeTally")
+                + u'.' }));
+    }
+    {
+        // The new task, then the answer field, its name and the quantity sought with its unit:
+        // with the task where the old answer is cleared (Orca then passes over the move of the
+        // focus), as the focus comes to the field where it was empty. Each once.
+        next->setFocus();
+        Heard heard;
+        QTest::keyClick(next, Qt::Key_Space);
+        QString field = quantity();
+        field[0] = field[0].toLower();
+        const QString task
+            = (fromUtf8(practice()->task().text) + u' ' + control("CapacityHint")).trimmed();
+        QCOMPARE(heard.heard,
+            QStringList({ u"said: "_s + task + u" Відповідь: "_s + field + u'.',
+                u"focus: PracticeAnswer"_s }));
+        QCOMPARE(answerField()->accessibleDescription(), quantity());
+    }
+    {
+        next->setFocus();
+        Heard heard;
+        QTest::keyClick(next, Qt::Key_Space);
+        QCOMPARE(heard.heard,
+            QStringList({ u"said: "_s
+                    + (fromUtf8(practice()->task().text) + u' ' + control("CapacityHint"))
+                          .trimmed(),
+                u"focus: PracticeAnswer"_s }));
+        QCOMPARE(answerField()->accessibleName(), u"Відповідь"_s);
+        QCOMPARE(answerField()->accessibleDescription(), quantity());
+    }
+    QCOMPARE(watch.boxes().size(), 0);
 }
 
 void PracticeTest::slipsGetTheErrorBox_data()
 {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("said");
-    QTest::newRow("empty") << QString() << u"Не введено значення"_s;
-    QTest::newRow("a word") << u"два"_s << u"Введене значення «два» не є числом."_s;
+    // The box names the answer's quantity («%1»), as it does in the solvers.
+    QTest::newRow("empty") << QString() << u"Не введено значення %1."_s;
+    QTest::newRow("a word") << u"два"_s << u"Введене значення %1 «два» не є числом."_s;
     QTest::newRow("too large") << u"1e999"_s << u"Floating point overflow."_s;
+    QTest::newRow("with its unit")
+        << u"200 г"_s << u"Введіть лише число: одиниця вже стоїть праворуч."_s;
 }
 
 void PracticeTest::slipsGetTheErrorBox()
 {
     QFETCH(QString, entry);
     QFETCH(QString, said);
+    if (said.contains(u"%1"_s))
+        said = said.arg(fromUtf8(std::string(physics::Describe(practice()->task().sought).symbol)));
     const QString tally = control("PracticeTally");
     const QString verdict = control("PracticeVerdict");
     const uitest::BoxWatch watch;
     answer(entry);
     QCOMPARE(watch.boxes().size(), 1);
-    QVERIFY2(watch.boxes().front().text.startsWith(said), qPrintable(watch.boxes().front().text));
+    QCOMPARE(watch.boxes().front().text, said);
     QCOMPARE(watch.boxes().front().parent, u"Practice"_s);
     // Nothing is judged or counted; the focus is back in the field.
     QCOMPARE(control("PracticeTally"), tally);
     QCOMPARE(control("PracticeVerdict"), verdict);
     QCOMPARE(practice()->focusWidget(), answerField());
+}
+
+void PracticeTest::pastedAnswerTooLongIsRefused()
+{
+    // The task's answer written in 40 005 characters: its first 32 767 alone mean a tenth of it.
+    const QString tenth = typed(practice()->task().answer / 10);
+    QString text = tenth.contains(u',') ? tenth : tenth + u',';
+    text += QString(40003 - text.size(), u'0') + u"e1"_s;
+    QCOMPARE(text.size(), 40005);
+    const QString tally = control("PracticeTally");
+    const QString verdict = control("PracticeVerdict");
+    answerField()->clear();
+    answerField()->setFocus();
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(answerField(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(answerField()->text(), text); // nothing cut
+    const uitest::BoxWatch watch;
+    QTest::keyClick(answerField(), Qt::Key_Return);
+    QCOMPARE(watch.boxes().size(), 1);
+    QCOMPARE(watch.boxes().front().text, u"Введене значення задовге: 40\u00A0005 символів."_s);
+    QCOMPARE(watch.boxes().front().parent, u"Practice"_s);
+    // Nothing judged or counted.
+    QCOMPARE(control("PracticeTally"), tally);
+    QCOMPARE(control("PracticeVerdict"), verdict);
+}
+
+void PracticeTest::verdictGreysOnceTheAnswerChanges()
+{
+    auto* verdict = practice()->findChild<QLabel*>(u"PracticeVerdict"_s);
+    const auto colour = [verdict] { return verdict->palette().color(QPalette::WindowText); };
+    const uitest::BoxWatch watch;
+    answer(typed(wrongAnswer(practice()->task())));
+    QVERIFY(control("PracticeVerdict").startsWith(u"Неправильно"_s));
+    QCOMPARE(colour(), QColor(controls::colour::Red));
+    // The next try begins: the verdict is on the answer before it, and says so in grey.
+    uitest::type(answerField(), u"1"_s);
+    QCOMPARE(colour(), QColor(controls::colour::Muted));
+    QVERIFY(control("PracticeVerdict").startsWith(u"Неправильно"_s));
+    // A slip in it gets its box beside the grey verdict, not a red one.
+    answer(u"два"_s);
+    QCOMPARE(watch.boxes().size(), 1);
+    QCOMPARE(colour(), QColor(controls::colour::Muted));
+    // A checked answer has its verdict in colour again.
+    answer(typed(practice()->task().answer));
+    QVERIFY(control("PracticeVerdict").startsWith(u"Правильно"_s));
+    QCOMPARE(colour(), QColor(controls::colour::Green));
 }
 
 void PracticeTest::solutionOfTheTaskShown()
@@ -197,14 +374,15 @@ void PracticeTest::solutionOfTheTaskShown()
     QVERIFY(page && page->isVisible());
     const QStringList lines = page->plainText().split(u'\n');
     QCOMPARE(lines.front(), u"Дано:"_s);
-    QVERIFY(lines.contains(
-        u"Знайти: "_s + fromUtf8(std::string(physics::SymbolOf(task.sought))) + u" — ?"_s));
-    // Each value given in another unit on its own line, with its conversion.
-    for (const physics::Stated& stated : task.stated) {
-        const QString given = fromUtf8(std::string(physics::SymbolOf(stated.quantity))) + u" = "_s
-            + fromUtf8(stated.text) + u" = "_s;
+    QVERIFY(lines.contains(u"Знайти: "_s + fromUtf8(task.symbol) + u" — ?"_s));
+    // Each value given in another unit in «Дано», with its conversion: "m = 500 г = 0,5 кг".
+    for (const physics::Stated& stated : task.written) {
+        if (!physics::FindUnit(stated.unit))
+            continue;
+        const QString given = fromUtf8(physics::TextbookNumber(stated.number)) + u'\u00A0'
+            + fromUtf8(stated.unit) + u"\u00A0= "_s;
         QVERIFY2(std::any_of(lines.begin(), lines.end(),
-                     [&](const QString& line) { return line.startsWith(given); }),
+                     [&](const QString& line) { return line.contains(given); }),
             qPrintable(page->plainText()));
     }
     const QString answerLine = u"Відповідь: "_s + fromUtf8(physics::AnswerText(task));
@@ -253,8 +431,10 @@ void PracticeTest::sheetHasTheAnswersOnItsLastPage()
     const QString tasks = pages.join(u'\n');
     QVERIFY(!tasks.contains(u"Відповіді"_s));
     // Ten answers, a quantity each; every quantity twice.
-    for (const QString& symbol : { u"Q ="_s, u"m ="_s, u"c ="_s, u"t₁ ="_s, u"t₂ ="_s })
-        QVERIFY2(answers.count(symbol) == 2, qPrintable(answers));
+    // (A rounded answer is written with "≈".)
+    for (const QString& symbol : { u"Q"_s, u"m"_s, u"c"_s, u"t₁"_s, u"t₂"_s })
+        QVERIFY2(answers.count(QRegularExpression(u"\\b"_s + symbol + u" [=≈]"_s)) == 2,
+            qPrintable(answers));
     QVERIFY(answers.contains(u"10. "_s));
     QVERIFY(!answers.contains(u"11. "_s));
     QVERIFY2(tasks.contains(u"Питома теплоємність речовин"_s), qPrintable(tasks));
@@ -278,6 +458,97 @@ void PracticeTest::sheetButtonOpensThePrintDialog()
     uitest::click(practice()->findChild<QPushButton*>(u"SheetButton"_s));
     QCOMPARE(title, u"Друк аркуша задач"_s);
     QVERIFY(boxes.boxes().isEmpty());
+}
+
+void PracticeTest::theProgramsMinusReadsBack()
+{
+    // The answer as the program writes it, copied back with its no-break spaces, and with or
+    // without the minus sign U+2212 the program writes, is read and judged.
+    const uitest::BoxWatch watch;
+    physics::PracticeTask task = practice()->task();
+    QString printed = fromUtf8(physics::AnswerText(task));
+    // "Q = 75 600 Дж = 75,6 кДж": the first value, without its unit.
+    printed = printed.mid(printed.indexOf(QRegularExpression(u"[=≈] "_s)) + 2);
+    printed = printed.left(printed.indexOf(QRegularExpression(u"[\u00A0 ][=≈] "_s)));
+    printed = printed.left(printed.lastIndexOf(u'\u00A0'));
+    const QString magnitude = printed.startsWith(u'\u2212') ? printed.mid(1) : printed;
+    const auto said = [&task](double value) {
+        return physics::IsRight(task, value) ? u"Правильно"_s : u"Неправильно"_s;
+    };
+    answer(u"\u2212"_s + magnitude);
+    QVERIFY2(control("PracticeVerdict").startsWith(said(-std::fabs(task.answer))),
+        qPrintable(control("PracticeVerdict")));
+    answer(magnitude);
+    QVERIFY2(control("PracticeVerdict").startsWith(said(std::fabs(task.answer))),
+        qPrintable(control("PracticeVerdict")));
+    QCOMPARE(watch.boxes().size(), 0);
+}
+
+void PracticeTest::topicsEachWithItsTally()
+{
+    // Each topic sets its own kind of task, and counts its own tasks; coming back to a topic
+    // shows its tally as it was.
+    const uitest::BoxWatch watch;
+    const QString heatingTally = control("PracticeTally");
+    for (std::size_t at = 1; at < physics::Topics.size(); ++at) {
+        const physics::Topic& topic = physics::Topics[at];
+        chooseTopic(fromUtf8(topic.name));
+        QCOMPARE(practice()->topic(), at);
+        QCOMPARE(control("PracticeTally"), u"Правильно з першої спроби: 0 з 0"_s);
+        QVERIFY(physics::Covers(topic, practice()->task().kind));
+        QCOMPARE(control("PracticeTask"), fromUtf8(practice()->task().text));
+        QCOMPARE(control("AnswerSymbol"), fromUtf8(practice()->task().symbol) + u" ="_s);
+        answer(typed(practice()->task().answer));
+        QVERIFY2(control("PracticeVerdict").startsWith(u"Правильно"_s),
+            qPrintable(control("PracticeVerdict")));
+        QCOMPARE(control("PracticeTally"), u"Правильно з першої спроби: 1 з 1"_s);
+    }
+    chooseTopic(u"Нагрівання"_s);
+    QCOMPARE(control("PracticeTally"), heatingTally);
+    QCOMPARE(watch.boxes().size(), 0);
+}
+
+void PracticeTest::capacityUnderTheTask()
+{
+    // Under a task the capacity of the program's table, which the pupil may hide to look it up
+    // alone; a liquid's density stays.
+    chooseTopic(u"Нагрівання"_s);
+    auto* next = practice()->findChild<QPushButton*>(u"NextButton"_s);
+    while (practice()->task().sought == physics::Quantity::c)
+        next->click();
+    QCOMPARE(control("CapacityHint"), fromUtf8(physics::CapacityHint(practice()->task())));
+    QVERIFY(control("CapacityHint").contains(u"за таблицею програми"_s));
+    ownLookUp()->click();
+    QVERIFY(control("CapacityHint").isEmpty());
+    next->click();
+    QVERIFY(ownLookUp()->isChecked());
+    QVERIFY(control("CapacityHint").isEmpty());
+    chooseTopic(u"Об'єм рідини"_s);
+    QVERIFY(control("CapacityHint").startsWith(u"Густина "_s));
+    ownLookUp()->click();
+    QVERIFY(control("CapacityHint").contains(u"за таблицею програми"_s));
+    chooseTopic(u"Нагрівання"_s);
+}
+
+void PracticeTest::everyVerdictFitsItsBox()
+{
+    // The longest verdicts, the slips' of every kind of task, wrap into the verdict's box.
+    auto* verdict = practice()->findChild<QLabel*>(u"PracticeVerdict"_s);
+    for (const physics::KindRow& kind : physics::Kinds)
+        for (const physics::Quantity sought : kind.sought)
+            for (int seed = 0; seed < 40; ++seed) {
+                const physics::PracticeTask task
+                    = physics::TaskGenerator(std::uint64_t(seed)).make(kind.kind, sought);
+                for (const physics::Slip& slip : physics::Slips(task)) {
+                    const QString said = fromUtf8(physics::Verdict(task, slip.value));
+                    QVERIFY2(verdict->fontMetrics()
+                                 .boundingRect(
+                                     QRect(0, 0, verdict->width(), 10000), Qt::TextWordWrap, said)
+                                 .height()
+                            <= verdict->height(),
+                        qPrintable(said));
+                }
+            }
 }
 
 TALMERA_UI_TEST_MAIN(PracticeTest)

@@ -32,14 +32,6 @@ struct Opened : Navigator {
     void open(Window window) override { windows << window; }
 };
 
-void hideAllButTheMainWindow()
-{
-    for (controls::Form* form : uitest::windows().built()) {
-        if (form->objectName() != QLatin1String("Form1"))
-            form->hide();
-    }
-}
-
 } // namespace
 
 class QuestionTest : public QObject {
@@ -54,11 +46,12 @@ private slots:
     void questionComesUpOverAnOpenSolver();
     void firstVisitByKeyboard();
     void letterAndDescriptionActAsTheOption();
+    void aClickOnTheWindowItselfChoosesNothing();
 };
 
 void QuestionTest::initTestCase() { uitest::form(QStringLiteral("Form1"))->open(); }
 
-void QuestionTest::init() { hideAllButTheMainWindow(); }
+void QuestionTest::init() { uitest::hideAllButMain(); }
 
 void QuestionTest::startsHiddenWithNothingChosen()
 {
@@ -114,7 +107,7 @@ void QuestionTest::secondVisitKeepsTheLastChoice()
     askTheQuestion();
     uitest::click(option("RadioButton1"));
     QVERIFY(uitest::form(QStringLiteral("Form3"))->isVisible());
-    hideAllButTheMainWindow();
+    uitest::hideAllButMain();
 
     askTheQuestion();
     QVERIFY(question->isVisible());
@@ -187,6 +180,24 @@ void QuestionTest::letterAndDescriptionActAsTheOption()
     QCOMPARE(
         opened.windows, (QList<Window> { Window::MassSolver, Window::FinalTemperatureSolver }));
     QVERIFY(!question.isVisible());
+}
+
+void QuestionTest::aClickOnTheWindowItselfChoosesNothing()
+{
+    // The window watches its own handle, which is no widget, as well as the options' labels: a
+    // click that reaches the handle is no option's (under the sanitizers, taking the handle for
+    // a widget is caught as a bad cast).
+    Opened opened;
+    QuestionWindow question(opened);
+    question.open();
+    QWindow* handle = question.windowHandle();
+    QVERIFY(handle);
+    const QPointF at(5, 5);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, handle->mapToGlobal(at), Qt::LeftButton,
+        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(handle, &release);
+    QVERIFY(opened.windows.isEmpty());
+    QVERIFY(question.isVisible());
 }
 
 TALMERA_UI_TEST_MAIN(QuestionTest)

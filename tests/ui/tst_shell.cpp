@@ -5,6 +5,7 @@
 
 #include "controls/design.h"
 #include "controls/style.h"
+#include "controls/widgets.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,6 +17,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -34,13 +37,25 @@ QStringList visibleWindows()
     return names;
 }
 
-void hideAllButMain()
-{
-    for (Form* form : uitest::windows().built()) {
-        if (form != mainWindow())
-            form->hide();
+// Runs `seen` at each event of a type, before the event is handled.
+class EventWatch : public QObject {
+public:
+    EventWatch(QEvent::Type type, std::function<void()> seen)
+        : type_(type)
+        , seen_(std::move(seen))
+    {
     }
-}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == type_)
+            seen_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEvent::Type type_;
+    std::function<void()> seen_;
+};
 
 // Runs the event loop as the program does, but gives up after a few seconds instead of
 // hanging; returns whether the loop ended by itself.
@@ -68,6 +83,8 @@ private slots:
     void startUp();
     void hiddenWindowsComeAfterTheFirstPaint();
     void aClickFindsEveryWindowBuilt();
+    void everyWindowIsBuilt();
+    void aTableNamingNoControlStopsTheWindow();
     void icon_data();
     void icon();
     void frames_data();
@@ -118,18 +135,7 @@ void ShellTest::hiddenWindowsComeAfterTheFirstPaint()
     WindowSet fresh;
     QCOMPARE(fresh.built().size(), 1);
     bool builtAtPaint = true;
-    struct PaintWatch : QObject {
-        WindowSet* set;
-        bool* builtAtPaint;
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
-            if (event->type() == QEvent::Paint)
-                *builtAtPaint = set->built().size() > 1;
-            return QObject::eventFilter(watched, event);
-        }
-    } watch;
-    watch.set = &fresh;
-    watch.builtAtPaint = &builtAtPaint;
+    EventWatch watch(QEvent::Paint, [&] { builtAtPaint = fresh.built().size() > 1; });
     fresh.window(Window::Main)->client()->installEventFilter(&watch);
     fresh.start();
     QVERIFY(fresh.window(Window::Main)->isVisible());
@@ -150,23 +156,52 @@ void ShellTest::aClickFindsEveryWindowBuilt()
     // the click is handled.
     QWidget* target = fresh.window(Window::Main)->client();
     bool completeWhenClicked = false;
-    struct ClickWatch : QObject {
-        WindowSet* set;
-        bool* complete;
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
-            if (event->type() == QEvent::MouseButtonPress)
-                *complete = set->complete();
-            return QObject::eventFilter(watched, event);
-        }
-    } watch;
-    watch.set = &fresh;
-    watch.complete = &completeWhenClicked;
+    EventWatch watch(QEvent::MouseButtonPress, [&] { completeWhenClicked = fresh.complete(); });
     target->installEventFilter(&watch);
     QTest::mousePress(target, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseRelease(target, Qt::LeftButton, {}, QPoint(5, 5));
     QVERIFY(completeWhenClicked);
     QCOMPARE(fresh.built().size(), 21);
+}
+
+void ShellTest::everyWindowIsBuilt()
+{
+    // The windows beyond the design are built when first opened: each of them builds from its
+    // tables too.
+    WindowSet fresh;
+    for (int which = 0; which < WindowCount; ++which) {
+        fresh.open(Window(which));
+        QVERIFY(fresh.window(Window(which)));
+        fresh.window(Window(which))->hide();
+    }
+    QCOMPARE(fresh.built().size(), WindowCount);
+}
+
+void ShellTest::aTableNamingNoControlStopsTheWindow()
+{
+    // A fault in a window's tables stops the window being built, in every kind of build, with
+    // the name that is missing; nothing goes on with a null control.
+    using controls::Control;
+    using controls::Kind;
+    const controls::FormDesign design { "Broken", "Зламане", controls::Frame::Tool, { 100, 100 },
+        std::nullopt, controls::colour::SkyBlue };
+    Form form(design);
+    const Control rows[] = {
+        controls::as(1, { Kind::Edit, "Edit1", 0, 0, 50, 20 }),
+    };
+    const controls::Built built = controls::build(form, rows);
+    QCOMPARE(built.get<controls::Edit>(1), form.control<controls::Edit>("Edit1"));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, form.control<controls::Edit>("Edit2"));
+    // A control of another kind than the table says is as much a fault.
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, form.control<controls::Label>("Edit1"));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, built.get<controls::Label>(1));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, built.get<controls::Edit>(2));
+    const Control onNoPanel[] = { { Kind::Label, "Label1", 0, 0, 10, 10, "x",
+        controls::style::normal, nullptr, std::nullopt, "Panel9" } };
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, controls::build(form, onNoPanel));
+    const controls::Reading reading[] = { { "t₁ =", { "Label7" } } };
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, controls::readTogether(form, reading));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, controls::setTabOrder(form, { "Edit1", "Edit5" }));
 }
 
 void ShellTest::icon_data()
@@ -276,7 +311,7 @@ void ShellTest::titleFromFileName()
 
 void ShellTest::openTwiceGivesOneWindowInFront()
 {
-    hideAllButMain();
+    uitest::hideAllButMain();
     uitest::form(u"Form9"_s)->open();
     uitest::form(u"Form10"_s)->open();
     uitest::form(u"Form9"_s)->open();
@@ -287,7 +322,7 @@ void ShellTest::openTwiceGivesOneWindowInFront()
     QCOMPARE(std::count_if(all.begin(), all.end(),
                  [](QWidget* widget) { return widget->objectName() == QLatin1String("Form9"); }),
         1);
-    hideAllButMain();
+    uitest::hideAllButMain();
 }
 
 void ShellTest::movedWindowComesBackWhereItWas()
@@ -443,7 +478,7 @@ void ShellTest::menuCommands_data()
 void ShellTest::menuCommands()
 {
     QFETCH(QString, action);
-    hideAllButMain();
+    uitest::hideAllButMain();
     auto* command = mainWindow()->findChild<QAction*>(action);
     QVERIFY(command);
     QVERIFY(command->shortcut().isEmpty());
@@ -457,13 +492,13 @@ void ShellTest::menuCommands()
     // command wears quotes); the run command opens the question window, the command for the
     // table of capacities a window captioned by what it shows.
     const QString caption = action == u"N21"_s ? u"Питання"_s
-        : action == u"N22"_s ? u"Питома теплоємність речовин"_s
-                             : command->text().remove(u'"');
+        : action == u"N22"_s                   ? u"Довідкові таблиці"_s
+                                               : command->text().remove(u'"');
     QCOMPARE(opened->windowTitle(), caption);
     // Choosing it again brings the same window forward, no second one.
     command->trigger();
     QCOMPARE(visibleWindows(), shown);
-    hideAllButMain();
+    uitest::hideAllButMain();
 }
 
 void ShellTest::runCommandByKeys()
@@ -471,7 +506,7 @@ void ShellTest::runCommandByKeys()
     // F10 opens the first menu at its first item, the run command, and Return runs it; Right
     // goes on to the next menu at its first item. (Alt alone does not reach the menu while a
     // screen reader relays the keys.)
-    hideAllButMain();
+    uitest::hideAllButMain();
     mainWindow()->open();
     QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
     QTest::keyClick(mainWindow(), Qt::Key_F10);
@@ -491,12 +526,12 @@ void ShellTest::runCommandByKeys()
     QTest::keyClick(menu, Qt::Key_Return);
     QVERIFY(!QApplication::activePopupWidget());
     QCOMPARE(visibleWindows(), QStringList({ u"Form1"_s, u"Form2"_s }));
-    hideAllButMain();
+    uitest::hideAllButMain();
 }
 
 void ShellTest::continueButtonAndRunCommand()
 {
-    hideAllButMain();
+    uitest::hideAllButMain();
     uitest::click(uitest::control<QAbstractButton>(u"Form1"_s, u"SpeedButton2"_s));
     QCOMPARE(visibleWindows(), QStringList({ u"Form1"_s, u"Form2"_s }));
     uitest::form(u"Form2"_s)->close();
@@ -531,7 +566,7 @@ void ShellTest::closingMainWindowEndsProgram()
         else
             uitest::click(uitest::control<QAbstractButton>(u"Form1"_s, way));
     }));
-    hideAllButMain();
+    uitest::hideAllButMain();
 }
 
 TALMERA_UI_TEST_MAIN(ShellTest)

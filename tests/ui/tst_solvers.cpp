@@ -9,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QFontMetrics>
 #include <QHash>
 
@@ -95,10 +96,12 @@ class SolversTest : public QObject {
 private slots:
     void startWithNothingPicked_data();
     void startWithNothingPicked();
-    void pickWithTheMouse();
-    void pickWithTheArrowKeys();
-    void pickByTypingTheBeginning();
+    void pickASubstance_data();
+    void pickASubstance();
     void typingNoNameDropsTheSubstance();
+    void pickerTextNamesARow_data();
+    void pickerTextNamesARow();
+    void typedNameWithSpacesIsPicked();
     void calculate_data();
     void calculate();
     void failureChangesNothing_data();
@@ -112,6 +115,8 @@ private slots:
     void enterInTheOpenListPicksARow();
     void fractionBarEndsOverTheBracket();
     void staleResultTurnsGrey();
+    void pastedTextTooLongIsRefused_data();
+    void pastedTextTooLongIsRefused();
     void noControlHidesTheTextOfALabel_data();
     void noControlHidesTheTextOfALabel();
 };
@@ -142,58 +147,52 @@ void SolversTest::startWithNothingPicked()
     QCOMPARE(uitest::control<Edit>(form, u"Edit3"_s)->text(), QString());
 }
 
-void SolversTest::pickWithTheMouse()
+void SolversTest::pickASubstance_data()
 {
-    SolverWindow* solver = solverForm(QStringLiteral("Form4"));
+    // Each way of picking, from water: the row picked, its c in the window and in its field.
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("picked");
+    QTest::newRow("the mouse on Мідь") << u"Form4"_s << u"mouse"_s << 10;
+    QTest::newRow("the down arrow") << u"Form3"_s << u"down"_s << 4;
+    QTest::newRow("the up arrow twice") << u"Form3"_s << u"up up"_s << 1;
+    QTest::newRow("typing the beginning") << u"Form5"_s << u"Мі"_s << 10;
+}
+
+void SolversTest::pickASubstance()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, how);
+    QFETCH(int, picked);
+    SolverWindow* solver = solverForm(form);
     QVERIFY(solver);
     activate(solver);
     Picker* box = picker(solver);
-    box->showPopup();
-    QAbstractItemView* list = box->view();
-    QTRY_VERIFY(list->isVisible());
-    const QModelIndex copper = list->model()->index(10, 0);
-    list->scrollTo(copper);
-    const QPoint where = list->visualRect(copper).center();
-    QTest::mouseMove(list->viewport(), where);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, where);
-    QTRY_VERIFY(!list->isVisible());
-    QCOMPARE(box->currentIndex(), 10);
-    QCOMPARE(box->currentText(), QStringLiteral("Мідь"));
-    QCOMPARE(solver->selectedCapacity(), 380);
-    QCOMPARE(solver->findChild<Edit*>(u"Edit3"_s)->text(), QStringLiteral("380"));
-}
-
-void SolversTest::pickWithTheArrowKeys()
-{
-    SolverWindow* solver = solverForm(QStringLiteral("Form3"));
-    QVERIFY(solver);
-    activate(solver);
     pick(solver, 3); // water
-    picker(solver)->setFocus();
-    QTest::keyClick(picker(solver), Qt::Key_Down);
-    QCOMPARE(picker(solver)->currentText(), QStringLiteral("Гас"));
-    QCOMPARE(solver->selectedCapacity(), 2130);
-    QCOMPARE(solver->findChild<Edit*>(u"Edit3"_s)->text(), QStringLiteral("2130"));
-    QTest::keyClick(picker(solver), Qt::Key_Up);
-    QTest::keyClick(picker(solver), Qt::Key_Up);
-    QCOMPARE(picker(solver)->currentText(), QStringLiteral("Бетон"));
-    QCOMPARE(solver->selectedCapacity(), 880);
-    QCOMPARE(solver->findChild<Edit*>(u"Edit3"_s)->text(), QStringLiteral("880"));
-}
-
-void SolversTest::pickByTypingTheBeginning()
-{
-    SolverWindow* solver = solverForm(QStringLiteral("Form5"));
-    QVERIFY(solver);
-    activate(solver);
-    pick(solver, 3); // water
-    picker(solver)->setFocus();
-    picker(solver)->lineEdit()->selectAll();
-    uitest::type(picker(solver), QStringLiteral("Мі"));
-    QCOMPARE(picker(solver)->currentIndex(), 10);
-    QCOMPARE(picker(solver)->currentText(), QStringLiteral("Мідь"));
-    QCOMPARE(solver->selectedCapacity(), 380);
-    QCOMPARE(solver->findChild<Edit*>(u"Edit3"_s)->text(), QStringLiteral("380"));
+    box->setFocus();
+    if (how == u"mouse"_s) {
+        box->showPopup();
+        QAbstractItemView* list = box->view();
+        QTRY_VERIFY(list->isVisible());
+        const QModelIndex row = list->model()->index(picked, 0);
+        list->scrollTo(row);
+        const QPoint where = list->visualRect(row).center();
+        QTest::mouseMove(list->viewport(), where);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, where);
+        QTRY_VERIFY(!list->isVisible());
+    } else if (how.startsWith(u"up"_s) || how == u"down"_s) {
+        for (const QString& key : how.split(u' '))
+            QTest::keyClick(box, key == u"up"_s ? Qt::Key_Up : Qt::Key_Down);
+    } else {
+        box->lineEdit()->selectAll();
+        uitest::type(box, how);
+    }
+    const physics::tdani& substance = physics::SubstanceTable[std::size_t(picked)];
+    QCOMPARE(box->currentIndex(), picked);
+    QCOMPARE(box->currentText(),
+        QString::fromUtf8(substance.Name.data(), qsizetype(substance.Name.size())));
+    QCOMPARE(solver->selectedCapacity(), substance.C);
+    QCOMPARE(solver->findChild<Edit*>(u"Edit3"_s)->text(), QString::number(substance.C));
 }
 
 void SolversTest::typingNoNameDropsTheSubstance()
@@ -222,6 +221,50 @@ void SolversTest::typingNoNameDropsTheSubstance()
     QTest::keyClick(picker(solver), Qt::Key_Backspace);
     QCOMPARE(solver->selectedCapacity(), 0);
     QCOMPARE(solver->findChild<Edit*>(u"Edit3"_s)->text(), QString());
+}
+
+void SolversTest::pickerTextNamesARow_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("row"); // in a list of «Сталь», «сталь», «Вода»; -1 for none
+    QTest::newRow("a name as listed") << u"Вода"_s << 2;
+    QTest::newRow("spaces around it") << u"  Вода "_s << 2;
+    QTest::newRow("another case") << u"вОДА"_s << 2;
+    QTest::newRow("another case, spaces around") << u" вода  "_s << 2;
+    QTest::newRow("two names in two cases: each as listed") << u"сталь"_s << 1;
+    QTest::newRow("the other of them") << u" Сталь"_s << 0;
+    QTest::newRow("two names in two cases: a third case names neither") << u"СТАЛЬ"_s << -1;
+    QTest::newRow("a space inside") << u"Во да"_s << -1;
+    QTest::newRow("spaces only") << u"   "_s << -1;
+    QTest::newRow("the beginning of a name") << u"Вод"_s << -1;
+}
+
+void SolversTest::pickerTextNamesARow()
+{
+    QFETCH(QString, text);
+    QFETCH(int, row);
+    Picker list(nullptr);
+    list.addItems({ u"Сталь"_s, u"сталь"_s, u"Вода"_s });
+    QCOMPARE(list.rowNamed(text), row);
+    list.setEditText(text);
+    QCOMPARE(list.currentIndex(), row);
+}
+
+void SolversTest::typedNameWithSpacesIsPicked()
+{
+    SolverWindow* solver = solverForm(u"Form4"_s);
+    QVERIFY(solver);
+    activate(solver);
+    fill(solver, { u"Edit1=2"_s, u"Edit4=20"_s, u"Edit5=100"_s });
+    picker(solver)->setFocus();
+    picker(solver)->lineEdit()->selectAll();
+    uitest::type(picker(solver), u" вода "_s);
+    QCOMPARE(picker(solver)->lineEdit()->text(), u" вода "_s); // as the pupil typed it
+    QCOMPARE(picker(solver)->currentIndex(), 3);
+    const uitest::BoxWatch watch;
+    uitest::click(solver->findChild<controls::PictureButton*>(u"SpeedButton1"_s));
+    QCOMPARE(watch.boxes().size(), 0);
+    QCOMPARE(solver->findChild<Edit*>(u"Edit2"_s)->text(), u"    672000.000000"_s);
 }
 
 void SolversTest::calculate_data()
@@ -291,8 +334,10 @@ void SolversTest::failureChangesNothing_data()
     const QString invalid = QStringLiteral("Invalid floating point operation.");
     const QString overflow = QStringLiteral("Floating point overflow.");
     const QString noSubstance = QStringLiteral("Оберіть речовину у списку «Назва речовини».");
-    const auto notANumber
-        = [](const QString& text) { return u"Введене значення «"_s + text + u"» не є числом."_s; };
+    // The field is named, as a forgotten one is.
+    const auto notANumber = [](const QString& symbol, const QString& text) {
+        return u"Введене значення "_s + symbol + u" «"_s + text + u"» не є числом."_s;
+    };
     const auto row = [](const char* name, const char* form, const QString& substance,
                          const QStringList& entries, const QString& message, const QString& reason,
                          const char* focused) {
@@ -310,24 +355,26 @@ void SolversTest::failureChangesNothing_data()
         u"Не введено значення Q."_s, {}, "Edit2");
     // Text with no digit in it, or not a number.
     row("m, a lone minus", "Form3", water, { u"Edit2=-"_s, u"Edit4=20"_s, u"Edit5=100"_s },
-        notANumber(u"-"_s), {}, "Edit2");
+        notANumber(u"Q"_s, u"-"_s), {}, "Edit2");
     row("c, an exponent alone", "Form7", {},
-        { u"Edit2=e5"_s, u"Edit3=1"_s, u"Edit4=20"_s, u"Edit5=30"_s }, notANumber(u"e5"_s), {},
-        "Edit2");
+        { u"Edit2=e5"_s, u"Edit3=1"_s, u"Edit4=20"_s, u"Edit5=30"_s }, notANumber(u"Q"_s, u"e5"_s),
+        {}, "Edit2");
     row("Q, malformed mass", "Form4", water, { u"Edit1=1.5x"_s, u"Edit4=20"_s, u"Edit5=100"_s },
-        notANumber(u"1.5x"_s), {}, "Edit1");
+        notANumber(u"m"_s, u"1.5x"_s), {}, "Edit1");
     row("m, groups of two digits", "Form3", water,
-        { u"Edit2=10 00"_s, u"Edit4=20"_s, u"Edit5=100"_s }, notANumber(u"10 00"_s), {}, "Edit2");
+        { u"Edit2=10 00"_s, u"Edit4=20"_s, u"Edit5=100"_s }, notANumber(u"Q"_s, u"10 00"_s), {},
+        "Edit2");
     // t1 is read before Q: its field is the one to mend first.
     row("m, two malformed entries", "Form3", water,
-        { u"Edit2=сто"_s, u"Edit4=2 0"_s, u"Edit5=100"_s }, notANumber(u"2 0"_s), {}, "Edit4");
+        { u"Edit2=сто"_s, u"Edit4=2 0"_s, u"Edit5=100"_s }, notANumber(u"t₁"_s, u"2 0"_s), {},
+        "Edit4");
     // A pasted text is quoted short, and nothing in it can cut or turn the message.
     row("t1, a pasted page", "Form5", water,
         { u"Edit2=1"_s, u"Edit1=1"_s, u"Edit4="_s + QString(6000, u'x') },
-        notANumber(QString(40, u'x') + u'…'), {}, "Edit4");
+        notANumber(u"t₂"_s, QString(40, u'x') + u'…'), {}, "Edit4");
     row("t2, a NUL and direction marks", "Form6", water,
         { u"Edit2=1"_s, u"Edit1=\u200F1\u202E"_s + QChar(0) + u"2"_s, u"Edit4=1"_s },
-        notANumber(u"\uFFFD1\uFFFD\uFFFD2"_s), {}, "Edit1");
+        notANumber(u"m"_s, u"\uFFFD1\uFFFD\uFFFD2"_s), {}, "Edit1");
     // No substance: entries are read first, then the picker is asked for.
     row("t2, nothing picked", "Form6", {}, { u"Edit2=100"_s, u"Edit1=1"_s, u"Edit4=10"_s },
         noSubstance, {}, "ComboBox1");
@@ -335,24 +382,24 @@ void SolversTest::failureChangesNothing_data()
         { u"Edit2=100"_s, u"Edit1=1"_s, u"Edit4=10"_s }, noSubstance, {}, "ComboBox1");
     row("m, nothing picked and no heat typed", "Form3", {},
         { u"Edit2="_s, u"Edit4=0"_s, u"Edit5=10"_s }, u"Не введено значення Q."_s, {}, "Edit2");
-    // Arithmetic: the reason in Ukrainian, and the focus stays where it was.
+    // Arithmetic: the reason in Ukrainian, and the focus in the first field it names.
     row("m, t2 equal to t1", "Form3", water, { u"Edit2=672000"_s, u"Edit4=20"_s, u"Edit5=20"_s },
         byZero,
         u"Різниця температур t₂ − t₁ дорівнює нулю, а ділити на нуль не можна. Перевірте t₁ і "
         "t₂."_s,
-        "");
+        "Edit4");
     row("m, no heat and t2 equal to t1", "Form3", water,
         { u"Edit2=0"_s, u"Edit4=20"_s, u"Edit5=20"_s }, invalid,
         u"І кількість теплоти Q, і різниця температур t₂ − t₁ дорівнюють нулю, а частка 0 / 0 "
         "не має певного значення. Перевірте t₁ і t₂."_s,
-        "");
+        "Edit4");
     row("t1, no mass", "Form5", water, { u"Edit2=100"_s, u"Edit1=0"_s, u"Edit4=10"_s }, byZero,
-        u"Маса m дорівнює нулю, а ділити на нуль не можна. Перевірте m."_s, "");
+        u"Маса m дорівнює нулю, а ділити на нуль не можна. Перевірте m."_s, "Edit1");
     row("Q, product too large", "Form4", water, { u"Edit1=1"_s, u"Edit4=0"_s, u"Edit5=1e306"_s },
         overflow,
         u"Добуток c·(t₂ − t₁) завеликий: програма обчислює лише з числами до 1,8·10³⁰⁸. "
         "Перевірте введені дані."_s,
-        "");
+        "Edit5");
     row("Q, entry too large", "Form4", water, { u"Edit1=1e400"_s, u"Edit4=1"_s, u"Edit5=2"_s },
         overflow,
         u"Маса m завелика: програма обчислює лише з числами до 1,8·10³⁰⁸. Перевірте введені дані."_s,
@@ -361,7 +408,7 @@ void SolversTest::failureChangesNothing_data()
         { u"Edit2=100"_s, u"Edit3=1"_s, u"Edit4=20"_s, u"Edit5=20"_s }, byZero,
         u"Різниця температур t₂ − t₁ дорівнює нулю, а ділити на нуль не можна. Перевірте t₁ і "
         "t₂."_s,
-        "");
+        "Edit4");
 }
 
 void SolversTest::failureChangesNothing()
@@ -408,6 +455,9 @@ void SolversTest::failureChangesNothing()
         true);
     if (auto* field = qobject_cast<Edit*>(expected); field && !focused.isEmpty())
         QCOMPARE(field->selectedText(), field->text());
+    // A text in the picker that names no substance is selected too: typing replaces it.
+    if (auto* list = qobject_cast<Picker*>(expected))
+        QCOMPARE(list->lineEdit()->selectedText(), list->lineEdit()->text());
 }
 
 void SolversTest::guessNamesTheNearestSubstance()
@@ -582,6 +632,44 @@ void SolversTest::fractionBarEndsOverTheBracket()
     QVERIFY(bar->geometry().right() >= bracket->geometry().right());
 }
 
+void SolversTest::pastedTextTooLongIsRefused_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("message");
+    // 5 kg written in 40 005 characters; cut to what a line edit holds by default, its first
+    // 32 767 characters mean 0,5 kg.
+    QTest::newRow("5 kg in 40 005 characters") << u"0,5"_s + QString(40000, u'0')
+            + u"e1"_s << u"Введене значення задовге: 40\u00A0005 символів."_s;
+    QTest::newRow("a million characters")
+        << QString(1'000'000, u'1') << u"Введене значення задовге: 1\u00A0000\u00A0000 символів."_s;
+}
+
+void SolversTest::pastedTextTooLongIsRefused()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, message);
+    SolverWindow* solver = solverForm(u"Form4"_s);
+    QVERIFY(solver);
+    activate(solver);
+    pick(solver, 3);
+    fill(solver, { u"Edit1="_s, u"Edit4=20"_s, u"Edit5=100"_s });
+    Edit* result = solver->findChild<Edit*>(u"Edit2"_s);
+    result->setText(u"  earlier result"_s);
+    Edit* mass = solver->findChild<Edit*>(u"Edit1"_s);
+    mass->setFocus();
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(mass, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(mass->text().size(), pasted.size()); // nothing cut
+    const uitest::BoxWatch watch;
+    uitest::click(solver->findChild<controls::PictureButton*>(u"SpeedButton1"_s));
+    QCOMPARE(watch.boxes().size(), 1);
+    QCOMPARE(watch.boxes().first().text, message);
+    QCOMPARE(watch.boxes().first().parent, u"Form4"_s);
+    QCOMPARE(result->text(), u"  earlier result"_s); // nothing calculated
+    QCOMPARE(mass->text(), pasted);
+    QCOMPARE(solver->focusWidget(), mass);
+}
+
 void SolversTest::staleResultTurnsGrey()
 {
     SolverWindow* solver = solverForm(u"Form4"_s);
@@ -624,33 +712,7 @@ void SolversTest::noControlHidesTheTextOfALabel()
     controls::Form* window = uitest::form(form);
     QVERIFY(window);
     window->open();
-    const QImage whole = window->client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QStringList hidden;
-    for (Label* label : window->client()->findChildren<Label*>()) {
-        if (label->text().trimmed().isEmpty())
-            continue;
-        const QImage alone = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QRgb background = label->palette().color(QPalette::Window).rgb();
-        const QPoint offset = label->mapTo(window->client(), QPoint(0, 0));
-        int differing = 0;
-        QPoint first;
-        for (int y = 0; y < alone.height(); ++y) {
-            for (int x = 0; x < alone.width(); ++x) {
-                const QRgb ink = alone.pixel(x, y);
-                const QPoint at = offset + QPoint(x, y);
-                if (ink == background || !whole.rect().contains(at))
-                    continue;
-                if (whole.pixel(at) != ink && differing++ == 0)
-                    first = at;
-            }
-        }
-        if (differing > 0)
-            hidden << QStringLiteral("%1 \"%2\": %3 pixels, the first at %4, %5")
-                          .arg(label->objectName(), label->text())
-                          .arg(differing)
-                          .arg(first.x())
-                          .arg(first.y());
-    }
+    const QStringList hidden = uitest::coveredLabels(window);
     if (!hidden.isEmpty())
         QFAIL(qPrintable(QStringLiteral("covered text:\n") + hidden.join(QLatin1Char('\n'))));
 }

@@ -1,23 +1,65 @@
 // SPDX-License-Identifier: MIT
-// The table of specific heat capacities: opened from the menu, built then, read only, sorted by
-// the column whose header is clicked, closed with Escape.
+// The reference tables: opened from the menu, built then; the capacities, the densities of the
+// liquids and the heats of combustion, each from its core table; read only; sorted by the column
+// whose header is clicked or by keys, said to a screen reader; found by typing in any column; a
+// row copied as text; closed with Escape.
 #include "uitest.h"
 
+#include "controls/announcer.h"
+#include "physics/fuels.h"
 #include "physics/substances.h"
+#include "physics/textbook.h"
 #include "windows/substance_table.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTabWidget>
 #include <QTableWidget>
 
 using namespace Qt::StringLiterals;
 
+using Table = SubstanceTableWindow::Table;
+Q_DECLARE_METATYPE(Table)
+
 namespace {
 controls::Form* table() { return uitest::windows().window(Window::Substances); }
+SubstanceTableWindow* tables() { return static_cast<SubstanceTableWindow*>(table()); }
 
 QTableWidget* grid() { return uitest::control<QTableWidget>(u"Substances"_s, u"SubstanceGrid"_s); }
+
+QString said() { return table()->findChild<controls::Announcer*>()->lastSentence(); }
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// A table shown and in its first order, its current cell in the column given, with the focus.
+QTableWidget* shown(Table which, int column)
+{
+    tables()->open();
+    tables()->showTable(which);
+    QTableWidget* view = tables()->grid(which);
+    view->sortItems(0); // the tables list their rows alphabetically at first
+    view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    view->setCurrentCell(0, column);
+    view->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(view, Qt::Key_Shift); // a key that starts no search
+    return view;
+}
+
+QStringList columnOf(const QTableWidget* view, int which)
+{
+    QStringList texts;
+    for (int row = 0; row < view->rowCount(); ++row)
+        texts << view->item(row, which)->text();
+    return texts;
+}
 
 QString designName(std::size_t row)
 {
@@ -64,6 +106,13 @@ private slots:
     void sorting();
     void ukrainianOrder_data();
     void ukrainianOrder();
+    void everyTableFromTheCore_data();
+    void everyTableFromTheCore();
+    void sortByKeys_data();
+    void sortByKeys();
+    void typeAhead_data();
+    void typeAhead();
+    void copyTheRow();
     void escapeCloses();
 };
 
@@ -87,7 +136,8 @@ void SubstancesTest::commandOpensTheTable()
     QCOMPARE(table()->objectName(), u"Substances"_s);
     QVERIFY(table()->isVisible());
     QVERIFY(QTest::qWaitForWindowActive(table()));
-    QCOMPARE(table()->windowTitle(), u"Питома теплоємність речовин"_s);
+    QCOMPARE(table()->windowTitle(), u"Довідкові таблиці"_s);
+    QCOMPARE(tables()->shownTable(), Table::Capacities);
     QCOMPARE(table()->windowType(), Qt::Tool);
     QStringList shown;
     for (controls::Form* form : uitest::windows().built())
@@ -218,6 +268,222 @@ void SubstancesTest::ukrainianOrder()
     QFETCH(QString, second);
     QVERIFY(SubstanceTableWindow::alphabetical(first, second));
     QVERIFY(!SubstanceTableWindow::alphabetical(second, first));
+}
+
+void SubstancesTest::everyTableFromTheCore_data()
+{
+    QTest::addColumn<Table>("which");
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QStringList>("headers");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QList<double>>("values");
+
+    QStringList names;
+    QList<double> values;
+    for (const physics::tdani& substance : physics::SubstanceTable) {
+        names << fromUtf8(substance.Name);
+        values << substance.C;
+    }
+    QTest::newRow("capacities") << Table::Capacities << u"Теплоємність"_s
+                                << u"Питома теплоємність речовин"_s
+                                << QStringList { u"Речовина"_s, u"c, Дж/(кг·°C)"_s } << names
+                                << values;
+    names.clear();
+    values.clear();
+    for (const physics::tdani& substance : physics::SubstanceTable)
+        if (physics::IsLiquid(substance)) {
+            names << fromUtf8(substance.Name);
+            values << substance.density;
+        }
+    QTest::newRow("densities") << Table::Densities << u"Густина рідин"_s << u"Густина рідин"_s
+                               << QStringList { u"Рідина"_s, u"ρ, кг/м³"_s } << names << values;
+    names.clear();
+    values.clear();
+    for (const physics::Fuel& fuel : physics::FuelTable) {
+        names << fromUtf8(fuel.name);
+        values << fuel.q / 1e6;
+    }
+    QTest::newRow("heats of combustion")
+        << Table::Fuels << u"Теплота згоряння"_s << u"Питома теплота згоряння палива"_s
+        << QStringList { u"Паливо"_s, u"q, МДж/кг"_s } << names << values;
+}
+
+void SubstancesTest::everyTableFromTheCore()
+{
+    QFETCH(Table, which);
+    QFETCH(QString, tab);
+    QFETCH(QString, heading);
+    QFETCH(QStringList, headers);
+    QFETCH(QStringList, names);
+    QFETCH(QList<double>, values);
+    tables()->open();
+    auto* tabs = table()->findChild<QTabWidget*>(u"Tables"_s);
+    QCOMPARE(tabs->tabText(int(which)), tab);
+    tabs->setCurrentIndex(int(which));
+    QCOMPARE(table()->findChild<QLabel*>(u"Label1"_s)->text(), heading);
+    QTableWidget* view = shown(which, 0);
+    QVERIFY(view->isVisible());
+    QCOMPARE(view->horizontalHeaderItem(0)->text() + u'|' + view->horizontalHeaderItem(1)->text(),
+        headers.join(u'|'));
+    QCOMPARE(columnOf(view, 0), names);
+    // Each value as a textbook prints it, beside its own name; every row in view.
+    for (int row = 0; row < view->rowCount(); ++row)
+        QCOMPARE(view->item(row, 1)->text(),
+            QString::fromStdString(physics::TextbookNumber(values.at(row))));
+    const int last = view->rowCount() - 1;
+    QVERIFY(view->rowViewportPosition(last) + view->rowHeight(last) <= view->viewport()->height());
+    QVERIFY(!view->accessibleDescription().isEmpty());
+    QVERIFY(view->accessibleDescription().contains(u"Ctrl+S"_s));
+}
+
+void SubstancesTest::sortByKeys_data()
+{
+    QTest::addColumn<Table>("which");
+    QTest::addColumn<int>("column"); // of the current cell
+    QTest::addColumn<QString>("first"); // the first row's name, sorted upwards
+    QTest::addColumn<QString>("firstReversed"); // and the other way
+    QTest::addColumn<QString>("upwards"); // what a screen reader is told, sorted upwards
+    QTest::addColumn<QString>("reversed");
+
+    QTest::newRow("capacities by value")
+        << Table::Capacities << 1 << u"Свинець"_s << u"Вода"_s
+        << u"Упорядковано за стовпцем «c, Дж/(кг·°C)» за зростанням."_s
+        << u"Упорядковано за стовпцем «c, Дж/(кг·°C)» за спаданням."_s;
+    QTest::newRow("liquids by name")
+        << Table::Densities << 0 << u"Бензин"_s << u"Фреон-12"_s
+        << u"Упорядковано за стовпцем «Рідина» за абеткою."_s
+        << u"Упорядковано за стовпцем «Рідина» за абеткою, від кінця."_s;
+    QTest::newRow("liquids by density") << Table::Densities << 1 << u"Бензин"_s << u"Ртуть"_s
+                                        << u"Упорядковано за стовпцем «ρ, кг/м³» за зростанням."_s
+                                        << u"Упорядковано за стовпцем «ρ, кг/м³» за спаданням."_s;
+    QTest::newRow("fuels by heat") << Table::Fuels << 1 << u"Порох"_s << u"Водень"_s
+                                   << u"Упорядковано за стовпцем «q, МДж/кг» за зростанням."_s
+                                   << u"Упорядковано за стовпцем «q, МДж/кг» за спаданням."_s;
+}
+
+void SubstancesTest::sortByKeys()
+{
+    QFETCH(Table, which);
+    QFETCH(int, column);
+    QFETCH(QString, first);
+    QFETCH(QString, firstReversed);
+    QFETCH(QString, upwards);
+    QFETCH(QString, reversed);
+    QTableWidget* view = shown(which, column);
+    const auto inOrder = [view, column](bool ascending) {
+        for (int row = 1; row < view->rowCount(); ++row) {
+            const QTableWidgetItem* before = view->item(row - 1, column);
+            const QTableWidgetItem* after = view->item(row, column);
+            if (ascending ? *after < *before : *before < *after)
+                return false;
+        }
+        return true;
+    };
+    // The current row stays current, wherever it goes.
+    view->setCurrentCell(view->rowCount() / 2, column);
+    const QString current = view->item(view->currentRow(), 0)->text();
+    QTest::keyClick(view, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(view->horizontalHeader()->sortIndicatorSection(), column);
+    QCOMPARE(view->item(0, 0)->text(), first);
+    QVERIFY(inOrder(true));
+    QCOMPARE(said(), upwards);
+    QCOMPARE(view->item(view->currentRow(), 0)->text(), current);
+    QTest::keyClick(view, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(view->item(0, 0)->text(), firstReversed);
+    QVERIFY(inOrder(false));
+    QCOMPARE(said(), reversed);
+    // A third time, upwards again; every name still beside its own value.
+    const QStringList pairs = [view] {
+        QStringList rows;
+        for (int row = 0; row < view->rowCount(); ++row)
+            rows << view->item(row, 0)->text() + u'=' + view->item(row, 1)->text();
+        rows.sort();
+        return rows;
+    }();
+    QTest::keyClick(view, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(inOrder(true));
+    QStringList again;
+    for (int row = 0; row < view->rowCount(); ++row)
+        again << view->item(row, 0)->text() + u'=' + view->item(row, 1)->text();
+    again.sort();
+    QCOMPARE(again, pairs);
+}
+
+void SubstancesTest::typeAhead_data()
+{
+    QTest::addColumn<Table>("which");
+    QTest::addColumn<int>("column"); // of the current cell
+    // Typed quickly each, a Shift between them; from the first row, a first letter looks on
+    // from the next.
+    QTest::addColumn<QStringList>("searches");
+    QTest::addColumn<QStringList>("found"); // the name of the row each search finds
+
+    QTest::newRow("names, in any case")
+        << Table::Capacities << 0 << QStringList { u"ст"_s } << QStringList { u"Сталь"_s };
+    QTest::newRow("a letter again goes on to the next")
+        << Table::Capacities << 0 << QStringList { u"с"_s, u"с"_s, u"С"_s }
+        << QStringList { u"Свинець"_s, u"Скло"_s, u"Смола"_s };
+    QTest::newRow("capacities by their digits")
+        << Table::Capacities << 1 << QStringList { u"46"_s, u"4"_s, u"126"_s }
+        << QStringList { u"Залізо"_s, u"Нікель"_s, u"Свинець"_s };
+    QTest::newRow("a density in groups of digits")
+        << Table::Densities << 1 << QStringList { u"136"_s, u"8"_s }
+        << QStringList { u"Ртуть"_s, u"Спирт"_s };
+    QTest::newRow("a heat with a point or a comma")
+        << Table::Fuels << 1 << QStringList { u"3.8"_s, u"12"_s, u"3,"_s }
+        << QStringList { u"Порох"_s, u"Водень"_s, u"Порох"_s };
+    QTest::newRow("a fuel of two words")
+        << Table::Fuels << 0 << QStringList { u"дер"_s } << QStringList { u"Деревне вугілля"_s };
+    QTest::newRow("nothing found: the row stays")
+        << Table::Fuels << 0 << QStringList { u"Вод"_s, u"Вода"_s }
+        << QStringList { u"Водень"_s, u"Водень"_s };
+}
+
+void SubstancesTest::typeAhead()
+{
+    QFETCH(Table, which);
+    QFETCH(int, column);
+    QFETCH(QStringList, searches);
+    QFETCH(QStringList, found);
+    QTableWidget* view = shown(which, column); // the first row current
+    QStringList seen;
+    for (const QString& search : searches) {
+        uitest::type(view, search);
+        QVERIFY(view->currentRow() >= 0);
+        QCOMPARE(view->currentColumn(), column);
+        seen << view->item(view->currentRow(), 0)->text();
+        QTest::keyClick(view, Qt::Key_Shift); // the next search starts anew
+    }
+    QCOMPARE(seen, found);
+    QVERIFY(view->findChildren<QLineEdit*>().isEmpty()); // typing edits nothing
+}
+
+void SubstancesTest::copyTheRow()
+{
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->setText(u"before"_s);
+    // With no row picked nothing is copied, and the pupil is told so.
+    QTableWidget* view = shown(Table::Capacities, 0);
+    view->setCurrentItem(nullptr);
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), u"before"_s);
+    QCOMPARE(said(), u"Жоден рядок не вибрано: нічого не скопійовано."_s);
+    // The whole row, its name and its value with the unit, whichever column the cell is in.
+    const QString noBreak(QChar(0x00A0));
+    uitest::type(view, u"вод"_s);
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), u"Вода: c = 4200"_s + noBreak + u"Дж/(кг·°C)"_s);
+    QCOMPARE(said(), u"Скопійовано: Вода: c = 4200"_s + noBreak + u"Дж/(кг·°C)."_s);
+    view = shown(Table::Fuels, 1);
+    uitest::type(view, u"27"_s);
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), u"Кам'яне вугілля: q = 27"_s + noBreak + u"МДж/кг"_s);
+    view = shown(Table::Densities, 1);
+    uitest::type(view, u"13"_s);
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), u"Ртуть: ρ = 13"_s + noBreak + u"600"_s + noBreak + u"кг/м³"_s);
+    tables()->showTable(Table::Capacities);
 }
 
 void SubstancesTest::escapeCloses()

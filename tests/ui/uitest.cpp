@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "uitest.h"
 
+#include "controls/widgets.h"
+
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QSysInfo>
@@ -44,6 +46,38 @@ void type(QWidget* widget, const QString& text)
         QTest::sendKeyEvent(QTest::Press, widget, key, one, Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Release, widget, key, one, Qt::NoModifier);
     }
+}
+
+QStringList coveredLabels(controls::Form* window)
+{
+    const QImage whole = window->client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QStringList hidden;
+    for (controls::Label* label : window->client()->findChildren<controls::Label*>()) {
+        if (label->text().trimmed().isEmpty())
+            continue;
+        const QImage alone = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb background = label->palette().color(QPalette::Window).rgb();
+        const QPoint offset = label->mapTo(window->client(), QPoint(0, 0));
+        int differing = 0;
+        QPoint first;
+        for (int y = 0; y < alone.height(); ++y) {
+            for (int x = 0; x < alone.width(); ++x) {
+                const QRgb ink = alone.pixel(x, y);
+                const QPoint at = offset + QPoint(x, y);
+                if (ink == background || !whole.rect().contains(at))
+                    continue;
+                if (whole.pixel(at) != ink && differing++ == 0)
+                    first = at;
+            }
+        }
+        if (differing > 0)
+            hidden << QStringLiteral("%1 \"%2\": %3 pixels, the first at %4, %5")
+                          .arg(label->objectName(), label->text())
+                          .arg(differing)
+                          .arg(first.x())
+                          .arg(first.y());
+    }
+    return hidden;
 }
 
 void click(QAbstractButton* button)
@@ -96,6 +130,13 @@ BoxWatch::~BoxWatch()
 {
     timer_.stop();
     --watching;
+}
+
+void hideAllButMain()
+{
+    for (controls::Form* form : windows().built())
+        if (form != windows().window(Window::Main))
+            form->hide();
 }
 
 } // namespace uitest

@@ -23,6 +23,9 @@ void startUp(WindowSet& windows);
 // The window set startUp() started.
 WindowSet& windows();
 
+// Hides every window but the main one, as a test starts from the program's first view.
+void hideAllButMain();
+
 // The window with the given name ("Form4").
 controls::Form* form(const QString& name);
 
@@ -47,6 +50,11 @@ void click(QAbstractButton* button);
 // Whether the print dialog is the system's own (Windows' is), which a test can neither read nor
 // close; Qt's own elsewhere.
 bool systemPrintDialog();
+
+// Labels are opaque and later controls are painted over earlier ones: a box laid over a
+// neighbour's letters would hide them. The labels of the window whose text does not come out in
+// the window exactly as the label draws it alone, each with where; none when all are whole.
+QStringList coveredLabels(controls::Form* window);
 
 // What an error box showed.
 struct Box {

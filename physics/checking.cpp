@@ -1,0 +1,684 @@
+// SPDX-License-Identifier: MIT
+// How an answer to a practice task is judged: its tolerance, the slips that lead to a wrong
+// answer, and the verdict.
+#include "physics/bodies.h"
+#include "physics/fuels.h"
+#include "physics/numbers.h"
+#include "physics/page.h"
+#include "physics/practice.h"
+#include "physics/substances.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace physics {
+
+namespace {
+
+    // The values a pupil puts in, by body (a fuel's mass after the two bodies a task may have):
+    // the task's, or those a slip changes.
+    struct Inputs {
+        double Q = 0; // J, with the formula's sign
+        std::array<double, 3> c {};
+        std::array<double, 3> m {};
+        std::array<double, 3> V {}; // m³
+        std::array<double, 3> rho {}; // kg/m³
+        std::array<double, 3> t1 {};
+        std::array<double, 3> t2 {}; // of bodies that exchange heat, their final temperature θ
+        double q = 0; // J/kg
+        double eta = 100; // %
+    };
+
+    Inputs inputsOf(const PracticeTask& task)
+    {
+        Inputs in;
+        in.Q = task.Q;
+        in.eta = task.eta;
+        if (task.fuel) {
+            in.q = FuelTable[task.fuel->fuel].q;
+            in.m[FuelBody] = task.fuel->m;
+        }
+        for (std::size_t at = 0; at < task.bodies.size() && at < 2; ++at) {
+            const TaskBody& body = task.bodies[at];
+            const tdani& substance = SubstanceTable[body.substance];
+            in.c[at] = substance.C;
+            in.m[at] = body.m;
+            in.V[at] = body.V;
+            in.rho[at] = substance.density;
+            in.t1[at] = body.t1;
+            in.t2[at] = body.t2;
+        }
+        return in;
+    }
+
+    bool cools(const PracticeTask& task)
+    {
+        return !task.bodies.empty() && task.bodies[0].t2 < task.bodies[0].t1;
+    }
+
+    // The answer worked out from the values put in, in the answer's unit, as the task's own
+    // solution works it out.
+    double solve(const PracticeTask& task, const Inputs& in)
+    {
+        const double change = in.t2[0] - in.t1[0];
+        switch (task.kind) {
+        case TaskKind::Heating:
+        case TaskKind::Cooling:
+            switch (task.sought) {
+            case Quantity::Q: {
+                const double heat = in.c[0] * in.m[0] * change;
+                return cools(task) ? -heat : heat;
+            }
+            case Quantity::m:
+                return in.Q / (in.c[0] * change);
+            case Quantity::c:
+                return in.Q / (in.m[0] * change);
+            case Quantity::t1:
+                return in.t2[0] - in.Q / (in.c[0] * in.m[0]);
+            default:
+                return in.t1[0] + in.Q / (in.c[0] * in.m[0]);
+            }
+        case TaskKind::Change: {
+            const double degrees = in.Q / (in.c[0] * in.m[0]);
+            return cools(task) ? -degrees : degrees;
+        }
+        case TaskKind::Volume: {
+            const double mass = in.rho[0] * in.V[0];
+            if (task.sought == Quantity::Q)
+                return in.c[0] * mass * change;
+            if (task.sought == Quantity::V)
+                return in.Q / (in.c[0] * change) / in.rho[0] * 1000; // l
+            return in.t1[0] + in.Q / (in.c[0] * mass);
+        }
+        case TaskKind::TwoBodies: {
+            const double both = in.c[0] * in.m[0] + in.c[1] * in.m[1];
+            if (task.sought == Quantity::Q)
+                return both * change;
+            if (task.sought == Quantity::t2)
+                return in.t1[0] + in.Q / both;
+            return (in.Q - in.c[0] * in.m[0] * change) / (in.c[1] * change);
+        }
+        case TaskKind::Compare:
+            if (task.comparison == Comparison::Heating) {
+                const double ratio = (in.c[1] * in.m[1]) / (in.c[0] * in.m[0]);
+                return std::max(ratio, 1 / ratio);
+            }
+            return (in.c[0] * in.m[0] * (in.t2[0] - in.t1[0]))
+                / (in.c[1] * in.m[1] * (in.t2[1] - in.t1[1]));
+        case TaskKind::Mixing:
+        case TaskKind::Calorimeter: {
+            // c₁·m₁·(θ − t₁) + c₂·m₂·(θ − t₂) = 0, for θ or one body's m, c or t.
+            const double theta = in.t2[0];
+            if (task.sought == Quantity::theta)
+                return (in.c[0] * in.m[0] * in.t1[0] + in.c[1] * in.m[1] * in.t1[1])
+                    / (in.c[0] * in.m[0] + in.c[1] * in.m[1]);
+            const std::size_t k = std::size_t(task.of - 1);
+            const std::size_t o = 1 - k;
+            const double given = in.c[o] * in.m[o] * (theta - in.t1[o]); // what the other takes
+            switch (task.sought) {
+            case Quantity::m:
+                return given / (in.c[k] * (in.t1[k] - theta));
+            case Quantity::V: // l
+                return given / (in.c[k] * (in.t1[k] - theta)) / in.rho[k] * 1000;
+            case Quantity::c:
+                return given / (in.m[k] * (in.t1[k] - theta));
+            default:
+                return theta + given / (in.c[k] * in.m[k]);
+            }
+        }
+        case TaskKind::Burning:
+            if (task.sought == Quantity::Q)
+                return in.q * in.m[FuelBody];
+            if (task.sought == Quantity::m)
+                return in.Q / in.q;
+            return in.Q / in.m[FuelBody];
+        case TaskKind::FuelHeating:
+        case TaskKind::Efficiency: {
+            // Q₁ = c·m₁·(t₂ − t₁), Q₂ = q·m₂, Q₁ = η·Q₂ / 100 %.
+            const double whole = in.q * in.m[FuelBody];
+            switch (task.sought) {
+            case Quantity::eta:
+                return in.c[0] * in.m[0] * (in.t2[0] - in.t1[0]) / whole * 100;
+            case Quantity::m:
+                return in.c[0] * in.m[0] * (in.t2[0] - in.t1[0]) * 100 / (in.eta * in.q);
+            case Quantity::t2:
+                return in.t1[0] + in.eta * whole / (100 * in.c[0] * in.m[0]);
+            default: // the water heated, in litres
+                return in.eta * whole / (100 * in.c[0] * (in.t2[0] - in.t1[0])) / in.rho[0] * 1000;
+            }
+        }
+        }
+        return 0;
+    }
+
+    std::string amount(double value, Quantity quantity)
+    {
+        return page::Amount(page::Computed(value).number, quantity);
+    }
+
+    double powerOfTen(int power) { return std::pow(10.0, power); }
+
+    using Add = std::function<void(SlipKind, double, std::string)>;
+    using With = std::function<double(const std::function<void(Inputs&)>&)>;
+
+    // A body's change of temperature as a balance writes it: "θ − t₁" of a body that takes heat
+    // in, "t₂ − θ" of one that gives it off.
+    std::string changeOf(const Inputs& in, std::size_t body)
+    {
+        const std::string start = IndexedSymbol(Quantity::t1, int(body) + 1);
+        const std::string theta(Describe(Quantity::theta).symbol);
+        return in.t1[body] < in.t2[body] ? theta + " − " + start : start + " − " + theta;
+    }
+
+    // Water mixed, a hot body put into water.
+    void balanceSlips(const PracticeTask& task, const Inputs& in, const Add& add)
+    {
+        const double theta = in.t2[0];
+        const bool mixing = task.kind == TaskKind::Mixing;
+        const auto heatPerDegree = [&](std::size_t at) { return in.c[at] * in.m[at]; };
+        if (task.sought == Quantity::theta) {
+            add(SlipKind::Mean, (in.t1[0] + in.t1[1]) / 2,
+                mixing ? "ви знайшли середнє арифметичне температур, а воно годиться лише для "
+                         "однакових мас води: більша порція сильніше впливає на температуру "
+                         "суміші."
+                       : "ви знайшли середнє арифметичне температур, а кінцева температура "
+                         "залежить від мас тіл і їхніх питомих теплоємностей.");
+            if (!mixing) {
+                const auto capacity = [&](std::size_t at) {
+                    return "для " + std::string(SubstanceTable[task.bodies[at].substance].genitive)
+                        + " — " + page::Amount(Decimal::Of(in.c[at]), Quantity::c);
+                };
+                add(SlipKind::Mean, (in.m[0] * in.t1[0] + in.m[1] * in.t1[1]) / (in.m[0] + in.m[1]),
+                    "ви не врахували питомих теплоємностей, а вони різні: " + capacity(1) + ", "
+                        + capacity(0) + ".");
+            }
+            add(SlipKind::WrongChange,
+                (heatPerDegree(0) * in.t1[0] - heatPerDegree(1) * in.t1[1])
+                    / (heatPerDegree(0) - heatPerDegree(1)),
+                mixing ? Phrase("ви записали зміну температури обох порцій як {theta} − t, а "
+                                "гарячіша віддає теплоту й охолоджується: для неї це t − {theta}.")
+                       : Phrase("ви записали зміну температури обох тіл як {theta} − t, а тіло, що "
+                                "віддає теплоту, охолоджується: для нього це t − {theta}."));
+            return;
+        }
+        const std::size_t k = std::size_t(task.of - 1);
+        const std::size_t o = 1 - k;
+        const std::string sought = GenitiveOf(task, k);
+        const double own = std::fabs(in.t1[k] - theta); // the sought body's change
+        const double other = std::fabs(theta - in.t1[o]);
+        const double starts = std::fabs(in.t1[k] - in.t1[o]);
+        if (task.sought == Quantity::t1) {
+            add(SlipKind::ChangeForTemperature, own,
+                "це зміна температури " + sought + " (" + changeOf(in, k)
+                    + "), а потрібно знайти початкову температуру " + sought + ".");
+            const bool gave = in.t1[k] > theta;
+            add(SlipKind::Sign, gave ? theta - own : theta + own,
+                gave ? "ви відняли зміну температури від θ, а початкова температура " + sought
+                        + " вища за кінцеву."
+                     : "ви додали зміну температури до θ, а початкова температура " + sought
+                        + " нижча за кінцеву.");
+            return;
+        }
+        // m, V (l) or c of the sought body: the other body's heat over the sought body's change
+        // (and its c or m), with the changes a pupil takes.
+        const auto found = [&](double otherChange, double ownChange) {
+            const double value = heatPerDegree(o) * otherChange / ownChange;
+            switch (task.sought) {
+            case Quantity::c:
+                return value / in.m[k];
+            case Quantity::V:
+                return value / in.c[k] / in.rho[k] * 1000;
+            default:
+                return value / in.c[k];
+            }
+        };
+        add(SlipKind::WrongChange, found(own, other),
+            "ви переплутали зміни температури: для " + GenitiveOf(task, o) + " це "
+                + changeOf(in, o) + ", для " + sought + " — " + changeOf(in, k) + ".");
+        add(SlipKind::WrongChange, found(other, starts),
+            "ви взяли зміну температури " + sought
+                + " як різницю початкових температур, а вона дорівнює " + changeOf(in, k) + ".");
+        if (task.sought == Quantity::c) {
+            const auto symbol = [](Quantity quantity, std::size_t at) {
+                return IndexedSymbol(quantity, int(at) + 1);
+            };
+            add(SlipKind::NoMass, heatPerDegree(o) * other / own,
+                "ви не поділили на масу " + sought + ": " + symbol(Quantity::c, k) + " = "
+                    + symbol(Quantity::c, o) + "·" + symbol(Quantity::m, o) + "·(" + changeOf(in, o)
+                    + ") / (" + symbol(Quantity::m, k) + "·(" + changeOf(in, k) + ")).");
+        }
+    }
+
+    // "27 МДж/кг = 27 000 000 Дж/кг"
+    std::string heatOfCombustion(double q)
+    {
+        return page::Amount(
+                   Decimal::Of(q).scaled(-TableHeatOfCombustion.power), TableHeatOfCombustion.unit)
+            + " = " + page::Amount(Decimal::Of(q), Quantity::q);
+    }
+
+    // Burning fuel, and fuel heating water.
+    void fuelSlips(const PracticeTask& task, const Inputs& in, const Add& add, const With& with)
+    {
+        const std::string q = heatOfCombustion(in.q);
+        const std::string notConverted
+            = "ви підставили питому теплоту згоряння в МДж/кг, не перевівши її: " + q + ".";
+        if (task.kind == TaskKind::Burning) {
+            switch (task.sought) {
+            case Quantity::Q:
+                add(SlipKind::HeatOfCombustion, task.answer / 1e6, notConverted);
+                add(SlipKind::NoMass, in.q,
+                    Phrase("це питома теплота згоряння палива, а не кількість теплоти: {Q} = "
+                           "{q}·{m}."));
+                break;
+            case Quantity::m:
+                add(SlipKind::HeatOfCombustion, task.answer * 1e6, notConverted);
+                add(SlipKind::Inverse, in.q / in.Q,
+                    Phrase("ви поділили питому теплоту згоряння на кількість теплоти, а {m} = "
+                           "{Q} / {q}."));
+                break;
+            default:
+                add(SlipKind::HeatOfCombustion, task.answer / 1e6,
+                    "це питома теплота згоряння в МДж/кг, а відповідь потрібна в Дж/кг.");
+                add(SlipKind::Inverse, in.m[FuelBody] / in.Q,
+                    Phrase("ви поділили масу на кількість теплоти, а {q} = {Q} / {m}."));
+                break;
+            }
+            return;
+        }
+        // A heater: Q₁ = c·m₁·(t₂ − t₁), Q₂ = q·m₂, Q₁ = η·Q₂ / 100 %.
+        add(SlipKind::HeatOfCombustion, with([](Inputs& changed) { changed.q /= 1e6; }),
+            notConverted);
+        if (task.sought != Quantity::t2)
+            add(SlipKind::ForgottenChange, with([](Inputs& changed) { changed.t1[0] = 0; }),
+                Phrase("ви підставили у формулу температуру {t2} замість зміни температури {t2} "
+                       "− {t1}."));
+        if (task.sought != Quantity::V)
+            add(SlipKind::NoMass, with([](Inputs& changed) { changed.m[0] = 1; }),
+                "ви не врахували масу води: " + Formula("{Q1} = {c}·{m1}·({t2} − {t1})") + ".");
+        const std::string percent = page::Amount(page::Computed(in.eta).number, Quantity::eta);
+        const std::string fraction = TextbookNumber(page::Computed(in.eta / 100).number);
+        switch (task.sought) {
+        case Quantity::eta:
+            add(SlipKind::Percent, task.answer / 100,
+                "ви записали ККД десятковим дробом, а потрібно у відсотках: " + fraction + " · "
+                    + Formula("100 %") + " = " + percent + ".");
+            add(SlipKind::Inverse, 1e4 / task.answer,
+                "ви поділили повну кількість теплоти на корисну, а "
+                    + Formula("{eta} = {Q1} / {Q2} · 100 %") + ".");
+            break;
+        case Quantity::m:
+        case Quantity::t2:
+            if (task.kind != TaskKind::Efficiency)
+                break;
+            add(SlipKind::Percent, with([](Inputs& changed) { changed.eta *= 100; }),
+                "ви підставили ККД числом " + TextbookNumber(Decimal::Of(in.eta))
+                    + " замість частки: " + percent + " = " + fraction + ".");
+            add(SlipKind::Losses, with([](Inputs& changed) { changed.eta = 100; }),
+                "ви не врахували ККД: на нагрівання води йде лише " + percent
+                    + " теплоти, що виділяється під час згоряння палива.");
+            add(SlipKind::Losses, with([](Inputs& changed) { changed.eta = 1e4 / changed.eta; }),
+                task.sought == Quantity::m
+                    ? "ви помножили на ККД замість поділити: повна кількість теплоти "
+                        + Formula("{Q2} = {Q1} · 100 % / {eta}") + " більша за корисну."
+                    : "ви поділили на ККД замість помножити: корисна кількість теплоти "
+                        + Formula("{Q1} = {eta} · {Q2} / 100 %") + " менша за повну.");
+            break;
+        default:
+            break;
+        }
+        if (task.sought == Quantity::t2)
+            add(SlipKind::ChangeForTemperature, task.answer - in.t1[0],
+                Phrase("це зміна температури {t2} − {t1}, а потрібно знайти кінцеву температуру."));
+    }
+
+    void exchangeSlips(const PracticeTask& task, const Inputs& in, const Add& add, const With& with)
+    {
+        if (task.kind == TaskKind::Mixing || task.kind == TaskKind::Calorimeter)
+            balanceSlips(task, in, add);
+        else
+            fuelSlips(task, in, add, with);
+    }
+
+} // namespace
+
+namespace {
+
+    // How near an answer must be to `value` to be taken for it, by the rule of Tolerance: for a
+    // temperature as near as to the right one; otherwise relative to `value` itself, so that a
+    // slip a thousand times smaller than the answer is told from one a million times smaller.
+    double toleranceAt(const PracticeTask& task, double value)
+    {
+        switch (task.sought) {
+        case Quantity::t1:
+        case Quantity::t2:
+        case Quantity::theta: {
+            // 1 % of the widest change of temperature of the task's bodies.
+            double widest = 0;
+            for (const TaskBody& body : task.bodies)
+                widest = std::max(widest, std::fabs(body.t2 - body.t1));
+            return std::max(0.5, 0.01 * widest);
+        }
+        case Quantity::Dt:
+            return std::max(0.5, 0.01 * std::fabs(value));
+        case Quantity::n:
+            return std::max(0.05, 0.01 * std::fabs(value));
+        default:
+            return 0.01 * std::fabs(value);
+        }
+    }
+
+} // namespace
+
+double Tolerance(const PracticeTask& task) { return toleranceAt(task, task.answer); }
+
+bool IsRight(const PracticeTask& task, double answer)
+{
+    return std::isfinite(answer) && std::fabs(answer - task.answer) <= Tolerance(task);
+}
+
+std::vector<Slip> Slips(const PracticeTask& task)
+{
+    std::vector<Slip> slips;
+    const Inputs right = inputsOf(task);
+    const auto with = [&](auto change) {
+        Inputs in = right;
+        change(in);
+        return solve(task, in);
+    };
+    const double tolerance = Tolerance(task);
+    const auto add = [&](SlipKind kind, double value, std::string said) {
+        // A copy is exact; a working with a slip in it is as near to its value as a right
+        // answer is to the right one.
+        slips.push_back({ kind, value, kind == SlipKind::Copied ? 0.0 : toleranceAt(task, value),
+            "Схоже, " + std::move(said) });
+    };
+    const QuantityRow& sought = Describe(task.sought);
+    const bool temperatureSought = task.sought == Quantity::t1 || task.sought == Quantity::t2;
+    const bool cooling = cools(task);
+    const std::size_t bodies = task.bodies.size();
+    const bool compare = task.kind == TaskKind::Compare;
+
+    // A value of the statement written as the answer: a given temperature for the one sought,
+    // the vessel's mass for its liquid's, one portion's for the other's.
+    const bool exchange = BeyondHeating(task.kind);
+    const auto whose = [&](Quantity quantity, int body) {
+        if (body == FuelBody && task.fuel)
+            return std::string(" палива");
+        const bool ofOne = quantity == Quantity::m || quantity == Quantity::V
+            || (exchange && quantity == Quantity::t1);
+        // Whose it is where a task has two bodies, or water and a fuel.
+        const bool several = bodies >= 2 || (task.fuel && bodies == 1 && quantity != Quantity::t1);
+        if (!ofOne || !several || body < 0 || std::size_t(body) >= bodies)
+            return std::string();
+        return " " + GenitiveOf(task, std::size_t(body));
+    };
+    const int soughtBody = task.fuel && task.of == 2 ? FuelBody
+        : task.of > 0                                ? task.of - 1
+                                                     : int(bodies) - 1;
+    for (const Stated& written : task.written) {
+        const std::string_view unit
+            = written.unit.empty() ? Describe(written.quantity).unit : written.unit;
+        if (!compare && unit == task.unit)
+            add(SlipKind::Copied, written.number.value(),
+                "це " + std::string(Describe(written.quantity).name)
+                    + whose(written.quantity, written.body) + " з умови (" + page::Written(written)
+                    + "), а потрібно знайти " + std::string(sought.accusative)
+                    + whose(task.sought, soughtBody) + ".");
+    }
+    // Given values not converted.
+    for (const Stated& written : task.written) {
+        const UnitRow* unit = FindUnit(written.unit);
+        if (!unit)
+            continue;
+        const std::string conversion = page::Written(written) + " = "
+            + page::Amount(page::InOwnUnit(written), written.quantity) + ".";
+        const std::size_t body = std::size_t(written.body);
+        switch (written.quantity) {
+        case Quantity::Q:
+            add(SlipKind::Kilojoules, with([&](Inputs& in) { in.Q /= powerOfTen(unit->power); }),
+                "ви підставили кількість теплоти " + In("теплоти", unit->units) + ": "
+                    + conversion);
+            break;
+        case Quantity::m:
+            add(SlipKind::Grams, with([&](Inputs& in) { in.m[body] /= powerOfTen(unit->power); }),
+                "ви підставили масу " + In("масу", unit->units) + ": " + conversion);
+            break;
+        case Quantity::V: {
+            // Litres taken for cubic metres; millilitres for litres.
+            const UnitRow* litres = FindUnit("л");
+            const int power = unit == litres ? unit->power : unit->power - litres->power;
+            const std::string into = unit == litres ? std::string("у кубічні метри: ") + conversion
+                                                    : "у літри: " + page::Written(written) + " = "
+                    + page::Amount(written.number.scaled(power), litres->unit) + ".";
+            add(SlipKind::Litres, with([&](Inputs& in) { in.V[body] /= powerOfTen(power); }),
+                "ви не перевели об'єм " + into);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    // A litre of a liquid taken for a kilogram.
+    if (task.kind == TaskKind::Volume && right.rho[0] != 1000) {
+        const std::string name(SubstanceTable[task.bodies[0].substance].genitive);
+        const std::string mass = Formula("{m} = {rho}·{V} = ")
+            + page::Amount(Decimal::Of(right.rho[0]), Quantity::rho) + std::string(page::Times)
+            + page::Amount(Decimal::Of(right.V[0]), Quantity::V) + " = "
+            + amount(right.m[0], Quantity::m);
+        add(SlipKind::Density, with([](Inputs& in) { in.rho[0] = 1000; }),
+            "ви вважали, що 1 л " + name + " має масу 1 кг; а " + mass + ".");
+    }
+    // The heat balance's slips, the fuel's and the heater's.
+    if (exchange)
+        exchangeSlips(task, right, add, [&](const std::function<void(Inputs&)>& change) {
+            Inputs in = right;
+            change(in);
+            return solve(task, in);
+        });
+
+    // The answer in another unit than the field's.
+    for (const UnitRow& unit : OtherUnits) {
+        const bool inLarger = unit.quantity == Quantity::Q && task.sought == Quantity::Q
+            && std::fabs(task.answer) >= powerOfTen(unit.power);
+        const bool inGrams = unit.quantity == Quantity::m && task.sought == Quantity::m;
+        if (inLarger || inGrams)
+            add(unit.quantity == Quantity::Q ? SlipKind::Kilojoules : SlipKind::Grams,
+                task.answer / powerOfTen(unit.power),
+                "це " + std::string(sought.name) + " " + In(sought.name, unit.units)
+                    + ", а відповідь потрібна " + In("потрібна", sought.units) + ".");
+    }
+    if (task.sought == Quantity::V)
+        add(SlipKind::Litres, task.answer / 1000,
+            "це " + std::string(sought.name) + " " + In(sought.name, sought.units)
+                + ", а відповідь потрібна " + In("потрібна", FindUnit(task.unit)->units) + ".");
+
+    // The slips of the heating paragraph's kinds.
+    if (!exchange) {
+        // A temperature for the change of temperature, or the other way round.
+        const bool withChange = !temperatureSought && task.kind != TaskKind::Change;
+        if (withChange && compare && task.comparison == Comparison::Changes) {
+            add(SlipKind::ForgottenChange, with([](Inputs& in) {
+                in.t1 = { 0, 0 };
+            }),
+                Phrase("ви поділили кінцеві температури, а кількість теплоти пропорційна зміні "
+                       "температури {t2} − {t1}."));
+        } else if (withChange && !compare) {
+            add(SlipKind::ForgottenChange, with([](Inputs& in) {
+                in.t1 = { 0, 0 };
+            }),
+                Phrase("ви підставили у формулу температуру {t2} замість зміни температури {t2} − "
+                       "{t1}."));
+            add(SlipKind::ForgottenChange, with([](Inputs& in) {
+                in.t2 = { 0, 0 };
+            }),
+                Phrase("ви підставили у формулу температуру {t1} замість зміни температури {t2} − "
+                       "{t1}."));
+        }
+        if (temperatureSought)
+            add(SlipKind::ChangeForTemperature, std::fabs(task.bodies[0].t2 - task.bodies[0].t1),
+                Phrase("це зміна температури {t2} − {t1}, а потрібно знайти ")
+                    + std::string(sought.accusative) + ".");
+        if (task.kind == TaskKind::Change
+            && std::any_of(task.written.begin(), task.written.end(),
+                [](const Stated& written) { return written.quantity == Quantity::t1; }))
+            add(SlipKind::TemperatureForChange, task.bodies[0].t2,
+                "це температура, якої набуде тіло, а питають, на скільки градусів вона зміниться.");
+
+        // The signs of a heating and a cooling.
+        if (withChange && !compare && !cooling)
+            add(SlipKind::Swapped, with([](Inputs& in) { std::swap(in.t1, in.t2); }),
+                Phrase(
+                    "ви поміняли місцями {t1} і {t2}: зміна температури — це {t2} − {t1}, кінцева "
+                    "температура мінус початкова."));
+        if (cooling && task.sought == Quantity::Q)
+            add(SlipKind::Sign, -task.answer,
+                "ви записали кількість теплоти зі знаком «−»: знак лише показує, що тіло віддає "
+                "теплоту, а питають, скільки її виділиться.");
+        else if (cooling && (task.sought == Quantity::m || task.sought == Quantity::c))
+            add(SlipKind::Sign, with([](Inputs& in) { in.Q = -in.Q; }),
+                Phrase("ви взяли кількість теплоти зі знаком «+», а тіло охолоджується: у формулі "
+                       "{Q} = {c}·{m}·({t2} − {t1}) вона від'ємна, бо тіло віддає теплоту."));
+        else if (cooling && task.kind == TaskKind::Change)
+            add(SlipKind::Sign, -task.answer,
+                "ви записали зміну температури зі знаком «−»: питають, на скільки градусів тіло "
+                "охолоне, а це додатне число.");
+        if (temperatureSought) {
+            const bool final = task.sought == Quantity::t2;
+            std::string said = final == cooling ? "ви додали зміну температури, а тіло "
+                                                : "ви відняли зміну температури, а тіло ";
+            said += cooling ? (final ? "охолоджується: кінцева температура нижча за початкову."
+                                     : "охолоджувалося: початкова температура вища за кінцеву.")
+                            : (final ? "нагрівається: кінцева температура вища за початкову."
+                                     : "нагрівалося: початкова температура нижча за кінцеву.");
+            add(SlipKind::Sign, with([](Inputs& in) { in.Q = -in.Q; }), said);
+        }
+
+        // A vessel heated with its liquid: one of them left out.
+        if (task.kind == TaskKind::TwoBodies) {
+            const tdani& vessel = SubstanceTable[task.bodies[0].substance];
+            const Body& vesselBody = vessel.bodies[task.bodies[0].body];
+            const tdani& liquid = SubstanceTable[task.bodies[1].substance];
+            const std::string sum = Phrase("{Q} = {Q1} + {Q2}.");
+            add(SlipKind::OneBody, with([](Inputs& in) { in.c[0] = 0; }),
+                "ви врахували лише " + std::string(liquid.bodies[0].accusative)
+                    + ", а нагрівається й " + std::string(vesselBody.nominative) + ": " + sum);
+            if (task.sought != Quantity::m)
+                add(SlipKind::OneBody, with([](Inputs& in) { in.c[1] = 0; }),
+                    "ви врахували лише " + std::string(vesselBody.accusative)
+                        + ", а нагрівається й " + InLowerCase(liquid.Name) + ": " + sum);
+        }
+        if (compare)
+            add(SlipKind::Inverse, 1 / task.answer,
+                "ви поділили менше значення на більше, а «у скільки разів більше» — це більше, "
+                "поділене на менше.");
+    }
+
+    // The textbook's capacities, where they differ from the program's.
+    const bool usesCapacity = task.sought != Quantity::c && task.comparison != Comparison::Masses
+        && task.comparison != Comparison::Changes;
+    if (usesCapacity) {
+        std::vector<std::size_t> differing;
+        for (std::size_t at = 0; at < bodies; ++at) {
+            const std::size_t row = task.bodies[at].substance;
+            if (SubstanceTable[row].textbookC != 0
+                && std::find(differing.begin(), differing.end(), row) == differing.end())
+                differing.push_back(row);
+        }
+        if (!differing.empty()) {
+            std::string said;
+            const auto program = [](std::size_t row) {
+                return "для " + std::string(SubstanceTable[row].genitive) + " — "
+                    + page::Amount(Decimal::Of(SubstanceTable[row].C), Quantity::c);
+            };
+            if (differing.size() == 1)
+                said = Phrase("ви взяли {c} = ")
+                    + page::Amount(Decimal::Of(SubstanceTable[differing[0]].textbookC), Quantity::c)
+                    + " з підручника; у таблиці програми " + program(differing[0]) + ".";
+            else
+                said = "ви взяли питомі теплоємності з підручника; у таблиці програми "
+                    + program(differing[0]) + ", " + program(differing[1]) + ".";
+            add(SlipKind::Textbook, with([&](Inputs& in) {
+                for (std::size_t at = 0; at < bodies; ++at)
+                    if (const std::int32_t c = SubstanceTable[task.bodies[at].substance].textbookC)
+                        in.c[at] = c;
+            }),
+                said);
+        }
+    }
+
+    // A slip is said where its wrong answer is its own: not where it is as right as the
+    // answer, nor where a likelier slip gives the same.
+    std::vector<Slip> said;
+    for (Slip& slip : slips) {
+        const auto same = [&](const Slip& earlier) {
+            return std::fabs(slip.value - earlier.value)
+                <= std::min(slip.tolerance, earlier.tolerance);
+        };
+        if (!std::isfinite(slip.value) || std::fabs(slip.value - task.answer) <= tolerance
+            || std::any_of(said.begin(), said.end(), same))
+            continue;
+        said.push_back(std::move(slip));
+    }
+    return said;
+}
+
+std::string Verdict(const PracticeTask& task, double answer)
+{
+    if (IsRight(task, answer))
+        return "Правильно! " + AnswerText(task) + ".";
+    if (std::isfinite(answer)) {
+        for (const Slip& slip : Slips(task))
+            if (std::fabs(slip.value - answer) <= slip.tolerance)
+                return "Неправильно. " + slip.said;
+    }
+    return "Неправильно. Перевірте обчислення й спробуйте ще раз.";
+}
+
+namespace {
+
+    // Where a unit would start in an entry: a letter (but the exponent's "e"), a degree, a
+    // per cent or a slash, or a character beyond ASCII that no number has.
+    std::size_t unitStart(std::string_view text)
+    {
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            const char letter = text[at];
+            const std::string_view rest = text.substr(at);
+            if (static_cast<unsigned char>(letter) >= 0x80) {
+                if (rest.starts_with("\u00A0") || rest.starts_with("\u202F")
+                    || rest.starts_with("\u2212")) {
+                    at += rest.starts_with("\u00A0") ? 1 : 2;
+                    continue;
+                }
+                return at;
+            }
+            const bool latin = (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z');
+            if ((latin && letter != 'e' && letter != 'E') || letter == '%' || letter == '/')
+                return at;
+        }
+        return std::string_view::npos;
+    }
+
+} // namespace
+
+double ReadAnswer(std::string_view text, const PracticeTask& task)
+{
+    const Term term = Describe(task.sought).term;
+    try {
+        return ReadQuantity(text, term);
+    } catch (const EntryError& failure) {
+        const std::size_t unit = unitStart(text);
+        if (failure.reason() != EntryError::Reason::NotANumber || unit == 0
+            || unit == std::string_view::npos)
+            throw;
+        try {
+            ReadNumber(text.substr(0, unit));
+        } catch (const Error&) {
+            throw failure;
+        }
+        throw EntryError(text, EntryError::Reason::WithUnit, term);
+    }
+}
+
+} // namespace physics

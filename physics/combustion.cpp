@@ -1,0 +1,370 @@
+// SPDX-License-Identifier: MIT
+#include "physics/combustion.h"
+
+#include "physics/bodies.h"
+#include "physics/fuels.h"
+#include "physics/notebook.h"
+#include "physics/steps.h"
+#include "physics/substances.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace physics {
+
+using namespace notebook;
+using namespace steps;
+
+BurningSolution SolveBurning(Quantity sought, const BurningGiven& given)
+{
+    BurningSolution solution { sought, 0.0, given };
+    BurningGiven& all = solution.all;
+    const Named q { all.q, Term::q };
+    const Named m { all.m, Term::m };
+    if (sought != Quantity::q)
+        Check(all.q, Quantity::q);
+    if (sought != Quantity::m)
+        Check(all.m, Quantity::m);
+    switch (sought) {
+    case Quantity::Q:
+        all.Q = solution.value = Times(all.q, all.m, Term::Q);
+        break;
+    case Quantity::m:
+        all.m = solution.value = Over(all.Q, all.q, q, q, Term::m);
+        Check(solution.value, Quantity::m);
+        break;
+    case Quantity::q:
+        all.q = solution.value = Over(all.Q, all.m, m, m, Term::q);
+        Check(solution.value, Quantity::q);
+        break;
+    default:
+        throw std::invalid_argument("not a quantity of Q = q·m");
+    }
+    return solution;
+}
+
+HeaterSolution SolveHeater(Sought sought, const HeaterGiven& given)
+{
+    const bool known = sought == Sought { Quantity::eta } || sought == Sought { Quantity::q }
+        || sought == Sought { Quantity::m, 1 } || sought == Sought { Quantity::m, 2 }
+        || sought == Sought { Quantity::Dt };
+    if (!known)
+        throw std::invalid_argument("not a quantity of the heater");
+    HeaterSolution solution { sought, 0.0, given, 0.0, 0.0 };
+    HeaterGiven& all = solution.all;
+    const auto isSought = [&sought](Quantity quantity, int body) {
+        return sought == Sought { quantity, body };
+    };
+    if (!isSought(Quantity::m, 1))
+        Check(all.m, Quantity::m, 1);
+    if (!isSought(Quantity::m, 2))
+        Check(all.fuel, Quantity::m, 2);
+    if (!isSought(Quantity::q, 0))
+        Check(all.q, Quantity::q);
+    if (!isSought(Quantity::eta, 0))
+        Check(all.eta, Quantity::eta);
+    Check(all.c, Quantity::c);
+    // Burning fuel heats the body: it does not cool it.
+    if (!isSought(Quantity::Dt, 0) && all.Dt < 0)
+        throw CalculationError(CalculationErrorKind::Impossible, Term::Dt);
+
+    const Named c { all.c, Term::c };
+    const Named m1 { all.m, Term::m, 1 };
+    const Named m2 { all.fuel, Term::m, 2 };
+    const Named q { all.q, Term::q };
+    const Named eta { all.eta, Term::eta };
+    const Named Dt { all.Dt, Term::Dt };
+    // Q₁ = c·m₁·Δt, Q₂ = q·m₂, Q₁ = η·Q₂ / 100 %.
+    const auto useful = [&] { return Times(Times(all.c, all.m, Term::Q, 1), all.Dt, Term::Q, 1); };
+    const auto total = [&] { return Times(all.q, all.fuel, Term::Q, 2); };
+    switch (sought.quantity) {
+    case Quantity::eta:
+        solution.useful = useful();
+        solution.total = total();
+        all.eta = solution.value
+            = Times(Over(solution.useful, solution.total, q, m2, Term::eta), 100, Term::eta);
+        Check(solution.value, Quantity::eta);
+        break;
+    case Quantity::q:
+    case Quantity::m:
+        if (sought.quantity == Quantity::q || sought.body == 2) {
+            solution.useful = useful();
+            solution.total
+                = Over(Times(solution.useful, 100, Term::Q, 2), all.eta, eta, eta, Term::Q, 2);
+            if (sought.quantity == Quantity::q)
+                all.q = solution.value = Over(solution.total, all.fuel, m2, m2, Term::q);
+            else
+                all.fuel = solution.value = Over(solution.total, all.q, q, q, Term::m, 2);
+        } else {
+            solution.total = total();
+            solution.useful = Times(all.eta, solution.total, Term::Q, 1) / 100;
+            all.m = solution.value = Over(
+                solution.useful, Times(all.c, all.Dt, Term::ProductOfGiven), c, Dt, Term::m, 1);
+        }
+        break;
+    default: // Δt
+        solution.total = total();
+        solution.useful = Times(all.eta, solution.total, Term::Q, 1) / 100;
+        all.Dt = solution.value
+            = Over(solution.useful, Times(all.c, all.m, Term::ProductOfGiven), c, m1, Term::Dt);
+        break;
+    }
+    return solution;
+}
+
+namespace {
+
+    std::string symbol(Quantity quantity, int body = 0) { return IndexedSymbol(quantity, body); }
+
+    // "q = 27 МДж/кг = 27 000 000 Дж/кг (спирт)": a school table gives q in МДж/кг.
+    std::string heatOfCombustion(double q, std::optional<std::size_t> fuel)
+    {
+        const Decimal value = GivenValue(q);
+        std::string text = symbol(Quantity::q) + " = ";
+        if (std::abs(q) >= 1e6)
+            text += Amount(value.scaled(-TableHeatOfCombustion.power), TableHeatOfCombustion.unit)
+                + " = ";
+        text += Amount(value, Quantity::q);
+        if (fuel && *fuel < FuelTable.size())
+            text += " (" + LowerFirst(FuelTable[*fuel].name) + ")";
+        return text;
+    }
+
+    // A given line as written in `written`, converted: "m = 200 г = 0,2 кг".
+    std::string given(Quantity quantity, int body, double value,
+        const std::vector<WrittenAs>& written, std::string after = {})
+    {
+        std::string text = symbol(quantity, body) + " = ";
+        const auto as = std::find_if(written.begin(), written.end(), [&](const WrittenAs& one) {
+            return one.quantity == Sought { quantity, body };
+        });
+        if (as != written.end())
+            text += as->text + " = ";
+        return text + Amount(GivenValue(value), quantity) + after;
+    }
+
+    std::string answer(const std::string& symbol, const Figure& found, Quantity quantity)
+    {
+        return "Відповідь: " + symbol + std::string(found.is()) + Amount(found.number, quantity)
+            + InLargerOrSmallerUnit(found.number, quantity) + ".";
+    }
+
+} // namespace
+
+std::vector<SolutionLine> BurningPage(const BurningSolution& solution,
+    std::optional<std::size_t> fuel, const std::vector<WrittenAs>& written)
+{
+    const BurningGiven& all = solution.all;
+    const Quantity sought = solution.sought;
+    const Figure found = Computed(solution.value, sought);
+    const auto value = [&](Quantity quantity) {
+        if (quantity == sought)
+            return found.number;
+        return GivenValue(quantity == Quantity::Q ? all.Q
+                : quantity == Quantity::q         ? all.q
+                                                  : all.m);
+    };
+    std::vector<SolutionLine> lines;
+    lines.push_back({ LineRole::Heading, "Дано:" });
+    if (sought != Quantity::m)
+        lines.push_back({ LineRole::Given, given(Quantity::m, 0, all.m, written) });
+    if (sought != Quantity::q)
+        lines.push_back({ LineRole::Given, heatOfCombustion(all.q, fuel) });
+    if (sought != Quantity::Q)
+        lines.push_back({ LineRole::Given, given(Quantity::Q, 0, all.Q, written) });
+    const std::string name = symbol(sought);
+    lines.push_back({ LineRole::Sought, "Знайти: " + name + " — ?" });
+    lines.push_back({ LineRole::Heading, "Розв'язання:" });
+    const std::string law = "Q = q·m";
+    const std::string is(found.is());
+    switch (sought) {
+    case Quantity::Q:
+        lines.push_back({ LineRole::Formula, law });
+        lines.push_back({ LineRole::Step,
+            "Q = " + Amount(value(Quantity::q), Quantity::q) + " · "
+                + Factor(value(Quantity::m), Quantity::m) + is + Amount(found.number, sought)
+                + "." });
+        break;
+    case Quantity::m:
+        lines.push_back({ LineRole::Formula, law + ", звідки m = Q / q." });
+        lines.push_back({ LineRole::Step,
+            "m = " + Amount(value(Quantity::Q), Quantity::Q) + " / "
+                + Factor(value(Quantity::q), Quantity::q) + is + Amount(found.number, sought)
+                + "." });
+        break;
+    default:
+        lines.push_back({ LineRole::Formula, law + ", звідки q = Q / m." });
+        lines.push_back({ LineRole::Step,
+            "q = " + Amount(value(Quantity::Q), Quantity::Q) + " / "
+                + Factor(value(Quantity::m), Quantity::m) + is + Amount(found.number, sought)
+                + "." });
+        break;
+    }
+    lines.push_back({ LineRole::Answer, answer(name, found, sought) });
+    return lines;
+}
+
+std::vector<SolutionLine> HeaterPage(
+    const HeaterSolution& solution, const HeaterWords& words, const std::vector<WrittenAs>& written)
+{
+    const HeaterGiven& all = solution.all;
+    const Sought sought = solution.sought;
+    const auto isSought = [&sought](Quantity quantity, int body = 0) {
+        return sought == Sought { quantity, body };
+    };
+    const Figure found = Computed(solution.value, sought.quantity);
+    const bool temperatures = words.t1.has_value();
+    const double t1 = words.t1.value_or(0);
+    // No losses: the body takes in all the fuel's heat, Q₁ = Q₂.
+    const bool lossless = !isSought(Quantity::eta) && all.eta == 100;
+
+    std::vector<SolutionLine> lines;
+    lines.push_back({ LineRole::Heading, "Дано:" });
+    if (!isSought(Quantity::m, 1))
+        lines.push_back({ LineRole::Given, given(Quantity::m, 1, all.m, written) });
+    std::string substance;
+    if (words.substance && *words.substance < SubstanceTable.size())
+        substance = " (" + LowerFirst(SubstanceTable[*words.substance].Name) + ")";
+    lines.push_back({ LineRole::Given, given(Quantity::c, 0, all.c, written, substance) });
+    if (temperatures) {
+        lines.push_back({ LineRole::Given, given(Quantity::t1, 0, t1, written) });
+        if (!isSought(Quantity::Dt))
+            lines.push_back({ LineRole::Given, given(Quantity::t2, 0, t1 + all.Dt, written) });
+    } else if (!isSought(Quantity::Dt)) {
+        lines.push_back({ LineRole::Given, given(Quantity::Dt, 0, all.Dt, written) });
+    }
+    if (!isSought(Quantity::q))
+        lines.push_back({ LineRole::Given, heatOfCombustion(all.q, words.fuel) });
+    if (!isSought(Quantity::m, 2))
+        lines.push_back({ LineRole::Given, given(Quantity::m, 2, all.fuel, written) });
+    if (!isSought(Quantity::eta) && !lossless)
+        lines.push_back({ LineRole::Given, given(Quantity::eta, 0, all.eta, written) });
+    const std::string name = symbol(sought.quantity, sought.body);
+    lines.push_back({ LineRole::Sought, "Знайти: " + name + " — ?" });
+    lines.push_back({ LineRole::Heading, "Розв'язання:" });
+
+    const std::string Q1 = symbol(Quantity::Q, 1);
+    const std::string Q2 = symbol(Quantity::Q, 2);
+    const std::string m1 = symbol(Quantity::m, 1);
+    const std::string m2 = symbol(Quantity::m, 2);
+    const std::string change = temperatures ? "(t₂ − t₁)" : symbol(Quantity::Dt);
+    const std::string fuelName = words.fuel && *words.fuel < FuelTable.size()
+        ? std::string(FuelTable[*words.fuel].genitive)
+        : std::string("палива");
+    lines.push_back({ LineRole::Formula,
+        Q1 + " = c·" + m1 + "·" + change + " — корисна кількість теплоти, яку отримує " + words.body
+            + ";" });
+    lines.push_back({ LineRole::Formula,
+        Q2 + " = q·" + m2 + " — повна кількість теплоти, що виділяється під час згоряння "
+            + fuelName + "." });
+    const std::string eta = symbol(Quantity::eta);
+    // Q₂ from Q₁, or Q₁ from Q₂, as the sought quantity needs.
+    const bool fromUseful = isSought(Quantity::q) || isSought(Quantity::m, 2);
+    std::string solved;
+    if (isSought(Quantity::q))
+        solved = "q = " + Q2 + " / " + m2;
+    else if (isSought(Quantity::m, 2))
+        solved = m2 + " = " + Q2 + " / q";
+    else if (isSought(Quantity::m, 1))
+        solved = m1 + " = " + Q1 + " / (c·" + change + ")";
+    else if (isSought(Quantity::Dt))
+        solved = symbol(Quantity::Dt) + " = " + Q1 + " / (c·" + m1 + ")";
+    if (isSought(Quantity::eta))
+        lines.push_back(
+            { LineRole::Formula, eta + " = " + Q1 + " / " + Q2 + " · " + Hundred() + "." });
+    else if (lossless)
+        lines.push_back({ LineRole::Formula,
+            "Втрат теплоти немає, тому " + Q1 + " = " + Q2 + ", звідки " + solved + "." });
+    else
+        lines.push_back({ LineRole::Formula,
+            eta + " = " + Q1 + " / " + Q2 + " · " + Hundred() + ", звідки "
+                + (fromUseful ? Q2 + " = " + Q1 + " · " + Hundred() + " / " + eta
+                              : Q1 + " = " + eta + " · " + Q2 + " / " + Hundred())
+                + " і " + solved + "." });
+
+    // The values as given, the sought one as found.
+    const auto value = [&](Quantity quantity, int body = 0) {
+        if (isSought(quantity, body))
+            return found.number;
+        switch (quantity) {
+        case Quantity::m:
+            return GivenValue(body == 1 ? all.m : all.fuel);
+        case Quantity::q:
+            return GivenValue(all.q);
+        case Quantity::eta:
+            return GivenValue(all.eta);
+        case Quantity::c:
+            return GivenValue(all.c);
+        default:
+            return GivenValue(all.Dt);
+        }
+    };
+    const auto amount
+        = [&](Quantity quantity, int body = 0) { return Amount(value(quantity, body), quantity); };
+    const Figure useful = Computed(solution.useful, Quantity::Q);
+    const Figure total = Computed(solution.total, Quantity::Q);
+    const std::string usefulAmount = Amount(useful.number, Quantity::Q);
+    const std::string totalAmount = Amount(total.number, Quantity::Q);
+    std::string changeAmount = amount(Quantity::Dt);
+    if (temperatures && !isSought(Quantity::Dt)) {
+        lines.push_back({ LineRole::Step,
+            "t₂ − t₁ = " + Amount(GivenValue(t1 + all.Dt), Quantity::t2) + " − "
+                + Factor(GivenValue(t1), Quantity::t1) + " = " + changeAmount + ";" });
+    }
+    const std::string usefulLine = Q1 + " = " + amount(Quantity::c) + " · "
+        + Factor(value(Quantity::m, 1), Quantity::m) + " · " + changeAmount
+        + std::string(useful.is()) + usefulAmount + ";";
+    const std::string totalLine = Q2 + " = " + amount(Quantity::q) + " · "
+        + Factor(value(Quantity::m, 2), Quantity::m) + std::string(total.is()) + totalAmount + ";";
+    const std::string is(found.is());
+    if (isSought(Quantity::eta)) {
+        lines.push_back({ LineRole::Step, usefulLine });
+        lines.push_back({ LineRole::Step, totalLine });
+        lines.push_back({ LineRole::Step,
+            eta + " = " + usefulAmount + " / " + totalAmount + " · " + Hundred() + is
+                + Amount(found.number, Quantity::eta) + "." });
+    } else if (fromUseful) {
+        lines.push_back({ LineRole::Step, usefulLine });
+        lines.push_back({ LineRole::Step,
+            Q2 + " = "
+                + (lossless ? Q1 : usefulAmount + " · " + Hundred() + " / " + amount(Quantity::eta))
+                + std::string(total.is()) + totalAmount + ";" });
+        lines.push_back({ LineRole::Step,
+            solved.substr(0, solved.find(" = ")) + " = " + totalAmount + " / "
+                + (isSought(Quantity::q) ? Factor(value(Quantity::m, 2), Quantity::m)
+                                         : amount(Quantity::q))
+                + is + Amount(found.number, sought.quantity) + "." });
+    } else {
+        lines.push_back({ LineRole::Step, totalLine });
+        lines.push_back({ LineRole::Step,
+            Q1 + " = "
+                + (lossless ? Q2 : amount(Quantity::eta) + " · " + totalAmount + " / " + Hundred())
+                + std::string(useful.is()) + usefulAmount + ";" });
+        lines.push_back({ LineRole::Step,
+            solved.substr(0, solved.find(" = ")) + " = " + usefulAmount + " / ("
+                + amount(Quantity::c) + " · "
+                + (isSought(Quantity::Dt) ? Factor(value(Quantity::m, 1), Quantity::m)
+                                          : changeAmount)
+                + ")" + is + Amount(found.number, sought.quantity) + "." });
+    }
+    std::string last = answer(name, found, sought.quantity);
+    if (isSought(Quantity::Dt) && temperatures) {
+        const Figure end = Computed(t1 + solution.value, Quantity::t2);
+        lines.push_back({ LineRole::Step,
+            "t₂ = t₁ + " + symbol(Quantity::Dt) + " = " + Amount(GivenValue(t1), Quantity::t1)
+                + " + " + Factor(found.number, Quantity::Dt) + std::string(end.is())
+                + Amount(end.number, Quantity::t2) + "." });
+        last.pop_back();
+        last += "; t₂" + std::string(end.is()) + Amount(end.number, Quantity::t2) + ".";
+    }
+    lines.push_back({ LineRole::Answer, last });
+    if (words.substance && temperatures) {
+        const double end = t1 + all.Dt;
+        if (const auto remark = StateRemark(*words.substance, std::min(t1, end), std::max(t1, end)))
+            lines.push_back({ LineRole::Remark, *remark });
+    }
+    return lines;
+}
+
+} // namespace physics

@@ -1,0 +1,695 @@
+// SPDX-License-Identifier: MIT
+// What a practice task shows beside its statement: its answer, the line of capacities, and its
+// worked page.
+#include "physics/balance.h"
+#include "physics/bodies.h"
+#include "physics/combustion.h"
+#include "physics/fuels.h"
+#include "physics/notebook.h"
+#include "physics/page.h"
+#include "physics/practice.h"
+#include "physics/substances.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace physics {
+
+using namespace page;
+
+namespace {
+
+    bool cools(const PracticeTask& task)
+    {
+        return !task.bodies.empty() && task.bodies[0].t2 < task.bodies[0].t1;
+    }
+
+    // The answer in its field's unit.
+    std::string answerAmount(const PracticeTask& task, const Decimal& number)
+    {
+        if (task.unit == Describe(task.sought).unit)
+            return Amount(number, task.sought);
+        return Amount(number, task.unit);
+    }
+
+    // The substances whose capacity the pupil takes from the table, in the task's order: not
+    // the one whose c is sought.
+    std::vector<std::size_t> capacitiesNeeded(const PracticeTask& task)
+    {
+        std::vector<std::size_t> rows;
+        if (task.comparison == Comparison::Masses || task.comparison == Comparison::Changes)
+            return rows;
+        const std::size_t sought = task.of > 0 ? std::size_t(task.of - 1) : 0;
+        for (std::size_t at = 0; at < task.bodies.size(); ++at) {
+            const std::size_t row = task.bodies[at].substance;
+            if ((task.sought != Quantity::c || at != sought)
+                && std::find(rows.begin(), rows.end(), row) == rows.end())
+                rows.push_back(row);
+        }
+        return rows;
+    }
+
+    // The fuel whose heat of combustion the pupil takes from the table; none where it is
+    // sought.
+    std::optional<std::size_t> fuelNeeded(const PracticeTask& task)
+    {
+        if (!task.fuel || task.sought == Quantity::q)
+            return std::nullopt;
+        return task.fuel->fuel;
+    }
+
+    // "27 МДж/кг", as the school table gives it.
+    std::string heatOfCombustion(std::size_t fuel)
+    {
+        return Amount(Decimal::Of(FuelTable[fuel].q).scaled(-TableHeatOfCombustion.power),
+            TableHeatOfCombustion.unit);
+    }
+
+    std::string capacity(std::size_t row)
+    {
+        return Amount(Decimal::Of(SubstanceTable[row].C), Quantity::c);
+    }
+
+    std::string symbolOf(Quantity quantity, int index = 0)
+    {
+        const std::string_view symbol = Describe(quantity).symbol;
+        return index > 0 ? Indexed(symbol, index) : std::string(symbol);
+    }
+
+    // "c = 380 Дж/(кг·°C) (мідь)"
+    SolutionLine capacityLine(std::size_t row, int index = 0)
+    {
+        return { LineRole::Given,
+            symbolOf(Quantity::c, index) + " = " + capacity(row) + " (" + NameOf(row) + ")" };
+    }
+
+    Decimal decimal(double value) { return Computed(value).number; }
+
+    // The heating formula's values of a one-body task, the sought one left out.
+    HeatingValues heatingValues(const PracticeTask& task, double heat)
+    {
+        const TaskBody& body = task.bodies[0];
+        HeatingValues values;
+        values.set(Quantity::Q, decimal(heat));
+        values.set(Quantity::m, decimal(body.m));
+        values.set(Quantity::c, Decimal::Of(SubstanceTable[body.substance].C));
+        values.set(Quantity::t1, Decimal::Of(body.t1));
+        values.set(Quantity::t2, Decimal::Of(body.t2));
+        return values;
+    }
+
+    Given givenOf(const PracticeTask& task, double heat, double mass)
+    {
+        const TaskBody& body = task.bodies[0];
+        return { heat, mass, double(SubstanceTable[body.substance].C), body.t1, body.t2 };
+    }
+
+    void givenLine(std::vector<SolutionLine>& lines, const PracticeTask& task, Quantity quantity,
+        double value, int body = 0, int index = 0)
+    {
+        lines.push_back({ LineRole::Given,
+            GivenText(symbolOf(quantity, index), quantity, decimal(value), task.written, body) });
+    }
+
+    bool written(const PracticeTask& task, Quantity quantity, int body = 0)
+    {
+        return std::any_of(task.written.begin(), task.written.end(),
+            [&](const Stated& value) { return value.quantity == quantity && value.body == body; });
+    }
+
+    // The heating and cooling tasks and the change of temperature: the calculator's page, with
+    // the sign of a heat given off explained.
+    void oneBody(std::vector<SolutionLine>& lines, const PracticeTask& task)
+    {
+        const TaskBody& body = task.bodies[0];
+        const bool cooling = cools(task);
+        const double heat = std::fabs(task.Q);
+        const Quantity sought = task.sought;
+        lines.push_back({ LineRole::Heading, "Дано:" });
+        if (sought != Quantity::Q)
+            givenLine(lines, task, Quantity::Q, heat);
+        if (sought != Quantity::m)
+            givenLine(lines, task, Quantity::m, body.m);
+        for (const Quantity temperature : { Quantity::t1, Quantity::t2 })
+            if (sought != temperature
+                && (task.kind != TaskKind::Change || written(task, temperature)))
+                givenLine(
+                    lines, task, temperature, temperature == Quantity::t1 ? body.t1 : body.t2);
+        if (sought != Quantity::c)
+            lines.push_back(capacityLine(body.substance));
+        lines.push_back({ LineRole::Sought, "Знайти: " + task.symbol + " — ?" });
+        lines.push_back({ LineRole::Heading, "Розв'язання:" });
+
+        if (task.kind == TaskKind::Change) {
+            // How many degrees: the heat taken in or given off, as a positive amount.
+            const Solution solution = Solve(Quantity::Dt, givenOf(task, heat, body.m));
+            HeatingValues values = heatingValues(task, heat);
+            const Value found = HeatingSteps(lines, values, solution);
+            lines.push_back(AnswerLine(task.symbol, Quantity::Dt, found));
+            return;
+        }
+        HeatingValues values = heatingValues(task, task.Q);
+        if (cooling && sought != Quantity::Q)
+            lines.push_back({ LineRole::Step,
+                Phrase("Тіло охолоджується й віддає теплоту, тож у формулі {Q} = {c}·{m}·({t2} − "
+                       "{t1}) кількість теплоти від'ємна: {Q} = ")
+                    + Amount(values[Quantity::Q], Quantity::Q) + "." });
+        const Solution solution = Solve(sought, givenOf(task, task.Q, body.m));
+        const Value found = HeatingSteps(lines, values, solution);
+        values.set(sought, found.number);
+        if (cooling && sought == Quantity::Q) {
+            lines.push_back({ LineRole::Step,
+                "Знак «−» показує, що тіло віддає теплоту: кількість теплоти, що виділяється, — "
+                "це число без знака." });
+            lines.push_back(AnswerLine(task.symbol, sought, Computed(heat)));
+        } else {
+            lines.push_back(AnswerLine(task.symbol, sought, found));
+        }
+        for (const std::string& said : HeatingRemarks(values, sought, std::nullopt, true))
+            lines.push_back({ LineRole::Remark, said });
+    }
+
+    // A liquid by its volume: its mass first, m = ρ·V.
+    void volume(std::vector<SolutionLine>& lines, const PracticeTask& task)
+    {
+        const TaskBody& body = task.bodies[0];
+        const tdani& liquid = SubstanceTable[body.substance];
+        const Quantity sought = task.sought;
+        const Decimal density = Decimal::Of(liquid.density);
+        lines.push_back({ LineRole::Heading, "Дано:" });
+        if (sought != Quantity::V)
+            givenLine(lines, task, Quantity::V, body.V);
+        lines.push_back({ LineRole::Given,
+            symbolOf(Quantity::rho) + " = " + Amount(density, Quantity::rho) + " ("
+                + NameOf(body.substance) + ")" });
+        if (sought != Quantity::Q)
+            givenLine(lines, task, Quantity::Q, task.Q);
+        givenLine(lines, task, Quantity::t1, body.t1);
+        if (sought != Quantity::t2)
+            givenLine(lines, task, Quantity::t2, body.t2);
+        lines.push_back(capacityLine(body.substance));
+        lines.push_back({ LineRole::Sought, "Знайти: " + task.symbol + " — ?" });
+        lines.push_back({ LineRole::Heading, "Розв'язання:" });
+        HeatingValues values = heatingValues(task, task.Q);
+        if (sought == Quantity::V) {
+            const Solution solution = Solve(Quantity::m, givenOf(task, task.Q, body.m));
+            const Value mass = HeatingSteps(lines, values, solution);
+            lines.push_back(
+                { LineRole::Formula, Formula("{m} = {rho}·{V}, звідки {V} = {m} / {rho}") });
+            const Value found = Computed(body.V);
+            lines.push_back({ LineRole::Step,
+                Formula("{V} = ") + Amount(mass.number, Quantity::m) + std::string(Over)
+                    + Amount(density, Quantity::rho) + Is(found)
+                    + Amount(found.number, Quantity::V) });
+            lines.push_back(AnswerLine(task.symbol, Quantity::V, found));
+            return;
+        }
+        lines.push_back({ LineRole::Formula, Formula("{m} = {rho}·{V}") });
+        const Value mass = Computed(body.m);
+        lines.push_back({ LineRole::Step,
+            Formula("{m} = ") + Amount(density, Quantity::rho) + std::string(Times)
+                + Amount(decimal(body.V), Quantity::V) + Is(mass)
+                + Amount(mass.number, Quantity::m) });
+        const Solution solution = Solve(sought, givenOf(task, task.Q, body.m));
+        const Value found = HeatingSteps(lines, values, solution);
+        lines.push_back(AnswerLine(task.symbol, sought, found));
+    }
+
+    // A vessel heated with its liquid.
+    void twoBodies(std::vector<SolutionLine>& lines, const PracticeTask& task)
+    {
+        const TaskBody& vessel = task.bodies[0];
+        const TaskBody& liquid = task.bodies[1];
+        const Quantity sought = task.sought;
+        const double c1 = SubstanceTable[vessel.substance].C;
+        const double c2 = SubstanceTable[liquid.substance].C;
+        const Decimal t1 = Decimal::Of(vessel.t1);
+        const Decimal t2 = Decimal::Of(vessel.t2);
+        const Decimal change = Decimal::Of(vessel.t2 - vessel.t1);
+        lines.push_back({ LineRole::Heading, "Дано:" });
+        givenLine(lines, task, Quantity::m, vessel.m, 0, 1);
+        lines.push_back(capacityLine(vessel.substance, 1));
+        if (sought != Quantity::m)
+            givenLine(lines, task, Quantity::m, liquid.m, 1, 2);
+        lines.push_back(capacityLine(liquid.substance, 2));
+        givenLine(lines, task, Quantity::t1, vessel.t1);
+        if (sought != Quantity::t2)
+            givenLine(lines, task, Quantity::t2, vessel.t2);
+        if (sought != Quantity::Q)
+            givenLine(lines, task, Quantity::Q, task.Q);
+        lines.push_back({ LineRole::Sought, "Знайти: " + task.symbol + " — ?" });
+        lines.push_back({ LineRole::Heading, "Розв'язання:" });
+
+        const std::string differenceLine = Formula("{t2} − {t1} = ") + Amount(t2, Quantity::t2)
+            + std::string(Minus) + Factor(t1, Quantity::t1) + Is(false) + Amount(change, "°C");
+        // c·m·(t₂ − t₁) of one body in numbers.
+        const auto heatOf = [&](int index, double c, double m, const Value& value) {
+            return Formula("{Q" + std::to_string(index) + "} = ")
+                + Amount(Decimal::Of(c), Quantity::c) + std::string(Times)
+                + Amount(decimal(m), Quantity::m) + std::string(Times) + Amount(change, "°C")
+                + Is(value) + Amount(value.number, Quantity::Q);
+        };
+        const Value q1 = Computed(c1 * vessel.m * (vessel.t2 - vessel.t1));
+        if (sought == Quantity::Q) {
+            lines.push_back({ LineRole::Formula,
+                Formula("{Q} = {Q1} + {Q2}, {Q1} = {c1}·{m1}·({t2} − {t1}), {Q2} = "
+                        "{c2}·{m2}·({t2} − {t1})") });
+            lines.push_back({ LineRole::Step, differenceLine });
+            const Value q2 = Computed(c2 * liquid.m * (vessel.t2 - vessel.t1));
+            lines.push_back({ LineRole::Step, heatOf(1, c1, vessel.m, q1) });
+            lines.push_back({ LineRole::Step, heatOf(2, c2, liquid.m, q2) });
+            const Value total = Computed(task.Q);
+            lines.push_back({ LineRole::Step,
+                Formula("{Q} = {Q1} + {Q2} = ") + Amount(q1.number, Quantity::Q) + std::string(Plus)
+                    + Amount(q2.number, Quantity::Q) + Is(total)
+                    + Amount(total.number, Quantity::Q) });
+            lines.push_back(AnswerLine(task.symbol, Quantity::Q, total));
+            return;
+        }
+        const Decimal heat = decimal(task.Q);
+        if (sought == Quantity::t2) {
+            lines.push_back({ LineRole::Formula,
+                Formula("{Q} = ({c1}·{m1} + {c2}·{m2})·({t2} − {t1}), звідки {t2} − {t1} = {Q} / "
+                        "({c1}·{m1} + {c2}·{m2})") });
+            const std::string perDegree = std::string(Describe(Quantity::Q).unit) + "/"
+                + std::string(Describe(Quantity::t1).unit);
+            const Value first = Computed(c1 * vessel.m);
+            const Value second = Computed(c2 * liquid.m);
+            const Value both = Computed(c1 * vessel.m + c2 * liquid.m);
+            lines.push_back({ LineRole::Step,
+                Formula("{c1}·{m1} + {c2}·{m2} = ") + Amount(Decimal::Of(c1), Quantity::c)
+                    + std::string(Times) + Amount(decimal(vessel.m), Quantity::m)
+                    + std::string(Plus) + Amount(Decimal::Of(c2), Quantity::c) + std::string(Times)
+                    + Amount(decimal(liquid.m), Quantity::m) + Is(false)
+                    + Amount(first.number, perDegree) + std::string(Plus)
+                    + Amount(second.number, perDegree) + Is(both)
+                    + Amount(both.number, perDegree) });
+            const Value degrees = Computed(task.Q / (c1 * vessel.m + c2 * liquid.m));
+            lines.push_back({ LineRole::Step,
+                Formula("{t2} − {t1} = ") + Amount(heat, Quantity::Q) + std::string(Over)
+                    + Amount(both.number, perDegree) + Is(degrees)
+                    + Amount(degrees.number, "°C") });
+            const Value found = Computed(vessel.t2);
+            lines.push_back({ LineRole::Step,
+                Formula("{t2} = {t1} + ({t2} − {t1}) = ") + Amount(t1, Quantity::t1)
+                    + std::string(Plus) + Factor(degrees.number, "°C") + Is(found)
+                    + Amount(found.number, Quantity::t2) });
+            lines.push_back(AnswerLine(task.symbol, Quantity::t2, found));
+            return;
+        }
+        // The liquid's mass.
+        lines.push_back({ LineRole::Formula,
+            Formula("{Q} = {Q1} + {Q2}, звідки {Q2} = {Q} − {Q1}; {Q2} = {c2}·{m2}·({t2} − {t1}), "
+                    "звідки {m2} = {Q2} / ({c2}·({t2} − {t1}))") });
+        lines.push_back({ LineRole::Step, differenceLine });
+        lines.push_back({ LineRole::Step, heatOf(1, c1, vessel.m, q1) });
+        const Value q2 = Computed(task.Q - c1 * vessel.m * (vessel.t2 - vessel.t1));
+        lines.push_back({ LineRole::Step,
+            Formula("{Q2} = {Q} − {Q1} = ") + Amount(heat, Quantity::Q) + std::string(Minus)
+                + Amount(q1.number, Quantity::Q) + Is(q2) + Amount(q2.number, Quantity::Q) });
+        const Value found = Computed(liquid.m);
+        lines.push_back({ LineRole::Step,
+            Formula("{m2} = ") + Amount(q2.number, Quantity::Q) + std::string(Over) + "("
+                + Amount(Decimal::Of(c2), Quantity::c) + std::string(Times) + Amount(change, "°C")
+                + ")" + Is(found) + Amount(found.number, Quantity::m) });
+        lines.push_back(AnswerLine(task.symbol, Quantity::m, found));
+    }
+
+    // Two bodies, or one body twice, compared: the ratio.
+    void compare(std::vector<SolutionLine>& lines, const PracticeTask& task)
+    {
+        const TaskBody& one = task.bodies[0];
+        const TaskBody& two = task.bodies[1];
+        const Value ratio = Computed(task.answer);
+        lines.push_back({ LineRole::Heading, "Дано:" });
+        std::string hotter; // which body heats more, where the task asks it
+        std::string formula;
+        std::string numbers;
+        switch (task.comparison) {
+        case Comparison::Capacities:
+        case Comparison::Heating: {
+            lines.push_back(capacityLine(one.substance, 1));
+            lines.push_back(capacityLine(two.substance, 2));
+            lines.push_back({ LineRole::Given, Formula("{m1} = {m2} = {m}") });
+            const bool heating = task.comparison == Comparison::Heating;
+            lines.push_back({ LineRole::Given,
+                heating ? Formula("{Q1} = {Q2} = {Q}") : Formula("{Dt1} = {Dt2} = {Dt}") });
+            lines.push_back({ LineRole::Sought, "Знайти: " + task.symbol + " — ?" });
+            lines.push_back({ LineRole::Heading, "Розв'язання:" });
+            const std::int32_t c1 = SubstanceTable[one.substance].C;
+            const std::int32_t c2 = SubstanceTable[two.substance].C;
+            const bool firstMore = heating ? c1 < c2 : c1 > c2;
+            if (heating) {
+                lines.push_back({ LineRole::Formula,
+                    Formula("{Dt1} = {Q} / ({c1}·{m}), {Dt2} = {Q} / ({c2}·{m})") });
+                formula = firstMore ? "{n} = {Dt1} / {Dt2} = {c2} / {c1} = "
+                                    : "{n} = {Dt2} / {Dt1} = {c1} / {c2} = ";
+            } else {
+                lines.push_back(
+                    { LineRole::Formula, Formula("{Q1} = {c1}·{m}·{Dt}, {Q2} = {c2}·{m}·{Dt}") });
+                formula = "{n} = {Q1} / {Q2} = {c1} / {c2} = ";
+            }
+            const std::int32_t larger = std::max(c1, c2);
+            const std::int32_t smaller = std::min(c1, c2);
+            numbers = Amount(Decimal::Of(larger), Quantity::c) + std::string(Over)
+                + Amount(Decimal::Of(smaller), Quantity::c);
+            lines.push_back({ LineRole::Step,
+                Formula(formula) + numbers + Is(ratio) + TextbookNumber(ratio.number) });
+            if (heating) {
+                const TaskBody& more = firstMore ? one : two;
+                const Body& body = SubstanceTable[more.substance].bodies[more.body];
+                hotter = std::string(body.nominative);
+                lines.push_back({ LineRole::Step,
+                    "Більше нагріється " + hotter + ": "
+                        + std::string(Agreeing(body.gender, "його", "її", "його"))
+                        + " питома теплоємність менша." });
+            }
+            break;
+        }
+        case Comparison::Masses:
+            givenLine(lines, task, Quantity::m, one.m, 0, 1);
+            givenLine(lines, task, Quantity::m, two.m, 1, 2);
+            lines.push_back({ LineRole::Given, Formula("{Dt1} = {Dt2} = {Dt}") });
+            lines.push_back({ LineRole::Sought, "Знайти: " + task.symbol + " — ?" });
+            lines.push_back({ LineRole::Heading, "Розв'язання:" });
+            lines.push_back(
+                { LineRole::Formula, Formula("{Q1} = {c}·{m1}·{Dt}, {Q2} = {c}·{m2}·{Dt}") });
+            lines.push_back({ LineRole::Step,
+                Formula("{n} = {Q1} / {Q2} = {m1} / {m2} = ") + Amount(decimal(one.m), Quantity::m)
+                    + std::string(Over) + Amount(decimal(two.m), Quantity::m) + Is(ratio)
+                    + TextbookNumber(ratio.number) });
+            break;
+        default: { // the same body heated twice
+            givenLine(lines, task, Quantity::m, one.m);
+            for (int at = 0; at < 2; ++at) {
+                const TaskBody& body = task.bodies[std::size_t(at)];
+                lines.push_back({ LineRole::Given,
+                    std::string(at == 0 ? "уперше: " : "удруге: ") + "від "
+                        + Amount(Decimal::Of(body.t1), Quantity::t1) + " до "
+                        + Amount(Decimal::Of(body.t2), Quantity::t2) });
+            }
+            lines.push_back({ LineRole::Sought, "Знайти: " + task.symbol + " — ?" });
+            lines.push_back({ LineRole::Heading, "Розв'язання:" });
+            for (int at = 0; at < 2; ++at) {
+                const TaskBody& body = task.bodies[std::size_t(at)];
+                lines.push_back({ LineRole::Step,
+                    Formula(at == 0 ? "{Dt1} = " : "{Dt2} = ")
+                        + Amount(Decimal::Of(body.t2), Quantity::t2) + std::string(Minus)
+                        + Factor(Decimal::Of(body.t1), Quantity::t1) + Is(false)
+                        + Amount(Decimal::Of(body.t2 - body.t1), "°C") });
+            }
+            lines.push_back(
+                { LineRole::Formula, Formula("{Q1} = {c}·{m}·{Dt1}, {Q2} = {c}·{m}·{Dt2}") });
+            lines.push_back({ LineRole::Step,
+                Formula("{n} = {Q1} / {Q2} = {Dt1} / {Dt2} = ")
+                    + Amount(Decimal::Of(one.t2 - one.t1), "°C") + std::string(Over)
+                    + Amount(Decimal::Of(two.t2 - two.t1), "°C") + Is(ratio)
+                    + TextbookNumber(ratio.number) });
+            break;
+        }
+        }
+        SolutionLine answer = AnswerLine(task.symbol, Quantity::n, ratio);
+        if (!hotter.empty())
+            answer.text.insert(answer.text.size() - 1, " (більше нагріється " + hotter + ")");
+        lines.push_back(answer);
+    }
+
+    // The values the statement gives in another unit than the formula's (grams, kilojoules),
+    // as the balance's and the fuel's pages take them: body 1, 2, or the fuel's mass.
+    std::vector<WrittenAs> writtenAs(const PracticeTask& task, int fuelNumber)
+    {
+        std::vector<WrittenAs> written;
+        for (const Stated& value : task.written) {
+            if (!FindUnit(value.unit) || value.quantity == Quantity::V)
+                continue;
+            const int number = value.quantity != Quantity::m ? 0
+                : value.body == FuelBody                     ? fuelNumber
+                                                             : value.body + 1;
+            written.push_back({ { value.quantity, number }, Written(value) });
+        }
+        return written;
+    }
+
+    std::vector<SolutionLine>::iterator find(std::vector<SolutionLine>& lines, LineRole role)
+    {
+        return std::find_if(lines.begin(), lines.end(),
+            [role](const SolutionLine& line) { return line.role == role; });
+    }
+
+    // Water by the litre on a balance's or a heater's page: in "Дано:" its volume (and the
+    // density), the mass from it first in the solution; a volume sought found from the mass.
+    void inLitres(std::vector<SolutionLine>& lines, const PracticeTask& task)
+    {
+        const std::size_t water = task.bodies[0].substance;
+        const Decimal density = Decimal::Of(SubstanceTable[water].density);
+        const std::string rho(Describe(Quantity::rho).symbol);
+        // The volumes given: each body's mass line becomes its volume's.
+        std::vector<SolutionLine> masses;
+        for (const Stated& value : task.written) {
+            if (value.quantity != Quantity::V)
+                continue;
+            const int number = value.body + 1;
+            const std::string m = IndexedSymbol(Quantity::m, number);
+            const std::string V = IndexedSymbol(Quantity::V, number);
+            const Decimal volume = InOwnUnit(value);
+            for (SolutionLine& line : lines)
+                if (line.role == LineRole::Given && line.text.starts_with(m + " = "))
+                    line.text = V + " = " + Written(value) + " = " + Amount(volume, Quantity::V);
+            const Value mass = Computed(task.bodies[std::size_t(value.body)].m);
+            masses.push_back({ LineRole::Step,
+                m + " = " + rho + "·" + V + " = " + Amount(density, Quantity::rho)
+                    + std::string(Times) + Amount(volume, Quantity::V) + Is(mass)
+                    + Amount(mass.number, Quantity::m) + ";" });
+        }
+        const bool sought = task.sought == Quantity::V;
+        if (masses.empty() && !sought)
+            return;
+        lines.insert(find(lines, LineRole::Sought),
+            { LineRole::Given,
+                rho + " = " + Amount(density, Quantity::rho) + " (" + NameOf(water) + ")" });
+        const auto solution = find(lines, LineRole::Sought) + 2; // after "Розв'язання:"
+        lines.insert(solution, masses.begin(), masses.end());
+        if (!sought)
+            return;
+        const std::string m = IndexedSymbol(Quantity::m, task.of);
+        find(lines, LineRole::Sought)->text = "Знайти: " + task.symbol + " — ?";
+        const TaskBody& body = task.bodies[std::size_t(task.of - 1)];
+        const Value mass = Computed(body.m);
+        const Value volume = Computed(body.m / SubstanceTable[water].density);
+        const auto answer = find(lines, LineRole::Answer);
+        *answer = { LineRole::Step,
+            task.symbol + " = " + m + " / " + rho + " = " + Amount(mass.number, Quantity::m)
+                + std::string(Over) + Amount(density, Quantity::rho) + Is(volume)
+                + Amount(volume.number, Quantity::V) + "." };
+        // In litres, as the task asks.
+        lines.insert(answer + 1, { LineRole::Answer, "Відповідь: " + AnswerText(task) + "." });
+    }
+
+    // Water mixed, a hot body in water: the balance's page, each body named as the statement
+    // names it.
+    std::vector<SolutionLine> balance(const PracticeTask& task)
+    {
+        BalanceGiven given;
+        std::vector<BodyWords> words;
+        for (std::size_t at = 0; at < task.bodies.size(); ++at) {
+            const TaskBody& body = task.bodies[at];
+            given.bodies.push_back({ double(SubstanceTable[body.substance].C), body.m, body.t1 });
+            const bool hidden = task.sought == Quantity::c && int(at) == task.of - 1;
+            words.push_back({ NominativeOf(task, at),
+                hidden ? std::nullopt : std::optional<std::size_t>(body.substance) });
+        }
+        given.theta = task.bodies[0].t2;
+        const Quantity quantity = task.sought == Quantity::V ? Quantity::m : task.sought;
+        const Sought sought { quantity, quantity == Quantity::theta ? 0 : task.of };
+        std::vector<SolutionLine> lines
+            = BalancePage(SolveBalance(sought, given), words, writtenAs(task, 0));
+        inLitres(lines, task);
+        return lines;
+    }
+
+    std::vector<SolutionLine> burning(const PracticeTask& task)
+    {
+        const Fuel& fuel = FuelTable[task.fuel->fuel];
+        const BurningGiven given { task.Q, fuel.q, task.fuel->m };
+        return BurningPage(SolveBurning(task.sought, given), task.fuel->fuel, writtenAs(task, 0));
+    }
+
+    std::vector<SolutionLine> heater(const PracticeTask& task)
+    {
+        const TaskBody& water = task.bodies[0];
+        const HeaterGiven given { double(SubstanceTable[water.substance].C), water.m,
+            water.t2 - water.t1, FuelTable[task.fuel->fuel].q, task.fuel->m, task.eta };
+        const Sought sought = task.sought == Quantity::eta ? Sought { Quantity::eta }
+            : task.sought == Quantity::m                   ? Sought { Quantity::m, 2 }
+            : task.sought == Quantity::t2                  ? Sought { Quantity::Dt }
+                                                           : Sought { Quantity::m, 1 };
+        const HeaterWords words { NominativeOf(task, 0), water.substance, task.fuel->fuel,
+            water.t1 };
+        std::vector<SolutionLine> lines
+            = HeaterPage(SolveHeater(sought, given), words, writtenAs(task, 2));
+        // The task asks for the temperature the water reaches, which the page finds through Δt.
+        if (task.sought == Quantity::t2) {
+            find(lines, LineRole::Sought)->text = "Знайти: " + task.symbol + " — ?";
+            find(lines, LineRole::Answer)->text = "Відповідь: " + AnswerText(task) + ".";
+        }
+        inLitres(lines, task);
+        return lines;
+    }
+
+} // namespace
+
+std::string AnswerText(const PracticeTask& task)
+{
+    if (BeyondHeating(task.kind) && task.unit == Describe(task.sought).unit) {
+        // As the balance's, the fuel's and the heater's pages write it.
+        const notebook::Figure figure = notebook::Computed(task.answer, task.sought);
+        return task.symbol + std::string(figure.is()) + notebook::Amount(figure.number, task.sought)
+            + notebook::InLargerOrSmallerUnit(figure.number, task.sought);
+    }
+    const Value value = Computed(task.answer);
+    std::string text = task.symbol + Is(value) + answerAmount(task, value.number);
+    // In the larger or smaller unit too, as the page's answer: "m = 0,05 кг = 50 г".
+    if (task.unit == Describe(task.sought).unit)
+        text += Converted(task.sought, value.number);
+    return text;
+}
+
+std::string CapacityHint(const PracticeTask& task, bool withCapacities)
+{
+    std::string hint;
+    const std::vector<std::size_t> rows = capacitiesNeeded(task);
+    if (withCapacities && !rows.empty()) {
+        hint = "Питома теплоємність " + std::string(SubstanceTable[rows[0]].genitive)
+            + " за таблицею програми: " + capacity(rows[0]);
+        for (std::size_t at = 1; at < rows.size(); ++at)
+            hint += ", " + std::string(SubstanceTable[rows[at]].genitive) + " — "
+                + capacity(rows[at]);
+        hint += ".";
+    }
+    if (task.kind == TaskKind::Volume) {
+        const tdani& liquid = SubstanceTable[task.bodies[0].substance];
+        if (!hint.empty())
+            hint += " ";
+        hint += "Густина " + std::string(liquid.genitive) + ": "
+            + Amount(Decimal::Of(liquid.density), Quantity::rho) + ".";
+    }
+    if (const auto fuel = fuelNeeded(task)) {
+        if (!hint.empty())
+            hint += " ";
+        hint += "Питома теплота згоряння " + std::string(FuelTable[*fuel].genitive)
+            + " за таблицею програми: " + heatOfCombustion(*fuel) + ".";
+    }
+    return hint;
+}
+
+std::vector<std::string> SheetReference(const std::vector<PracticeTask>& tasks)
+{
+    std::set<std::size_t> capacities;
+    std::set<std::size_t> densities;
+    std::set<std::size_t> fuels;
+    for (const PracticeTask& task : tasks) {
+        for (const std::size_t row : capacitiesNeeded(task))
+            capacities.insert(row);
+        if (task.kind == TaskKind::Volume)
+            densities.insert(task.bodies[0].substance);
+        if (const auto fuel = fuelNeeded(task))
+            fuels.insert(*fuel);
+    }
+    std::vector<std::string> lines;
+    const auto line = [&lines](std::string heading, const std::set<std::size_t>& rows, auto value) {
+        if (rows.empty())
+            return;
+        std::string text = std::move(heading);
+        for (const std::size_t row : rows)
+            text += (row == *rows.begin() ? " " : "; ") + NameOf(row) + " — "
+                + TextbookNumber(Decimal::Of(value(SubstanceTable[row])));
+        lines.push_back(text + ".");
+    };
+    line("Питома теплоємність речовин, " + std::string(Describe(Quantity::c).unit) + ":",
+        capacities, [](const tdani& row) { return double(row.C); });
+    line("Густина рідин, " + std::string(Describe(Quantity::rho).unit) + ":", densities,
+        [](const tdani& row) { return double(row.density); });
+    if (!fuels.empty()) {
+        std::string text = "Питома теплота згоряння палива, МДж/кг:";
+        for (const std::size_t row : fuels)
+            text += (row == *fuels.begin() ? " " : "; ") + LowerFirst(FuelTable[row].name) + " — "
+                + TextbookNumber(Decimal::Of(FuelTable[row].q).scaled(-6));
+        lines.push_back(text + ".");
+    }
+    return lines;
+}
+
+std::set<std::int32_t> CapacitiesOf(const PracticeTask& task)
+{
+    std::set<std::int32_t> capacities;
+    for (const TaskBody& body : task.bodies)
+        capacities.insert(SubstanceTable[body.substance].C);
+    return capacities;
+}
+
+std::optional<std::int32_t> AnsweredCapacity(const PracticeTask& task)
+{
+    if (task.sought != Quantity::c || task.bodies.empty())
+        return std::nullopt;
+    return SubstanceTable[task.bodies[task.of > 0 ? std::size_t(task.of - 1) : 0].substance].C;
+}
+
+std::string NominativeOf(const PracticeTask& task, std::size_t at)
+{
+    const TaskBody& body = task.bodies[at];
+    if (!body.nominative.empty())
+        return std::string(body.nominative);
+    return std::string(SubstanceTable[body.substance].bodies[body.body].nominative);
+}
+
+std::string GenitiveOf(const PracticeTask& task, std::size_t at)
+{
+    const TaskBody& body = task.bodies[at];
+    if (!body.genitive.empty())
+        return std::string(body.genitive);
+    return std::string(SubstanceTable[body.substance].bodies[body.body].genitive);
+}
+
+std::vector<SolutionLine> TaskSolution(const PracticeTask& task)
+{
+    std::vector<SolutionLine> lines;
+    switch (task.kind) {
+    case TaskKind::Heating:
+    case TaskKind::Cooling:
+    case TaskKind::Change:
+        oneBody(lines, task);
+        break;
+    case TaskKind::Volume:
+        volume(lines, task);
+        break;
+    case TaskKind::TwoBodies:
+        twoBodies(lines, task);
+        break;
+    case TaskKind::Compare:
+        compare(lines, task);
+        break;
+    case TaskKind::Mixing:
+    case TaskKind::Calorimeter:
+        lines = balance(task);
+        break;
+    case TaskKind::Burning:
+        lines = burning(task);
+        break;
+    case TaskKind::FuelHeating:
+    case TaskKind::Efficiency:
+        lines = heater(task);
+        break;
+    }
+    return lines;
+}
+
+std::string TaskAsText(const PracticeTask& task, int number)
+{
+    std::string text = "Задача " + std::to_string(number) + ".\n" + task.text + "\n";
+    if (const std::string hint = CapacityHint(task); !hint.empty())
+        text += hint + "\n";
+    text += "Відповідь: " + AnswerText(task) + ".\n\n";
+    return text + PlainText(TaskSolution(task)) + "\n";
+}
+
+} // namespace physics

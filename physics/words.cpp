@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: MIT
+#include "physics/words.h"
+
+namespace physics {
+
+namespace {
+
+    // The first letter of the text changed by `change` (a code point to a code point), where it
+    // is a Latin letter or a two-byte one (Cyrillic among them).
+    template <class Change> std::string withFirstLetter(std::string_view text, Change change)
+    {
+        std::string result(text);
+        if (result.empty())
+            return result;
+        const auto byte
+            = [&result](std::size_t at) { return static_cast<unsigned char>(result[at]); };
+        if (byte(0) < 0x80) {
+            result[0] = char(change(byte(0)));
+            return result;
+        }
+        if (result.size() < 2 || (byte(0) & 0xE0) != 0xC0 || (byte(1) & 0xC0) != 0x80)
+            return result;
+        const unsigned code = ((byte(0) & 0x1Fu) << 6) | (byte(1) & 0x3Fu);
+        const unsigned changed = change(code);
+        if (changed >= 0x800)
+            return result;
+        result[0] = char(0xC0 | (changed >> 6));
+        result[1] = char(0x80 | (changed & 0x3F));
+        return result;
+    }
+
+    unsigned capital(unsigned code)
+    {
+        if (code >= 'a' && code <= 'z')
+            return code - 'a' + 'A';
+        if (code >= 0x430 && code <= 0x44F) // а … я
+            return code - 0x20;
+        if (code >= 0x450 && code <= 0x45F) // ѐ … џ: є, і, ї among them
+            return code - 0x50;
+        if (code == 0x491) // ґ
+            return 0x490;
+        return code;
+    }
+
+    unsigned small(unsigned code)
+    {
+        if (code >= 'A' && code <= 'Z')
+            return code - 'A' + 'a';
+        if (code >= 0x410 && code <= 0x42F) // А … Я
+            return code + 0x20;
+        if (code >= 0x400 && code <= 0x40F) // Ѐ … Џ: Є, І, Ї among them
+            return code + 0x50;
+        if (code == 0x490) // Ґ
+            return 0x491;
+        return code;
+    }
+
+} // namespace
+
+std::string Capitalised(std::string_view text) { return withFirstLetter(text, capital); }
+
+std::string InLowerCase(std::string_view text) { return withFirstLetter(text, small); }
+
+std::string In(std::string_view before, std::string_view word)
+{
+    bool vowel = false;
+    for (const std::string_view letter : { "а", "е", "є", "и", "і", "ї", "о", "у", "ю", "я" })
+        vowel = vowel || before.ends_with(letter);
+    return std::string(vowel ? "в " : "у ") + std::string(word);
+}
+
+std::string_view Agreeing(
+    Gender gender, std::string_view masculine, std::string_view feminine, std::string_view neuter)
+{
+    switch (gender) {
+    case Gender::Masculine:
+        break;
+    case Gender::Feminine:
+        return feminine;
+    case Gender::Neuter:
+        return neuter;
+    }
+    return masculine;
+}
+
+} // namespace physics

@@ -1,0 +1,298 @@
+// SPDX-License-Identifier: MIT
+// Class variants: the same kinds in the same order with other numbers in each variant, the same
+// variants from the same seed; and the Moodle XML file of them, read back with a parser.
+
+#include "physics/physics.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include <set>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+using physics::ClassVariants;
+using physics::PracticeTask;
+
+namespace {
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+const physics::Topic& topic(const char* option) { return *physics::FindTopic(option); }
+
+// A question of the file as a parser reads it.
+struct Answer {
+    QString fraction;
+    QString text;
+    QString feedback;
+    double tolerance = -1;
+};
+struct Question {
+    QString category; // the category it was put in
+    QString name;
+    QString text; // the question's HTML
+    QString feedback; // the general feedback's HTML
+    QList<Answer> answers;
+    QStringList units;
+    QStringList tags;
+};
+
+// The file read with QXmlStreamReader: the questions in order; a parse error fails the test.
+QList<Question> readBack(const std::string& xml)
+{
+    QXmlStreamReader reader(QByteArray::fromStdString(xml));
+    QList<Question> questions;
+    QString category;
+    QString type;
+    const auto textOf = [&reader] {
+        // <text> inside the element the reader stands on.
+        QString text;
+        while (reader.readNextStartElement()) {
+            if (reader.name() == u"text"_s)
+                text = reader.readElementText();
+            else
+                reader.skipCurrentElement();
+        }
+        return text;
+    };
+    if (!reader.readNextStartElement() || reader.name() != u"quiz"_s) {
+        QTest::qFail("the file is no <quiz>", __FILE__, __LINE__);
+        return {};
+    }
+    while (reader.readNextStartElement()) {
+        if (reader.name() != u"question"_s) {
+            reader.skipCurrentElement();
+            continue;
+        }
+        type = reader.attributes().value(u"type"_s).toString();
+        Question question;
+        while (reader.readNextStartElement()) {
+            const QString element = reader.name().toString();
+            if (type == u"category"_s && element == u"category"_s) {
+                category = textOf();
+            } else if (element == u"name"_s) {
+                question.name = textOf();
+            } else if (element == u"questiontext"_s) {
+                question.text = textOf();
+            } else if (element == u"generalfeedback"_s) {
+                question.feedback = textOf();
+            } else if (element == u"answer"_s) {
+                Answer answer;
+                answer.fraction = reader.attributes().value(u"fraction"_s).toString();
+                while (reader.readNextStartElement()) {
+                    if (reader.name() == u"text"_s)
+                        answer.text = reader.readElementText();
+                    else if (reader.name() == u"feedback"_s)
+                        answer.feedback = textOf();
+                    else if (reader.name() == u"tolerance"_s)
+                        answer.tolerance = reader.readElementText().toDouble();
+                    else
+                        reader.skipCurrentElement();
+                }
+                question.answers << answer;
+            } else if (element == u"units"_s) {
+                while (reader.readNextStartElement()) { // <unit>
+                    while (reader.readNextStartElement()) {
+                        if (reader.name() == u"unit_name"_s)
+                            question.units << reader.readElementText();
+                        else
+                            reader.skipCurrentElement();
+                    }
+                }
+            } else if (element == u"tags"_s) {
+                while (reader.readNextStartElement())
+                    question.tags << textOf();
+            } else {
+                reader.skipCurrentElement();
+            }
+        }
+        if (type == u"numerical"_s) {
+            question.category = category;
+            questions << question;
+        }
+    }
+    if (reader.hasError())
+        QTest::qFail(qPrintable(u"not well-formed: "_s + reader.errorString()), __FILE__, __LINE__);
+    return questions;
+}
+
+// Within the six significant digits the file keeps.
+bool near(double a, double b) { return std::fabs(a - b) <= 1e-5 * std::fabs(b); }
+} // namespace
+
+class VariantsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void sameKindsOtherNumbers_data();
+    void sameKindsOtherNumbers();
+    void countsOutsideTheBounds();
+    void moodleFileReadsBack_data();
+    void moodleFileReadsBack();
+    void moodleKeepsTheTextsMarkup();
+    void moodleFileIsWellFormedForXmllint();
+};
+
+void VariantsTest::sameKindsOtherNumbers_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<int>("tasks");
+    QTest::addColumn<int>("count");
+    QTest::newRow("balance, 10 × 30") << u"balance"_s << 10 << 30;
+    QTest::newRow("fuel, 5 × 40") << u"fuel"_s << 5 << 40;
+    QTest::newRow("efficiency, 7 × 12") << u"efficiency"_s << 7 << 12;
+    QTest::newRow("heating, 6 × 20") << u"heating"_s << 6 << 20;
+    QTest::newRow("all, 10 × 8") << u"all"_s << 10 << 8;
+    QTest::newRow("compare, 5 × 1") << u"compare"_s << 5 << 1;
+}
+
+void VariantsTest::sameKindsOtherNumbers()
+{
+    // Every variant has the same kinds, seeking the same quantities, in the same order; at
+    // each place the variants' texts differ; the seed gives the same variants again, another
+    // seed others.
+    QFETCH(QString, option);
+    QFETCH(int, tasks);
+    QFETCH(int, count);
+    const physics::Topic& chosen = topic(option.toLatin1().constData());
+    const ClassVariants made = physics::MakeVariants(chosen, tasks, count, 4242);
+    QCOMPARE(made.seed, std::uint64_t(4242));
+    QCOMPARE(made.topic, &chosen);
+    QCOMPARE(made.variants.size(), std::size_t(count));
+    const std::vector<PracticeTask>& first = made.variants.front();
+    QCOMPARE(first.size(), std::size_t(tasks));
+    for (std::size_t place = 0; place < first.size(); ++place) {
+        std::set<std::string> texts;
+        for (const std::vector<PracticeTask>& variant : made.variants) {
+            QCOMPARE(variant.size(), first.size());
+            QCOMPARE(variant[place].kind, first[place].kind);
+            QCOMPARE(variant[place].sought, first[place].sought);
+            QVERIFY(physics::Covers(chosen, variant[place].kind));
+            texts.insert(variant[place].text);
+        }
+        QVERIFY2(texts.size() == std::size_t(count), first[place].text.c_str());
+    }
+    const ClassVariants again = physics::MakeVariants(chosen, tasks, count, 4242);
+    const ClassVariants other = physics::MakeVariants(chosen, tasks, count, 4243);
+    bool differs = false;
+    for (std::size_t variant = 0; variant < made.variants.size(); ++variant)
+        for (std::size_t place = 0; place < first.size(); ++place) {
+            QCOMPARE(again.variants[variant][place].text, made.variants[variant][place].text);
+            QCOMPARE(again.variants[variant][place].answer, made.variants[variant][place].answer);
+            differs = differs
+                || other.variants[variant][place].text != made.variants[variant][place].text;
+        }
+    QVERIFY(differs);
+}
+
+void VariantsTest::countsOutsideTheBounds()
+{
+    const physics::Topic& all = topic("all");
+    for (const auto& [tasks, count] : { std::pair { 4, 2 }, std::pair { 11, 2 }, std::pair { 5, 0 },
+             std::pair { 10, 41 }, std::pair { -1, -1 } })
+        QVERIFY_THROWS_EXCEPTION(
+            std::invalid_argument, physics::MakeVariants(all, tasks, count, 1));
+    QCOMPARE(physics::MakeVariants(all, 5, 1, 1).variants.size(), std::size_t(1));
+    QCOMPARE(physics::MakeVariants(all, 10, 40, 1).variants.size(), std::size_t(40));
+}
+
+void VariantsTest::moodleFileReadsBack_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::newRow("balance") << u"balance"_s;
+    QTest::newRow("fuel") << u"fuel"_s;
+    QTest::newRow("efficiency") << u"efficiency"_s;
+    QTest::newRow("all") << u"all"_s;
+}
+
+void VariantsTest::moodleFileReadsBack()
+{
+    // One category per place, holding every variant's task there; each question numerical,
+    // its right answer with the practice's tolerance and unit, each slip a wrong answer with its
+    // words, any other answer last, the worked page as the general feedback.
+    QFETCH(QString, option);
+    constexpr int Tasks = 6;
+    constexpr int Count = 4;
+    const ClassVariants made
+        = physics::MakeVariants(topic(option.toLatin1().constData()), Tasks, Count, 77);
+    const QList<Question> questions = readBack(physics::MoodleXml(made));
+    QCOMPARE(questions.size(), Tasks * Count);
+    const QString root = u"$course$/Тальмера — %1, код 77/"_s.arg(fromUtf8(made.topic->name));
+    for (int place = 0; place < Tasks; ++place)
+        for (int variant = 0; variant < Count; ++variant) {
+            const Question& question = questions[place * Count + variant];
+            const PracticeTask& task = made.variants[std::size_t(variant)][std::size_t(place)];
+            QCOMPARE(question.category, root + u"Задача %1"_s.arg(place + 1, 2, 10, QChar(u'0')));
+            QCOMPARE(question.name, u"Варіант %1, задача %2"_s.arg(variant + 1).arg(place + 1));
+            QCOMPARE(question.tags, QStringList { u"Варіант %1"_s.arg(variant + 1) });
+            QVERIFY(question.text.contains(fromUtf8(task.text).toHtmlEscaped()));
+            QVERIFY(!question.text.contains(QChar(0x2060)));
+            QVERIFY(question.feedback.startsWith(u"<p><b>Дано:</b></p>"_s));
+            // The page's answer: "Q = 75 600 Дж = 75,6 кДж", its first amount at least.
+            QString answer = fromUtf8(physics::AnswerText(task));
+            answer = answer.mid(answer.indexOf(QRegularExpression(u"[=≈] "_s)) + 2);
+            answer = answer.left(answer.indexOf(QRegularExpression(u"[\u00A0 ][=≈] "_s)));
+            QVERIFY2(question.feedback.contains(u"<p><b>Відповідь: "_s)
+                    && question.feedback.contains(answer.remove(QChar(0x2060)).toHtmlEscaped()),
+                qPrintable(question.feedback));
+            QCOMPARE(question.units,
+                task.unit.empty() ? QStringList() : QStringList { fromUtf8(task.unit) });
+
+            const std::vector<physics::Slip> slips = physics::Slips(task);
+            QCOMPARE(question.answers.size(), qsizetype(slips.size()) + 2);
+            const Answer& right = question.answers.front();
+            QCOMPARE(right.fraction, u"100"_s);
+            QVERIFY(near(right.text.toDouble(), task.answer));
+            QVERIFY(near(right.tolerance, physics::Tolerance(task)));
+            QVERIFY(right.feedback.startsWith(u"Правильно! "_s));
+            for (std::size_t at = 0; at < slips.size(); ++at) {
+                const Answer& wrong = question.answers[qsizetype(at) + 1];
+                QCOMPARE(wrong.fraction, u"0"_s);
+                QVERIFY(near(wrong.text.toDouble(), slips[at].value));
+                QVERIFY(near(wrong.tolerance, slips[at].tolerance));
+                QCOMPARE(wrong.feedback,
+                    u"Неправильно. "_s + fromUtf8(slips[at].said).remove(QChar(0x2060)));
+            }
+            const Answer& other = question.answers.back();
+            QCOMPARE(other.text, u"*"_s);
+            QCOMPARE(other.fraction, u"0"_s);
+        }
+}
+
+void VariantsTest::moodleKeepsTheTextsMarkup()
+{
+    // Marks that mean something to XML or HTML in a statement, and the end of a CDATA section,
+    // come out as the text they are.
+    ClassVariants made = physics::MakeVariants(topic("heating"), 5, 1, 3);
+    made.variants[0][0].text = "a < b & c ]]> d \"e\"";
+    const QList<Question> questions = readBack(physics::MoodleXml(made));
+    QCOMPARE(questions.size(), 5);
+    QVERIFY2(questions[0].text.startsWith(u"<p>a &lt; b &amp; c ]]&gt; d &quot;e&quot;</p>"_s),
+        qPrintable(questions[0].text));
+}
+
+void VariantsTest::moodleFileIsWellFormedForXmllint()
+{
+    const QString xmllint = QStandardPaths::findExecutable(u"xmllint"_s);
+    if (xmllint.isEmpty())
+        QSKIP("xmllint (libxml2-utils) is not installed");
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"variants.xml"_s);
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(QByteArray::fromStdString(
+        physics::MoodleXml(physics::MakeVariants(topic("all"), 10, 3, 5))));
+    out.close();
+    QProcess lint;
+    lint.start(xmllint, { u"--noout"_s, file });
+    QVERIFY(lint.waitForFinished(60000));
+    QCOMPARE(lint.exitCode(), 0);
+    QCOMPARE(lint.readAllStandardError(), QByteArray());
+}
+
+QTEST_APPLESS_MAIN(VariantsTest)
+#include "tst_variants.moc"

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Variants of a test for a class: the dialog the teacher chooses them in (owned by the practice
+// window), the pages they are printed on, and the files they are saved in, a PDF file or a
+// Moodle XML file. The command line writes the same files.
+
+#include "controls/form.h"
+#include "physics/variants.h"
+
+#include <cstdint>
+#include <optional>
+#include <random>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTextDocument;
+
+namespace controls {
+class Edit;
+} // namespace controls
+
+namespace variants {
+
+// The variants laid out for print: a page for each, «Варіант 7» with lines for the pupil's
+// name and class, the topic, the tasks and what the pupils take from the tables; then the key,
+// every variant's answers, with the code that makes the same variants again.
+void LayOut(QTextDocument& document, const physics::ClassVariants& variants);
+
+// Prints the variants through the print dialog over `parent` (which can also save them as a
+// PDF file); an empty string when they are printed or saved or the teacher cancelled,
+// otherwise why not, as an error box says it (with no full stop).
+QString Print(QWidget* parent, const physics::ClassVariants& variants);
+// Writes them as a PDF file, or as a Moodle XML file; an empty string when the file is written,
+// otherwise why not.
+QString SavePdf(const physics::ClassVariants& variants, const QString& path);
+QString SaveMoodle(const physics::ClassVariants& variants, const QString& path);
+
+// The name a teacher would give their file: «Варіанти. Теплова рівновага. Код 123456.xml».
+QString FileName(const physics::ClassVariants& variants, const QString& extension);
+
+} // namespace variants
+
+// «Варіанти для класу»: the topic, how many tasks (5 to 10) and variants (1 to 40), and the code
+// that makes them; then they are printed, or saved for Moodle. Owned by the window that opens
+// it, which it gives the focus back to.
+class VariantsDialog : public controls::Form {
+    Q_OBJECT
+public:
+    enum class Output { Print, Moodle };
+
+    // The codes it offers come from the seed, one after another.
+    VariantsDialog(controls::Form* owner, std::uint64_t seed);
+
+    // Opens for that output, with the topic (a row of physics::Topics) chosen and a new code.
+    void ask(Output output, std::size_t topic);
+    Output output() const { return output_; }
+
+    // The variants chosen; none, and the error box, where the code is no whole number.
+    std::optional<physics::ClassVariants> chosen();
+    // Makes the variants chosen and prints them, or asks where to save them for Moodle and
+    // saves them there; the dialog closes first, the boxes belong to its owner.
+    void accept();
+    // Saves the variants chosen for Moodle at `path`, as accept() does after asking; the error
+    // box where it cannot.
+    bool saveForMoodle(const QString& path);
+
+signals:
+    // The variants are printed (an empty path) or saved at `path`.
+    void done(const QString& path);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    controls::Form* owner_;
+    std::mt19937_64 codes_;
+    Output output_ = Output::Print;
+    QComboBox* topics_ = nullptr;
+    QComboBox* tasks_ = nullptr;
+    QComboBox* count_ = nullptr;
+    controls::Edit* code_ = nullptr;
+    QLabel* note_ = nullptr;
+    QPushButton* acceptButton_ = nullptr;
+};
