@@ -14,3 +14,8 @@ void prepareDisplay()
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("windows:fontengine=freetype"));
 }
+
+// No bus to ask, and no watch to end: Windows' accessibility (UI Automation) starts with the
+// first window a screen reader asks about.
+void startAccessibility() { }
+void finishStart() { }

@@ -91,6 +91,8 @@ void guardAgainstBoxes();
     int main(int argc, char** argv)                                                                \
     {                                                                                              \
         qputenv("QT_QPA_PLATFORM", "offscreen");                                                   \
+        /* Qt's own file dialogs, which a test can read and close, where the system has its own */ \
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);                               \
         Application application(argc, argv);                                                       \
         WindowSet windows;                                                                         \
         uitest::startUp(windows);                                                                  \
