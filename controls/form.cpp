@@ -393,9 +393,11 @@ void Form::closeEvent(QCloseEvent* event)
         // question window is, closing as its solver opens): the window in front takes it back.
         QPointer<Form> keep = front();
         QPointer<Form> formerOwner = owner_;
-        if (keep && formerOwner)
+        if (keep && formerOwner && keep != formerOwner)
             QTimer::singleShot(0, keep, [keep, formerOwner] {
-                if (keep && keep->isVisible() && QApplication::activeWindow() == formerOwner
+                // Unless another window has come to the front meanwhile.
+                if (keep && keep->isVisible() && front() == keep
+                    && QApplication::activeWindow() == formerOwner
                     && !QApplication::activeModalWidget())
                     keep->comeBack();
             });

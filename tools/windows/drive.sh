@@ -54,17 +54,6 @@ menu() {
   keys Return
 }
 shot() { import -window root "$screens/$1.png"; }
-# Clicks at a point of a window's client area: click WINDOW CLIENT_WIDTH CLIENT_HEIGHT X Y.
-# The frame Wine draws round it is as wide on the left, right and bottom, and higher on top.
-click() {
-  local width height
-  read -r width height < <(xwininfo -id "$1" | awk '$1 == "Width:" { w = $2 } $1 == "Height:" { h = $2 } END { print w, h }')
-  local border=$(((width - $2) / 2))
-  local top=$((height - $3 - border))
-  xdotool mousemove --window "$1" $((border + $4)) $((top + $5)) click 1
-  sleep 0.3
-}
-
 /usr/lib/wine/wine64 "$folder/talmera.exe" >"$screens/talmera.log" 2>&1 &
 program=$!
 main=$(window 'Тальмера' 60) || {
@@ -91,9 +80,9 @@ if window 'Питання' >/dev/null; then
     keys Return
     sleep 1
     shot solver
-    # The result field follows the picker: its text to the clipboard.
+    # The result field follows the picker and «Розв'язання»: its text to the clipboard.
     echo -n "" | xclip -selection clipboard
-    keys Tab ctrl+a ctrl+c
+    keys Tab Tab ctrl+a ctrl+c
     sleep 0.5
     result=$(xclip -o -selection clipboard 2>/dev/null | tr -d ' ')
     echo "Q for m = 2 kg of water from 20 °C to 100 °C: '$result'"
@@ -105,14 +94,15 @@ if window 'Питання' >/dev/null; then
       sleep 1
       shot solution
       echo -n "" | xclip -selection clipboard
-      click "$page" 600 560 82 526
+      # The page has the focus as the window opens; Tab reaches «Копіювати», Return presses it.
+      keys Tab Return
       sleep 0.5
       # Windows ends its lines with CR LF; the numbers' groups are split by no-break spaces.
       answer=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r' | sed 's/\xc2\xa0/ /g' | grep '^Відповідь')
       echo "the solution's answer: '$answer'"
       [ "$answer" = "Відповідь: Q = 672 000 Дж = 672 кДж." ] \
         || fail "«Копіювати» did not put the page with the answer on the clipboard"
-      click "$page" 600 560 294 526
+      keys Tab Return
       sleep 2
       if xdotool search --onlyvisible --name '^Тальмера$' | grep -vxq "$main"; then
         fail "«Друкувати…» showed a box (see $screens/print.png)"
@@ -151,7 +141,8 @@ while IFS='|' read -r across down title; do
   fi
 done <<'MENU'
 0|0|Питання
-0|1|Перевір себе
+0|1|Теплова рівновага
+0|2|Перевір себе
 1|0|Теплообмін
 1|1|Теплопровідність
 1|2|Конвекція
@@ -165,13 +156,13 @@ done <<'MENU'
 2|6|Конденсація
 2|7|Горіння
 3|0|Магічний трикутник
-3|1|Питома теплоємність речовин
+3|1|Довідкові таблиці
 3|2|Про програму
 MENU
 
 # «Файл», «Вихід» ends the program.
 xdotool windowfocus --sync "$main" 2>/dev/null
-menu 0 2
+menu 0 3
 for _ in $(seq 100); do
   kill -0 "$program" 2>/dev/null || break
   sleep 0.1

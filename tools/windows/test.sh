@@ -224,7 +224,7 @@ install() {
     widths+=("$(xwininfo -id "$id" | awk '$1 == "Width:" { print $2 }')")
     import -window root "$screens/start-menu-$name-${#widths[@]}.png"
     # «Файл», «Вихід» ends it.
-    xdotool windowfocus --sync "$id" key F10 sleep 0.5 key Down sleep 0.3 key Down sleep 0.3 key Return
+    xdotool windowfocus --sync "$id" key F10 sleep 0.5 key Down sleep 0.3 key Down sleep 0.3 key Down sleep 0.3 key Return
     settle || failure "«Файл», «Вихід» did not end the program started from «$link»"
   done
   echo "the main window from the Start menu: ${widths[*]} pixels wide, with its frame"
