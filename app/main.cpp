@@ -4,8 +4,8 @@
 #include "app/display.h"
 #include "app/fonts.h"
 #include "app/messages.h"
-#include "app/start_guard.h"
 #include "app/screen_scale.h"
+#include "app/start_guard.h"
 #include "app/window_set.h"
 
 int main(int argc, char** argv)

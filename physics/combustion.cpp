@@ -3,7 +3,7 @@
 
 #include "physics/bodies.h"
 #include "physics/fuels.h"
-#include "physics/notebook.h"
+#include "physics/page.h"
 #include "physics/steps.h"
 #include "physics/substances.h"
 
@@ -13,8 +13,21 @@
 
 namespace physics {
 
-using namespace notebook;
 using namespace steps;
+
+namespace {
+    // How the page writes its numbers: in the exchange pages' style, five digits kept and a line
+    // broken at any space. (Not the whole of page::, whose signs would hide steps' operations.)
+    using page::Amount;
+    using page::Computed;
+    using page::Converted;
+    using page::Factor;
+    using page::Is;
+    using page::Value;
+    constexpr page::Style Exchange = page::Style::Exchange;
+    using page::Hundred;
+    using page::StateRemark;
+} // namespace
 
 BurningSolution SolveBurning(Quantity sought, const BurningGiven& given)
 {
@@ -120,7 +133,7 @@ namespace {
     // "q = 27 МДж/кг = 27 000 000 Дж/кг (спирт)": a school table gives q in МДж/кг.
     std::string heatOfCombustion(double q, std::optional<std::size_t> fuel)
     {
-        const Decimal value = GivenValue(q);
+        const Decimal value = Decimal::Of(q);
         std::string text = symbol(Quantity::q) + " = ";
         if (std::abs(q) >= 1e6)
             text += Amount(value.scaled(-TableHeatOfCombustion.power), TableHeatOfCombustion.unit)
@@ -141,13 +154,13 @@ namespace {
         });
         if (as != written.end())
             text += as->text + " = ";
-        return text + Amount(GivenValue(value), quantity) + after;
+        return text + Amount(Decimal::Of(value), quantity) + after;
     }
 
-    std::string answer(const std::string& symbol, const Figure& found, Quantity quantity)
+    std::string answer(const std::string& symbol, const Value& found, Quantity quantity)
     {
-        return "Відповідь: " + symbol + std::string(found.is()) + Amount(found.number, quantity)
-            + InLargerOrSmallerUnit(found.number, quantity) + ".";
+        return "Відповідь: " + symbol + Is(found, Exchange) + Amount(found.number, quantity)
+            + Converted(quantity, found.number, Exchange) + ".";
     }
 
 } // namespace
@@ -157,13 +170,13 @@ std::vector<SolutionLine> BurningPage(const BurningSolution& solution,
 {
     const BurningGiven& all = solution.all;
     const Quantity sought = solution.sought;
-    const Figure found = Computed(solution.value, sought);
+    const Value found = Computed(solution.value, Exchange, sought);
     const auto value = [&](Quantity quantity) {
         if (quantity == sought)
             return found.number;
-        return GivenValue(quantity == Quantity::Q ? all.Q
-                : quantity == Quantity::q         ? all.q
-                                                  : all.m);
+        return Decimal::Of(quantity == Quantity::Q ? all.Q
+                : quantity == Quantity::q          ? all.q
+                                                   : all.m);
     };
     std::vector<SolutionLine> lines;
     lines.push_back({ LineRole::Heading, "Дано:" });
@@ -177,7 +190,7 @@ std::vector<SolutionLine> BurningPage(const BurningSolution& solution,
     lines.push_back({ LineRole::Sought, "Знайти: " + name + " — ?" });
     lines.push_back({ LineRole::Heading, "Розв'язання:" });
     const std::string law = "Q = q·m";
-    const std::string is(found.is());
+    const std::string is = Is(found, Exchange);
     switch (sought) {
     case Quantity::Q:
         lines.push_back({ LineRole::Formula, law });
@@ -213,7 +226,7 @@ std::vector<SolutionLine> HeaterPage(
     const auto isSought = [&sought](Quantity quantity, int body = 0) {
         return sought == Sought { quantity, body };
     };
-    const Figure found = Computed(solution.value, sought.quantity);
+    const Value found = Computed(solution.value, Exchange, sought.quantity);
     const bool temperatures = words.t1.has_value();
     const double t1 = words.t1.value_or(0);
     // No losses: the body takes in all the fuel's heat, Q₁ = Q₂.
@@ -289,35 +302,35 @@ std::vector<SolutionLine> HeaterPage(
             return found.number;
         switch (quantity) {
         case Quantity::m:
-            return GivenValue(body == 1 ? all.m : all.fuel);
+            return Decimal::Of(body == 1 ? all.m : all.fuel);
         case Quantity::q:
-            return GivenValue(all.q);
+            return Decimal::Of(all.q);
         case Quantity::eta:
-            return GivenValue(all.eta);
+            return Decimal::Of(all.eta);
         case Quantity::c:
-            return GivenValue(all.c);
+            return Decimal::Of(all.c);
         default:
-            return GivenValue(all.Dt);
+            return Decimal::Of(all.Dt);
         }
     };
     const auto amount
         = [&](Quantity quantity, int body = 0) { return Amount(value(quantity, body), quantity); };
-    const Figure useful = Computed(solution.useful, Quantity::Q);
-    const Figure total = Computed(solution.total, Quantity::Q);
+    const Value useful = Computed(solution.useful, Exchange, Quantity::Q);
+    const Value total = Computed(solution.total, Exchange, Quantity::Q);
     const std::string usefulAmount = Amount(useful.number, Quantity::Q);
     const std::string totalAmount = Amount(total.number, Quantity::Q);
     std::string changeAmount = amount(Quantity::Dt);
     if (temperatures && !isSought(Quantity::Dt)) {
         lines.push_back({ LineRole::Step,
-            "t₂ − t₁ = " + Amount(GivenValue(t1 + all.Dt), Quantity::t2) + " − "
-                + Factor(GivenValue(t1), Quantity::t1) + " = " + changeAmount + ";" });
+            "t₂ − t₁ = " + Amount(Decimal::Of(t1 + all.Dt), Quantity::t2) + " − "
+                + Factor(Decimal::Of(t1), Quantity::t1) + " = " + changeAmount + ";" });
     }
     const std::string usefulLine = Q1 + " = " + amount(Quantity::c) + " · "
-        + Factor(value(Quantity::m, 1), Quantity::m) + " · " + changeAmount
-        + std::string(useful.is()) + usefulAmount + ";";
+        + Factor(value(Quantity::m, 1), Quantity::m) + " · " + changeAmount + Is(useful, Exchange)
+        + usefulAmount + ";";
     const std::string totalLine = Q2 + " = " + amount(Quantity::q) + " · "
-        + Factor(value(Quantity::m, 2), Quantity::m) + std::string(total.is()) + totalAmount + ";";
-    const std::string is(found.is());
+        + Factor(value(Quantity::m, 2), Quantity::m) + Is(total, Exchange) + totalAmount + ";";
+    const std::string is = Is(found, Exchange);
     if (isSought(Quantity::eta)) {
         lines.push_back({ LineRole::Step, usefulLine });
         lines.push_back({ LineRole::Step, totalLine });
@@ -329,7 +342,7 @@ std::vector<SolutionLine> HeaterPage(
         lines.push_back({ LineRole::Step,
             Q2 + " = "
                 + (lossless ? Q1 : usefulAmount + " · " + Hundred() + " / " + amount(Quantity::eta))
-                + std::string(total.is()) + totalAmount + ";" });
+                + Is(total, Exchange) + totalAmount + ";" });
         lines.push_back({ LineRole::Step,
             solved.substr(0, solved.find(" = ")) + " = " + totalAmount + " / "
                 + (isSought(Quantity::q) ? Factor(value(Quantity::m, 2), Quantity::m)
@@ -340,7 +353,7 @@ std::vector<SolutionLine> HeaterPage(
         lines.push_back({ LineRole::Step,
             Q1 + " = "
                 + (lossless ? Q2 : amount(Quantity::eta) + " · " + totalAmount + " / " + Hundred())
-                + std::string(useful.is()) + usefulAmount + ";" });
+                + Is(useful, Exchange) + usefulAmount + ";" });
         lines.push_back({ LineRole::Step,
             solved.substr(0, solved.find(" = ")) + " = " + usefulAmount + " / ("
                 + amount(Quantity::c) + " · "
@@ -350,13 +363,13 @@ std::vector<SolutionLine> HeaterPage(
     }
     std::string last = answer(name, found, sought.quantity);
     if (isSought(Quantity::Dt) && temperatures) {
-        const Figure end = Computed(t1 + solution.value, Quantity::t2);
+        const Value end = Computed(t1 + solution.value, Exchange, Quantity::t2);
         lines.push_back({ LineRole::Step,
-            "t₂ = t₁ + " + symbol(Quantity::Dt) + " = " + Amount(GivenValue(t1), Quantity::t1)
-                + " + " + Factor(found.number, Quantity::Dt) + std::string(end.is())
+            "t₂ = t₁ + " + symbol(Quantity::Dt) + " = " + Amount(Decimal::Of(t1), Quantity::t1)
+                + " + " + Factor(found.number, Quantity::Dt) + Is(end, Exchange)
                 + Amount(end.number, Quantity::t2) + "." });
         last.pop_back();
-        last += "; t₂" + std::string(end.is()) + Amount(end.number, Quantity::t2) + ".";
+        last += "; t₂" + Is(end, Exchange) + Amount(end.number, Quantity::t2) + ".";
     }
     lines.push_back({ LineRole::Answer, last });
     if (words.substance && temperatures) {

@@ -5,7 +5,6 @@
 #include "physics/bodies.h"
 #include "physics/combustion.h"
 #include "physics/fuels.h"
-#include "physics/notebook.h"
 #include "physics/page.h"
 #include "physics/practice.h"
 #include "physics/substances.h"
@@ -542,9 +541,9 @@ std::string AnswerText(const PracticeTask& task)
 {
     if (BeyondHeating(task.kind) && task.unit == Describe(task.sought).unit) {
         // As the balance's, the fuel's and the heater's pages write it.
-        const notebook::Figure figure = notebook::Computed(task.answer, task.sought);
-        return task.symbol + std::string(figure.is()) + notebook::Amount(figure.number, task.sought)
-            + notebook::InLargerOrSmallerUnit(figure.number, task.sought);
+        const Value value = Computed(task.answer, Style::Exchange, task.sought);
+        return task.symbol + Is(value, Style::Exchange) + Amount(value.number, task.sought)
+            + Converted(task.sought, value.number, Style::Exchange);
     }
     const Value value = Computed(task.answer);
     std::string text = task.symbol + Is(value) + answerAmount(task, value.number);
