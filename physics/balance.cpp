@@ -15,14 +15,8 @@ namespace physics {
 namespace {
 
     // How the page writes its numbers: in the exchange pages' style, five digits kept and a line
-    // broken at any space. (Not the whole of page::, whose signs would hide steps' operations.)
-    using page::Amount;
-    using page::Computed;
-    using page::Converted;
-    using page::Factor;
-    using page::Is;
-    using page::Value;
-    constexpr page::Style Exchange = page::Style::Exchange;
+    // broken at any space.
+    using namespace page::exchange;
     using page::Difference;
     using page::NearestSubstanceLine;
     using page::PerDegree;
@@ -360,17 +354,15 @@ std::vector<SolutionLine> BalancePage(const BalanceSolution& solution,
             : Difference(valueOf(Quantity::t1, number), valueOf(Quantity::theta, 0));
         switch (sought.quantity) {
         case Quantity::m:
+        case Quantity::c: {
+            // The heat over the product of the other factor and the change of temperature.
+            const Quantity other = sought.quantity == Quantity::m ? Quantity::c : Quantity::m;
             lines.push_back({ LineRole::Step,
-                soughtSymbol + " = " + heatAmount + " / (" + amount(Quantity::c, number) + " · "
-                    + differenceText + ")" + Is(found, Exchange) + Amount(found.number, Quantity::m)
-                    + "." });
+                soughtSymbol + " = " + heatAmount + " / (" + amount(other, number) + " · "
+                    + differenceText + ")" + Is(found, Exchange)
+                    + Amount(found.number, sought.quantity) + "." });
             break;
-        case Quantity::c:
-            lines.push_back({ LineRole::Step,
-                soughtSymbol + " = " + heatAmount + " / (" + amount(Quantity::m, number) + " · "
-                    + differenceText + ")" + Is(found, Exchange) + Amount(found.number, Quantity::c)
-                    + "." });
-            break;
+        }
         default: {
             const BalanceBody& of = bodyOf(number);
             const Value shift

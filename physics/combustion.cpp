@@ -17,14 +17,8 @@ using namespace steps;
 
 namespace {
     // How the page writes its numbers: in the exchange pages' style, five digits kept and a line
-    // broken at any space. (Not the whole of page::, whose signs would hide steps' operations.)
-    using page::Amount;
-    using page::Computed;
-    using page::Converted;
-    using page::Factor;
-    using page::Is;
-    using page::Value;
-    constexpr page::Style Exchange = page::Style::Exchange;
+    // broken at any space.
+    using namespace page::exchange;
     using page::Hundred;
     using page::StateRemark;
 } // namespace

@@ -140,4 +140,16 @@ Value HeatingSteps(
 std::vector<std::string> HeatingRemarks(const HeatingValues& values, Quantity sought,
     std::optional<std::size_t> substance, bool released);
 
+// What an exchange page writes its numbers with, to bring in beside the steps' arithmetic in one
+// using-directive (the whole of page:: would hide the steps' Times and Minus behind its signs).
+namespace exchange {
+    using page::Amount;
+    using page::Computed;
+    using page::Converted;
+    using page::Factor;
+    using page::Is;
+    using page::Value;
+    inline constexpr Style Exchange = Style::Exchange;
+} // namespace exchange
+
 } // namespace physics::page
