@@ -14,11 +14,7 @@ talmera=$1
 version=$2
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/../checks.sh"
 
 usage='Використання: talmera [ПАРАМЕТР]…'
 # arguments | exit status | what must be written: for status 0 the first line of standard
@@ -183,24 +179,11 @@ if ! command -v Xvfb >/dev/null || ! command -v xwininfo >/dev/null; then
   [ $failures -eq 0 ] && exit 77
   exit 1
 fi
-# X servers of the test's own: Xvfb takes a free display and writes its number once ready.
-# It must not reset when the last client leaves: a program started during a reset cannot connect.
-# A window larger than its screen is fitted to it, so the windows at 4 times are measured on a
-# screen they fit.
-servers=()
+# X servers of the test's own. A window larger than its screen is fitted to it, so the windows
+# at 4 times are measured on a screen they fit.
 trap 'kill "${servers[@]}"; rm -rf "$tmp"' EXIT
-x_server() { # SIZE NAME: starts it, and sets the variable NAME to its display
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$tmp/display-$2" \
-    2>"$tmp/xvfb-$2.log" &
-  servers+=($!)
-  for _ in $(seq 300); do
-    [ -s "$tmp/display-$2" ] && break
-    sleep 0.1
-  done
-  printf -v "$2" ':%s' "$(<"$tmp/display-$2")"
-}
-x_server 1280x1024 DISPLAY
-x_server 2400x2000 large
+x_server 1280x1024 "$tmp" DISPLAY
+x_server 2400x2000 "$tmp" large
 export DISPLAY
 
 # Starts the program at scale $1 (or with the variables given, VAR=VALUE..., and no --scale)
@@ -278,5 +261,4 @@ elif [ -n "${w2:-}" ]; then
   [ $((wa + 16)) -le 1280 ] && [ $((ha + 48)) -le 1024 ] || fail "at auto the window does not fit"
 fi
 
-[ $failures -eq 0 ] && echo "command line: all checks passed"
-exit $((failures > 0))
+finish "command line: all checks passed"
