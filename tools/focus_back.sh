@@ -137,12 +137,12 @@ xdotool windowactivate "$main" 2> /dev/null || true
 wait_for 5 active_is "$main" || true
 
 echo "== «Перевір себе»: its table and its task's solution"
-keys F10 Down Return
+keys F10 Down Down Return
 practice=$(window 'Перевір себе') || fail "no practice window"
 wait_for 5 active_is "$practice" || true
 keys Tab Tab Tab Tab
-try "$practice" "Таблиця теплоємностей" Return 'Питома теплоємність речовин' Escape "Escape"
-try "$practice" "Таблиця теплоємностей" Return 'Питома теплоємність речовин' alt+F4 "Alt+F4"
+try "$practice" "Таблиця теплоємностей" Return 'Довідкові таблиці' Escape "Escape"
+try "$practice" "Таблиця теплоємностей" Return 'Довідкові таблиці' alt+F4 "Alt+F4"
 xdotool windowactivate "$practice" 2> /dev/null || true
 keys shift+Tab shift+Tab
 try "$practice" "Показати розв'язання" Return 'Розв.язання' Escape "Escape"
@@ -154,8 +154,8 @@ xdotool windowactivate "$main" 2> /dev/null || true
 wait_for 5 active_is "$main" || true
 
 echo "== The table from the main window's menu"
-try "$main" "" "F10 Right Right Right Down Return" 'Питома теплоємність речовин' Escape "Escape"
-try "$main" "" "F10 Right Right Right Down Return" 'Питома теплоємність речовин' alt+F4 "Alt+F4"
+try "$main" "" "F10 Right Right Right Down Return" 'Довідкові таблиці' Escape "Escape"
+try "$main" "" "F10 Right Right Right Down Return" 'Довідкові таблиці' alt+F4 "Alt+F4"
 
 echo "== $good of $total closes left the window it was opened from active, the focus where it was"
 [ "$good" = "$total" ]

@@ -11,7 +11,7 @@
 #   solution  F2 before a result in the mass window; a result in the quantity-of-heat window,
 #             Tab to «Розв'язання», its worked solution read line by line, copied, closed
 #   practice  «Перевір себе»: the task, a wrong answer, the next task, the table and back
-#   table     the table of substances from the menu, read row by row
+#   table     the reference tables from the menu, the substances read row by row
 #
 # It prints, step by step, what Orca sent to speech, read from its debug log, and which windows
 # were activated with which role.
@@ -335,8 +335,8 @@ scenario_solution() {
 }
 
 scenario_practice() {
-    begin "F10, Down, Return: «Перевір себе»"
-    menu 0 1
+    begin "F10, Down twice, Return: «Перевір себе»"
+    menu 0 2
     window 'Перевір себе' > /dev/null || fail "no practice window"
     spoken
 
@@ -354,7 +354,7 @@ scenario_practice() {
 
     begin "Tab four times to «Таблиця теплоємностей», Return: the table"
     keys Tab Tab Tab Tab Return
-    window 'Питома теплоємність речовин' > /dev/null || fail "no table"
+    window 'Довідкові таблиці' > /dev/null || fail "no table"
     spoken
 
     begin "Escape: back in «Перевір себе»"
@@ -367,9 +367,9 @@ scenario_practice() {
 }
 
 scenario_table() {
-    begin "F10, Right three times, Down, Return: the table of substances"
+    begin "F10, Right three times, Down, Return: the reference tables"
     menu 3 1
-    window 'Питома теплоємність речовин' > /dev/null || fail "no table"
+    window 'Довідкові таблиці' > /dev/null || fail "no table"
     spoken
 
     begin "Down three times: row by row"
