@@ -127,7 +127,7 @@ void describe(QWidget* widget, Quantity quantity, int body)
 } // namespace
 
 HeatBalanceWindow::HeatBalanceWindow()
-    : Form(design)
+    : WorkedWindow(design)
 {
     const Built built = build(*this, table);
     readTogether(*this, readings);
