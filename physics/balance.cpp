@@ -6,6 +6,7 @@
 #include "physics/page.h"
 #include "physics/steps.h"
 #include "physics/substances.h"
+#include "physics/words.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -201,7 +202,7 @@ std::vector<SolutionLine> BalancePage(const BalanceSolution& solution,
         const std::size_t at = std::size_t(body - 1);
         if (quantity == Quantity::c && body > 0 && at < words.size() && words[at].substance
             && *words[at].substance < SubstanceTable.size())
-            text += " (" + LowerFirst(SubstanceTable[*words[at].substance].Name) + ")";
+            text += " (" + InLowerCase(SubstanceTable[*words[at].substance].Name) + ")";
         lines.push_back({ LineRole::Given, text });
     };
     for (int body = 1; body <= count; ++body)

@@ -6,6 +6,7 @@
 #include "physics/page.h"
 #include "physics/steps.h"
 #include "physics/substances.h"
+#include "physics/words.h"
 
 #include <algorithm>
 #include <cmath>
@@ -134,7 +135,7 @@ namespace {
                 + " = ";
         text += Amount(value, Quantity::q);
         if (fuel && *fuel < FuelTable.size())
-            text += " (" + LowerFirst(FuelTable[*fuel].name) + ")";
+            text += " (" + InLowerCase(FuelTable[*fuel].name) + ")";
         return text;
     }
 
@@ -232,7 +233,7 @@ std::vector<SolutionLine> HeaterPage(
         lines.push_back({ LineRole::Given, given(Quantity::m, 1, all.m, written) });
     std::string substance;
     if (words.substance && *words.substance < SubstanceTable.size())
-        substance = " (" + LowerFirst(SubstanceTable[*words.substance].Name) + ")";
+        substance = " (" + InLowerCase(SubstanceTable[*words.substance].Name) + ")";
     lines.push_back({ LineRole::Given, given(Quantity::c, 0, all.c, written, substance) });
     if (temperatures) {
         lines.push_back({ LineRole::Given, given(Quantity::t1, 0, t1, written) });

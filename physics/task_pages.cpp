@@ -8,6 +8,7 @@
 #include "physics/page.h"
 #include "physics/practice.h"
 #include "physics/substances.h"
+#include "physics/words.h"
 
 #include <algorithm>
 #include <cmath>
@@ -611,7 +612,7 @@ std::vector<std::string> SheetReference(const std::vector<PracticeTask>& tasks)
     if (!fuels.empty()) {
         std::string text = "Питома теплота згоряння палива, МДж/кг:";
         for (const std::size_t row : fuels)
-            text += (row == *fuels.begin() ? " " : "; ") + LowerFirst(FuelTable[row].name) + " — "
+            text += (row == *fuels.begin() ? " " : "; ") + InLowerCase(FuelTable[row].name) + " — "
                 + TextbookNumber(Decimal::Of(FuelTable[row].q).scaled(-6));
         lines.push_back(text + ".");
     }

@@ -487,12 +487,12 @@ void TestBalance::bodiesAreNamedFromTheTable()
                  physics::EntryError("", physics::EntryError::Reason::Missing, Term::m, 2).what()),
         u"Не введено значення m₂"_s);
     // Names from the tables set inside a sentence.
-    QCOMPARE(fromUtf8(physics::LowerFirst("Вода")), u"вода"_s);
-    QCOMPARE(fromUtf8(physics::LowerFirst("Ґрунт")), u"ґрунт"_s);
-    QCOMPARE(fromUtf8(physics::LowerFirst("Їжак")), u"їжак"_s);
-    QCOMPARE(fromUtf8(physics::LowerFirst("Єнот")), u"єнот"_s);
-    QCOMPARE(fromUtf8(physics::LowerFirst("Фреон-12")), u"фреон-12"_s);
-    QCOMPARE(fromUtf8(physics::LowerFirst("θ")), u"θ"_s);
+    QCOMPARE(fromUtf8(physics::InLowerCase("Вода")), u"вода"_s);
+    QCOMPARE(fromUtf8(physics::InLowerCase("Ґрунт")), u"ґрунт"_s);
+    QCOMPARE(fromUtf8(physics::InLowerCase("Їжак")), u"їжак"_s);
+    QCOMPARE(fromUtf8(physics::InLowerCase("Єнот")), u"єнот"_s);
+    QCOMPARE(fromUtf8(physics::InLowerCase("Фреон-12")), u"фреон-12"_s);
+    QCOMPARE(fromUtf8(physics::InLowerCase("θ")), u"θ"_s);
 }
 
 QTEST_GUILESS_MAIN(TestBalance)
