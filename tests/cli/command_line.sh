@@ -165,6 +165,11 @@ env -u DISPLAY -u WAYLAND_DISPLAY "$talmera" $'--x\e]0;title\a\e[2J\u202e' >"$tm
 grep -qF '«--x\e]0;title\x07\e[2J\u202E»' "$tmp/err" \
   || fail "an argument with escape codes is not quoted escaped: $(head -n 1 "$tmp/err" | od -c | head -n 3)"
 LC_ALL=C grep -q $'[\x01-\x08\x0b-\x1f\x7f]' "$tmp/err" && fail "a refusal wrote control characters"
+# Bytes that start no UTF-8 character (a stray one, one cut short, an overlong form) are shown
+# by their codes, each alone.
+env -u DISPLAY -u WAYLAND_DISPLAY "$talmera" $'--x\xff\xd0ї\xc0\xaf' >"$tmp/out" 2>"$tmp/err"
+grep -qF '«--x\xFF\xD0ї\xC0\xAF»' "$tmp/err" \
+  || fail "an argument that is no UTF-8 is not quoted byte by byte: $(head -n 1 "$tmp/err" | od -c | head -n 3)"
 long=$(head -c 100000 /dev/zero | tr '\0' 7)
 env -u DISPLAY -u WAYLAND_DISPLAY "$talmera" --seed "$long" >"$tmp/out" 2>"$tmp/err"
 first=$(head -n 1 "$tmp/err")
