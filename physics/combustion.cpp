@@ -194,20 +194,16 @@ std::vector<SolutionLine> BurningPage(const BurningSolution& solution,
                 + Factor(value(Quantity::m), Quantity::m) + is + Amount(found.number, sought)
                 + "." });
         break;
-    case Quantity::m:
-        lines.push_back({ LineRole::Formula, law + ", звідки m = Q / q." });
+    default: {
+        // m = Q / q, or q = Q / m.
+        const Quantity other = sought == Quantity::m ? Quantity::q : Quantity::m;
+        lines.push_back(
+            { LineRole::Formula, law + ", звідки " + name + " = Q / " + symbol(other) + "." });
         lines.push_back({ LineRole::Step,
-            "m = " + Amount(value(Quantity::Q), Quantity::Q) + " / "
-                + Factor(value(Quantity::q), Quantity::q) + is + Amount(found.number, sought)
-                + "." });
+            name + " = " + Amount(value(Quantity::Q), Quantity::Q) + " / "
+                + Factor(value(other), other) + is + Amount(found.number, sought) + "." });
         break;
-    default:
-        lines.push_back({ LineRole::Formula, law + ", звідки q = Q / m." });
-        lines.push_back({ LineRole::Step,
-            "q = " + Amount(value(Quantity::Q), Quantity::Q) + " / "
-                + Factor(value(Quantity::m), Quantity::m) + is + Amount(found.number, sought)
-                + "." });
-        break;
+    }
     }
     lines.push_back({ LineRole::Answer, answer(name, found, sought) });
     return lines;

@@ -28,6 +28,18 @@ namespace {
         return quantity == Quantity::t1 || quantity == Quantity::t2 || quantity == Quantity::Dt
             || quantity == Quantity::theta;
     }
+
+    // The amount of a number, in brackets where the number is negative.
+    std::string bracketedIfNegative(const Decimal& number, std::string amount)
+    {
+        if (!number.negative())
+            return amount;
+        // Appended piece by piece: GCC 12 at -O3 takes "(" + text + ")" for an overlapping copy.
+        std::string bracketed = "(";
+        bracketed += amount;
+        bracketed += ')';
+        return bracketed;
+    }
 } // namespace
 
 Value Computed(double value, Style style, Quantity quantity)
@@ -83,23 +95,12 @@ std::string Amount(const Decimal& number, Quantity quantity)
 
 std::string Factor(const Decimal& number, std::string_view unit)
 {
-    if (!number.negative())
-        return Amount(number, unit);
-    // Appended piece by piece: GCC 12 at -O3 takes "(" + text + ")" for an overlapping copy.
-    std::string bracketed = "(";
-    bracketed += Amount(number, unit);
-    bracketed += ')';
-    return bracketed;
+    return bracketedIfNegative(number, Amount(number, unit));
 }
 
 std::string Factor(const Decimal& number, Quantity quantity)
 {
-    if (!number.negative())
-        return Amount(number, quantity);
-    std::string bracketed = "(";
-    bracketed += Amount(number, quantity);
-    bracketed += ')';
-    return bracketed;
+    return bracketedIfNegative(number, Amount(number, quantity));
 }
 
 std::string Difference(const Decimal& minuend, const Decimal& subtrahend)
