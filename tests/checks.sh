@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # What the test scripts share, sourced by them: a check that fails is said and counted, the
 # script ends passing where none failed, and an X server of the script's own.
 

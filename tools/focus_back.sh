@@ -15,6 +15,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$(realpath "${1:-$here/../build/talmera}")
 rounds=${2:-10}
+# shellcheck source=tools/session.sh
 source "$here/session.sh"
 
 require "$program" Xvfb openbox xdotool xprop dbus-run-session dbus-send /usr/bin/python3 \

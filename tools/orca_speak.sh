@@ -36,6 +36,7 @@ for scenario in "${scenarios[@]}"; do
     esac
 done
 
+# shellcheck source=tools/session.sh
 source "$here/session.sh"
 
 require "$program" Xvfb openbox xdotool xprop dbus-run-session dbus-send speech-dispatcher import \

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # What the tools that work the program with real keys under a real window manager share, sourced
 # by them: the checks before they start, a session bus of their own, a desktop of their own (a
 # display, a window manager, the AT-SPI bus), the processes they start, and waiting, finding
@@ -75,6 +76,7 @@ has_a11y_bus() {
 # so that windows are framed and activated; the AT-SPI bus, whose registry daemon is started on
 # it when first asked for. Their logs go into $work.
 start_desktop() {
+    : "${work:?the tool sets its scratch folder first}"
     mkdir -p "$work/run" "$work/home"
     chmod 700 "$work/run"
     export XDG_RUNTIME_DIR=$work/run HOME=$work/home

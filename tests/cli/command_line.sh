@@ -14,6 +14,7 @@ talmera=$1
 version=$2
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+# shellcheck source=tests/checks.sh
 source "$(dirname "$0")/../checks.sh"
 
 usage='Використання: talmera [ПАРАМЕТР]…'

@@ -9,6 +9,7 @@ set -uo pipefail
 build=$1
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
+# shellcheck source=tests/checks.sh
 source "$(dirname "$0")/../checks.sh"
 
 cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "cmake --install failed"; exit 1; }

@@ -25,6 +25,7 @@ part=$1
 program=$2
 here=$(cd "$(dirname "$0")" && pwd)
 scratch=$(mktemp -d)
+# shellcheck source=tests/checks.sh
 source "$here/../checks.sh"
 cleanup=()
 trap 'for pid in "${cleanup[@]}" "${servers[@]}"; do kill "$pid" 2>/dev/null; done; rm -rf "$scratch"' EXIT
