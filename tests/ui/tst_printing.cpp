@@ -132,6 +132,17 @@ QString wordsOf(const QString& file)
     return QString::fromUtf8(reader.readAllStandardOutput());
 }
 
+// The file is a PDF of the page: it starts as one, and holds the answer where its words can be
+// read.
+void verifyPdfOfPage(const QString& file)
+{
+    QFile saved(file);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.read(5) == "%PDF-");
+    const QString words = wordsOf(file);
+    QVERIFY2(words.isNull() || words.contains(u"Відповідь: Q = 672"_s), qPrintable(words));
+}
+
 // A folder that nobody may make files in, root included (the kernel's own); empty where the
 // system has none.
 QString unwritableFolder()
@@ -251,11 +262,7 @@ void PrintingTest::dialogSavesTheFileOrSaysWhy()
     if (reason.isEmpty()) {
         QCOMPARE(answer.shown(), 1);
         QVERIFY(watch.boxes().isEmpty());
-        QFile saved(file);
-        QVERIFY(saved.open(QIODevice::ReadOnly));
-        QVERIFY(saved.read(5) == "%PDF-");
-        const QString words = wordsOf(file);
-        QVERIFY2(words.isNull() || words.contains(u"Відповідь: Q = 672"_s), qPrintable(words));
+        verifyPdfOfPage(file);
         return;
     }
     QCOMPARE(watch.boxes().size(), 1);
@@ -325,11 +332,7 @@ void PrintingTest::pdfFileWrittenWholeOrNotAtAll()
 
     if (reason.isEmpty()) {
         QCOMPARE(failure, QString());
-        QFile saved(file);
-        QVERIFY(saved.open(QIODevice::ReadOnly));
-        QVERIFY(saved.read(5) == "%PDF-");
-        const QString words = wordsOf(file);
-        QVERIFY2(words.isNull() || words.contains(u"Відповідь: Q = 672"_s), qPrintable(words));
+        verifyPdfOfPage(file);
         return;
     }
     QCOMPARE(failure,
