@@ -3,9 +3,9 @@
 
 #include "app/console.h"
 #include "app/messages.h"
-#include "physics/bodies.h"
 #include "physics/practice.h"
 #include "physics/variants.h"
+#include "physics/words.h"
 #include "version.h"
 #include "windows/class_variants.h"
 
@@ -380,7 +380,7 @@ int writeVariants(const Request& request)
             request.variantTasks.value_or(physics::MostVariantTasks), request.variants,
             request.seed.value_or(clockSeed() % (physics::LargestOfferedSeed + 1)));
     const auto refused = [](const QString& failure) {
-        messages::tell(physics::LowerFirst(failure.toStdString()));
+        messages::tell(physics::InLowerCase(failure.toStdString()));
         return 2;
     };
     if (request.moodle) {

@@ -2,12 +2,14 @@
 #include "app/messages.h"
 
 #include "app/console.h"
+#include "physics/words.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <new>
+#include <optional>
 
 #ifdef _WIN32
 #include <io.h>
@@ -52,47 +54,15 @@ void tell(std::string_view line)
 
 namespace {
 
-    // The UTF-8 character at `at`, and its length in bytes; a byte that starts none is read
-    // alone, as -1.
-    long decode(std::string_view text, std::size_t at, std::size_t& length)
-    {
-        const auto byte
-            = [&](std::size_t index) { return static_cast<unsigned char>(text[index]); };
-        const unsigned char lead = byte(at);
-        length = lead < 0x80              ? 1
-            : lead >= 0xC2 && lead < 0xE0 ? 2
-            : lead >= 0xE0 && lead < 0xF0 ? 3
-            : lead >= 0xF0 && lead < 0xF5 ? 4
-                                          : 0;
-        const unsigned char payload[] = { 0, 0x7F, 0x1F, 0x0F, 0x07 };
-        long value = lead & payload[length];
-        for (std::size_t next = 1; next < length; ++next) {
-            if (at + next >= text.size() || (byte(at + next) & 0xC0) != 0x80) {
-                length = 0;
-                break;
-            }
-            value = (value << 6) | (byte(at + next) & 0x3F);
-        }
-        const long least[] = { 0, 0, 0x80, 0x800, 0x10000 };
-        if (length == 0 || value < least[length] || value > 0x10FFFF
-            || (value >= 0xD800 && value <= 0xDFFF)) {
-            length = 1;
-            return -1;
-        }
-        return value;
-    }
-
-    // Characters a terminal acts on or that turn the direction of what follows.
-    bool control(long c)
-    {
-        return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x061C || c == 0x200E || c == 0x200F
-            || (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
-    }
-
-    std::string escaped(long c, unsigned char byte)
+    // A character as an escape; none, a byte that starts no character, as its byte.
+    std::string escaped(std::optional<char32_t> c, unsigned char byte)
     {
         char text[16];
-        switch (c) {
+        if (!c) {
+            std::snprintf(text, sizeof text, "\\x%02X", byte);
+            return text;
+        }
+        switch (*c) {
         case '\n':
             return "\\n";
         case '\t':
@@ -101,14 +71,11 @@ namespace {
             return "\\r";
         case 0x1B:
             return "\\e";
-        case -1:
-            std::snprintf(text, sizeof text, "\\x%02X", byte);
-            return text;
         default:
-            if (c < 0x100)
-                std::snprintf(text, sizeof text, "\\x%02X", unsigned(c));
+            if (*c < 0x100)
+                std::snprintf(text, sizeof text, "\\x%02X", unsigned(*c));
             else
-                std::snprintf(text, sizeof text, "\\u%04X", unsigned(c));
+                std::snprintf(text, sizeof text, "\\u%04X", unsigned(*c));
             return text;
         }
     }
@@ -123,11 +90,12 @@ std::string quoted(std::string_view text)
     int count = 0;
     bool cut = false;
     for (std::size_t at = 0; at < text.size();) {
-        std::size_t length = 0;
-        const long c = decode(text, at, length);
+        std::size_t next = at;
+        const std::optional<char32_t> c = physics::ReadCharacter(text, next);
+        const std::size_t length = next - at;
         std::string piece;
         int characters = 1;
-        if (c == -1 || control(c)) {
+        if (!c || physics::IsControl(*c)) {
             piece = escaped(c, static_cast<unsigned char>(text[at]));
             characters = int(piece.size());
         } else {

@@ -91,11 +91,12 @@ controls::Form* WindowSet::build(Window which)
         break;
     }
     built_.append(slot);
-    // A solver's worked solution comes up in the one solution window, which follows it.
-    if (auto* solver = qobject_cast<SolverWindow*>(slot))
-        connect(solver, &SolverWindow::solutionWanted, this, [this, solver] {
+    // A solver's or the heat balance's worked page comes up in the one solution window, which
+    // follows the window's next results while it shows its page.
+    if (auto* worked = qobject_cast<WorkedWindow*>(slot))
+        connect(worked, &WorkedWindow::solutionWanted, this, [this, worked] {
             auto* page = static_cast<SolutionWindow*>(build(Window::Solution));
-            page->follow(solver);
+            page->follow(worked);
             page->open();
         });
     // A practice task's solution comes up in the same window; it goes when the task does.
@@ -109,19 +110,6 @@ controls::Form* WindowSet::build(Window which)
             auto* page = static_cast<SolutionWindow*>(window(Window::Solution));
             if (page && page->showsPageOf(practice))
                 page->close();
-        });
-    }
-    // The heat balance's worked page too, following its next results while it is shown.
-    if (auto* balance = qobject_cast<HeatBalanceWindow*>(slot)) {
-        connect(balance, &HeatBalanceWindow::solutionWanted, this, [this, balance] {
-            auto* page = static_cast<SolutionWindow*>(build(Window::Solution));
-            page->showPage(balance, balance->solution());
-            page->open();
-        });
-        connect(balance, &HeatBalanceWindow::solved, this, [this, balance] {
-            auto* page = static_cast<SolutionWindow*>(window(Window::Solution));
-            if (page && page->showsPageOf(balance))
-                page->showPage(balance, balance->solution());
         });
     }
     return slot;

@@ -3,9 +3,10 @@
 
 #include "physics/bodies.h"
 #include "physics/errors.h"
-#include "physics/notebook.h"
+#include "physics/page.h"
 #include "physics/steps.h"
 #include "physics/substances.h"
+#include "physics/words.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -14,7 +15,13 @@ namespace physics {
 
 namespace {
 
-    using namespace notebook;
+    // How the page writes its numbers: in the exchange pages' style, five digits kept and a line
+    // broken at any space.
+    using namespace page::exchange;
+    using page::Difference;
+    using page::NearestSubstanceLine;
+    using page::PerDegree;
+    using page::StateRemark;
     using namespace steps;
 
     bool ofOneBody(Quantity quantity)
@@ -166,14 +173,14 @@ std::vector<SolutionLine> BalancePage(const BalanceSolution& solution,
         return at < words.size() && !words[at].name.empty() ? words[at].name : nominative(body);
     };
     // The values given, as given; the one found, as the page writes it.
-    const Figure found = Computed(solution.value, sought.quantity);
+    const Value found = Computed(solution.value, Exchange, sought.quantity);
     const auto valueOf = [&](Quantity quantity, int body) {
         if (isSought(quantity, body))
             return found.number;
         if (quantity == Quantity::theta)
-            return GivenValue(all.theta);
+            return Decimal::Of(all.theta);
         const BalanceBody& of = bodyOf(body);
-        return GivenValue(quantity == Quantity::m ? of.m : quantity == Quantity::c ? of.c : of.t);
+        return Decimal::Of(quantity == Quantity::m ? of.m : quantity == Quantity::c ? of.c : of.t);
     };
     const auto amount
         = [&](Quantity quantity, int body) { return Amount(valueOf(quantity, body), quantity); };
@@ -195,7 +202,7 @@ std::vector<SolutionLine> BalancePage(const BalanceSolution& solution,
         const std::size_t at = std::size_t(body - 1);
         if (quantity == Quantity::c && body > 0 && at < words.size() && words[at].substance
             && *words[at].substance < SubstanceTable.size())
-            text += " (" + LowerFirst(SubstanceTable[*words[at].substance].Name) + ")";
+            text += " (" + InLowerCase(SubstanceTable[*words[at].substance].Name) + ")";
         lines.push_back({ LineRole::Given, text });
     };
     for (int body = 1; body <= count; ++body)
@@ -241,15 +248,15 @@ std::vector<SolutionLine> BalancePage(const BalanceSolution& solution,
 
     // The heat of a body, as the page writes it: as taken in or given off, so positive.
     const auto heat = [&](int body) {
-        return Computed(std::abs(solution.heats[std::size_t(body - 1)]), Quantity::Q);
+        return Computed(std::abs(solution.heats[std::size_t(body - 1)]), Exchange, Quantity::Q);
     };
     const auto heatLine = [&](int body) {
-        const Figure figure = heat(body);
+        const Value figure = heat(body);
         const std::string difference = takes(body)
             ? Difference(valueOf(Quantity::theta, 0), valueOf(Quantity::t1, body))
             : Difference(valueOf(Quantity::t1, body), valueOf(Quantity::theta, 0));
         return symbol(Quantity::Q, body) + " = " + amount(Quantity::c, body) + " · "
-            + factor(Quantity::m, body) + " · " + difference + std::string(figure.is())
+            + factor(Quantity::m, body) + " · " + difference + Is(figure, Exchange)
             + Amount(figure.number, Quantity::Q);
     };
 
@@ -272,23 +279,23 @@ std::vector<SolutionLine> BalancePage(const BalanceSolution& solution,
         for (int body = 1; body <= count; ++body) {
             const BalanceBody& of = bodyOf(body);
             const double perDegree = of.c * of.m;
-            const Figure product = Computed(perDegree, Quantity::Q);
+            const Value product = Computed(perDegree, Exchange, Quantity::Q);
             weighted += perDegree * of.t;
             capacities += perDegree;
             lines.push_back({ LineRole::Step,
                 symbol(Quantity::c, body) + "·" + symbol(Quantity::m, body) + " = "
                     + amount(Quantity::c, body) + " · " + factor(Quantity::m, body)
-                    + std::string(product.is()) + Amount(product.number, PerDegree()) + ";" });
+                    + Is(product, Exchange) + Amount(product.number, PerDegree()) + ";" });
             substituted += (body == 1 ? "" : " + ") + Amount(product.number, PerDegree()) + " · "
                 + factor(Quantity::t1, body);
             sum += (body == 1 ? "" : " + ") + Amount(product.number, PerDegree());
         }
-        const Figure top = Computed(weighted, Quantity::Q);
-        const Figure bottom = Computed(capacities, Quantity::Q);
+        const Value top = Computed(weighted, Exchange, Quantity::Q);
+        const Value bottom = Computed(capacities, Exchange, Quantity::Q);
         lines.push_back({ LineRole::Step,
-            soughtSymbol + " = (" + substituted + ") / (" + sum + ")" + std::string(top.is())
+            soughtSymbol + " = (" + substituted + ") / (" + sum + ")" + Is(top, Exchange)
                 + Amount(top.number, Describe(Quantity::Q).unit) + " / "
-                + Amount(bottom.number, PerDegree()) + std::string(found.is())
+                + Amount(bottom.number, PerDegree()) + Is(found, Exchange)
                 + Amount(found.number, Quantity::theta) + "." });
         std::string check = "Перевірка: ";
         for (int body = 1; body <= count; ++body)
@@ -329,8 +336,8 @@ std::vector<SolutionLine> BalancePage(const BalanceSolution& solution,
         for (int body = 1; body <= count; ++body)
             if (body != number)
                 lines.push_back({ LineRole::Step, heatLine(body) + ";" });
-        const Figure ownHeat = heat(number);
-        std::string numbers(ownHeat.is());
+        const Value ownHeat = heat(number);
+        std::string numbers = Is(ownHeat, Exchange);
         if (other.size() + own.size() > 1) {
             numbers = " = ";
             for (const int body : other)
@@ -338,7 +345,7 @@ std::vector<SolutionLine> BalancePage(const BalanceSolution& solution,
                     + Amount(heat(body).number, Quantity::Q);
             for (const int body : own)
                 numbers += " − " + Amount(heat(body).number, Quantity::Q);
-            numbers += std::string(ownHeat.is());
+            numbers += Is(ownHeat, Exchange);
         }
         const std::string heatAmount = Amount(ownHeat.number, Quantity::Q);
         lines.push_back(
@@ -348,36 +355,34 @@ std::vector<SolutionLine> BalancePage(const BalanceSolution& solution,
             : Difference(valueOf(Quantity::t1, number), valueOf(Quantity::theta, 0));
         switch (sought.quantity) {
         case Quantity::m:
+        case Quantity::c: {
+            // The heat over the product of the other factor and the change of temperature.
+            const Quantity other = sought.quantity == Quantity::m ? Quantity::c : Quantity::m;
             lines.push_back({ LineRole::Step,
-                soughtSymbol + " = " + heatAmount + " / (" + amount(Quantity::c, number) + " · "
-                    + differenceText + ")" + std::string(found.is())
-                    + Amount(found.number, Quantity::m) + "." });
+                soughtSymbol + " = " + heatAmount + " / (" + amount(other, number) + " · "
+                    + differenceText + ")" + Is(found, Exchange)
+                    + Amount(found.number, sought.quantity) + "." });
             break;
-        case Quantity::c:
-            lines.push_back({ LineRole::Step,
-                soughtSymbol + " = " + heatAmount + " / (" + amount(Quantity::m, number) + " · "
-                    + differenceText + ")" + std::string(found.is())
-                    + Amount(found.number, Quantity::c) + "." });
-            break;
+        }
         default: {
             const BalanceBody& of = bodyOf(number);
-            const Figure shift = Computed(
-                std::abs(solution.heats[std::size_t(number - 1)]) / (of.c * of.m), Quantity::Dt);
+            const Value shift
+                = Computed(std::abs(solution.heats[std::size_t(number - 1)]) / (of.c * of.m),
+                    Exchange, Quantity::Dt);
             lines.push_back({ LineRole::Step,
                 soughtSymbol + " = " + amount(Quantity::theta, 0) + (takes(number) ? " − " : " + ")
                     + heatAmount + " / (" + amount(Quantity::c, number) + " · "
-                    + factor(Quantity::m, number) + ")" + std::string(shift.is())
+                    + factor(Quantity::m, number) + ")" + Is(shift, Exchange)
                     + amount(Quantity::theta, 0) + (takes(number) ? " − " : " + ")
-                    + Amount(shift.number, Quantity::theta) + std::string(found.is())
+                    + Amount(shift.number, Quantity::theta) + Is(found, Exchange)
                     + Amount(found.number, Quantity::t1) + "." });
             break;
         }
         }
     }
     lines.push_back({ LineRole::Answer,
-        "Відповідь: " + soughtSymbol + std::string(found.is())
-            + Amount(found.number, sought.quantity)
-            + InLargerOrSmallerUnit(found.number, sought.quantity) + "." });
+        "Відповідь: " + soughtSymbol + Is(found, Exchange) + Amount(found.number, sought.quantity)
+            + Converted(sought.quantity, found.number, Exchange) + "." });
     if (sought.quantity == Quantity::c)
         lines.push_back({ LineRole::Substance, NearestSubstanceLine(solution.value) });
     for (std::size_t at = 0; at < all.bodies.size() && at < words.size(); ++at) {

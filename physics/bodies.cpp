@@ -72,30 +72,4 @@ std::string DescriptionOf(Quantity quantity, std::string_view whose)
     return description;
 }
 
-std::string LowerFirst(std::string_view text)
-{
-    std::string result(text);
-    if (result.empty())
-        return result;
-    const auto byte = [&result](std::size_t at) { return static_cast<unsigned char>(result[at]); };
-    if (byte(0) >= 'A' && byte(0) <= 'Z') {
-        result[0] = char(byte(0) - 'A' + 'a');
-        return result;
-    }
-    // The Cyrillic letters are the two-byte characters from U+0400 to U+04FF.
-    if (result.size() < 2 || (byte(0) & 0xE0) != 0xC0 || (byte(1) & 0xC0) != 0x80)
-        return result;
-    const unsigned code = ((byte(0) & 0x1Fu) << 6) | (byte(1) & 0x3Fu);
-    unsigned small = code;
-    if (code >= 0x410 && code <= 0x42F) // А … Я
-        small = code + 0x20;
-    else if (code >= 0x400 && code <= 0x40F) // Ѐ … Џ: Є, І, Ї among them
-        small = code + 0x50;
-    else if (code == 0x490) // Ґ
-        small = 0x491;
-    result[0] = char(0xC0 | (small >> 6));
-    result[1] = char(0x80 | (small & 0x3F));
-    return result;
-}
-
 } // namespace physics

@@ -32,8 +32,4 @@ std::string NameOf(Quantity quantity, std::string_view whose);
 // An entry's description, as a screen reader says it: "Маса першого тіла, кг".
 std::string DescriptionOf(Quantity quantity, std::string_view whose);
 
-// The text with its first letter in lower case (Latin and Cyrillic letters, Ukrainian ones
-// included), for a name from a table set inside a sentence: "Вода" → "вода".
-std::string LowerFirst(std::string_view text);
-
 } // namespace physics

@@ -3,9 +3,10 @@
 
 #include "physics/bodies.h"
 #include "physics/fuels.h"
-#include "physics/notebook.h"
+#include "physics/page.h"
 #include "physics/steps.h"
 #include "physics/substances.h"
+#include "physics/words.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,8 +14,15 @@
 
 namespace physics {
 
-using namespace notebook;
 using namespace steps;
+
+namespace {
+    // How the page writes its numbers: in the exchange pages' style, five digits kept and a line
+    // broken at any space.
+    using namespace page::exchange;
+    using page::Hundred;
+    using page::StateRemark;
+} // namespace
 
 BurningSolution SolveBurning(Quantity sought, const BurningGiven& given)
 {
@@ -120,14 +128,14 @@ namespace {
     // "q = 27 МДж/кг = 27 000 000 Дж/кг (спирт)": a school table gives q in МДж/кг.
     std::string heatOfCombustion(double q, std::optional<std::size_t> fuel)
     {
-        const Decimal value = GivenValue(q);
+        const Decimal value = Decimal::Of(q);
         std::string text = symbol(Quantity::q) + " = ";
         if (std::abs(q) >= 1e6)
             text += Amount(value.scaled(-TableHeatOfCombustion.power), TableHeatOfCombustion.unit)
                 + " = ";
         text += Amount(value, Quantity::q);
         if (fuel && *fuel < FuelTable.size())
-            text += " (" + LowerFirst(FuelTable[*fuel].name) + ")";
+            text += " (" + InLowerCase(FuelTable[*fuel].name) + ")";
         return text;
     }
 
@@ -141,13 +149,13 @@ namespace {
         });
         if (as != written.end())
             text += as->text + " = ";
-        return text + Amount(GivenValue(value), quantity) + after;
+        return text + Amount(Decimal::Of(value), quantity) + after;
     }
 
-    std::string answer(const std::string& symbol, const Figure& found, Quantity quantity)
+    std::string answer(const std::string& symbol, const Value& found, Quantity quantity)
     {
-        return "Відповідь: " + symbol + std::string(found.is()) + Amount(found.number, quantity)
-            + InLargerOrSmallerUnit(found.number, quantity) + ".";
+        return "Відповідь: " + symbol + Is(found, Exchange) + Amount(found.number, quantity)
+            + Converted(quantity, found.number, Exchange) + ".";
     }
 
 } // namespace
@@ -157,13 +165,13 @@ std::vector<SolutionLine> BurningPage(const BurningSolution& solution,
 {
     const BurningGiven& all = solution.all;
     const Quantity sought = solution.sought;
-    const Figure found = Computed(solution.value, sought);
+    const Value found = Computed(solution.value, Exchange, sought);
     const auto value = [&](Quantity quantity) {
         if (quantity == sought)
             return found.number;
-        return GivenValue(quantity == Quantity::Q ? all.Q
-                : quantity == Quantity::q         ? all.q
-                                                  : all.m);
+        return Decimal::Of(quantity == Quantity::Q ? all.Q
+                : quantity == Quantity::q          ? all.q
+                                                   : all.m);
     };
     std::vector<SolutionLine> lines;
     lines.push_back({ LineRole::Heading, "Дано:" });
@@ -177,7 +185,7 @@ std::vector<SolutionLine> BurningPage(const BurningSolution& solution,
     lines.push_back({ LineRole::Sought, "Знайти: " + name + " — ?" });
     lines.push_back({ LineRole::Heading, "Розв'язання:" });
     const std::string law = "Q = q·m";
-    const std::string is(found.is());
+    const std::string is = Is(found, Exchange);
     switch (sought) {
     case Quantity::Q:
         lines.push_back({ LineRole::Formula, law });
@@ -186,20 +194,16 @@ std::vector<SolutionLine> BurningPage(const BurningSolution& solution,
                 + Factor(value(Quantity::m), Quantity::m) + is + Amount(found.number, sought)
                 + "." });
         break;
-    case Quantity::m:
-        lines.push_back({ LineRole::Formula, law + ", звідки m = Q / q." });
+    default: {
+        // m = Q / q, or q = Q / m.
+        const Quantity other = sought == Quantity::m ? Quantity::q : Quantity::m;
+        lines.push_back(
+            { LineRole::Formula, law + ", звідки " + name + " = Q / " + symbol(other) + "." });
         lines.push_back({ LineRole::Step,
-            "m = " + Amount(value(Quantity::Q), Quantity::Q) + " / "
-                + Factor(value(Quantity::q), Quantity::q) + is + Amount(found.number, sought)
-                + "." });
+            name + " = " + Amount(value(Quantity::Q), Quantity::Q) + " / "
+                + Factor(value(other), other) + is + Amount(found.number, sought) + "." });
         break;
-    default:
-        lines.push_back({ LineRole::Formula, law + ", звідки q = Q / m." });
-        lines.push_back({ LineRole::Step,
-            "q = " + Amount(value(Quantity::Q), Quantity::Q) + " / "
-                + Factor(value(Quantity::m), Quantity::m) + is + Amount(found.number, sought)
-                + "." });
-        break;
+    }
     }
     lines.push_back({ LineRole::Answer, answer(name, found, sought) });
     return lines;
@@ -213,7 +217,7 @@ std::vector<SolutionLine> HeaterPage(
     const auto isSought = [&sought](Quantity quantity, int body = 0) {
         return sought == Sought { quantity, body };
     };
-    const Figure found = Computed(solution.value, sought.quantity);
+    const Value found = Computed(solution.value, Exchange, sought.quantity);
     const bool temperatures = words.t1.has_value();
     const double t1 = words.t1.value_or(0);
     // No losses: the body takes in all the fuel's heat, Q₁ = Q₂.
@@ -225,7 +229,7 @@ std::vector<SolutionLine> HeaterPage(
         lines.push_back({ LineRole::Given, given(Quantity::m, 1, all.m, written) });
     std::string substance;
     if (words.substance && *words.substance < SubstanceTable.size())
-        substance = " (" + LowerFirst(SubstanceTable[*words.substance].Name) + ")";
+        substance = " (" + InLowerCase(SubstanceTable[*words.substance].Name) + ")";
     lines.push_back({ LineRole::Given, given(Quantity::c, 0, all.c, written, substance) });
     if (temperatures) {
         lines.push_back({ LineRole::Given, given(Quantity::t1, 0, t1, written) });
@@ -289,35 +293,35 @@ std::vector<SolutionLine> HeaterPage(
             return found.number;
         switch (quantity) {
         case Quantity::m:
-            return GivenValue(body == 1 ? all.m : all.fuel);
+            return Decimal::Of(body == 1 ? all.m : all.fuel);
         case Quantity::q:
-            return GivenValue(all.q);
+            return Decimal::Of(all.q);
         case Quantity::eta:
-            return GivenValue(all.eta);
+            return Decimal::Of(all.eta);
         case Quantity::c:
-            return GivenValue(all.c);
+            return Decimal::Of(all.c);
         default:
-            return GivenValue(all.Dt);
+            return Decimal::Of(all.Dt);
         }
     };
     const auto amount
         = [&](Quantity quantity, int body = 0) { return Amount(value(quantity, body), quantity); };
-    const Figure useful = Computed(solution.useful, Quantity::Q);
-    const Figure total = Computed(solution.total, Quantity::Q);
+    const Value useful = Computed(solution.useful, Exchange, Quantity::Q);
+    const Value total = Computed(solution.total, Exchange, Quantity::Q);
     const std::string usefulAmount = Amount(useful.number, Quantity::Q);
     const std::string totalAmount = Amount(total.number, Quantity::Q);
     std::string changeAmount = amount(Quantity::Dt);
     if (temperatures && !isSought(Quantity::Dt)) {
         lines.push_back({ LineRole::Step,
-            "t₂ − t₁ = " + Amount(GivenValue(t1 + all.Dt), Quantity::t2) + " − "
-                + Factor(GivenValue(t1), Quantity::t1) + " = " + changeAmount + ";" });
+            "t₂ − t₁ = " + Amount(Decimal::Of(t1 + all.Dt), Quantity::t2) + " − "
+                + Factor(Decimal::Of(t1), Quantity::t1) + " = " + changeAmount + ";" });
     }
     const std::string usefulLine = Q1 + " = " + amount(Quantity::c) + " · "
-        + Factor(value(Quantity::m, 1), Quantity::m) + " · " + changeAmount
-        + std::string(useful.is()) + usefulAmount + ";";
+        + Factor(value(Quantity::m, 1), Quantity::m) + " · " + changeAmount + Is(useful, Exchange)
+        + usefulAmount + ";";
     const std::string totalLine = Q2 + " = " + amount(Quantity::q) + " · "
-        + Factor(value(Quantity::m, 2), Quantity::m) + std::string(total.is()) + totalAmount + ";";
-    const std::string is(found.is());
+        + Factor(value(Quantity::m, 2), Quantity::m) + Is(total, Exchange) + totalAmount + ";";
+    const std::string is = Is(found, Exchange);
     if (isSought(Quantity::eta)) {
         lines.push_back({ LineRole::Step, usefulLine });
         lines.push_back({ LineRole::Step, totalLine });
@@ -329,7 +333,7 @@ std::vector<SolutionLine> HeaterPage(
         lines.push_back({ LineRole::Step,
             Q2 + " = "
                 + (lossless ? Q1 : usefulAmount + " · " + Hundred() + " / " + amount(Quantity::eta))
-                + std::string(total.is()) + totalAmount + ";" });
+                + Is(total, Exchange) + totalAmount + ";" });
         lines.push_back({ LineRole::Step,
             solved.substr(0, solved.find(" = ")) + " = " + totalAmount + " / "
                 + (isSought(Quantity::q) ? Factor(value(Quantity::m, 2), Quantity::m)
@@ -340,7 +344,7 @@ std::vector<SolutionLine> HeaterPage(
         lines.push_back({ LineRole::Step,
             Q1 + " = "
                 + (lossless ? Q2 : amount(Quantity::eta) + " · " + totalAmount + " / " + Hundred())
-                + std::string(useful.is()) + usefulAmount + ";" });
+                + Is(useful, Exchange) + usefulAmount + ";" });
         lines.push_back({ LineRole::Step,
             solved.substr(0, solved.find(" = ")) + " = " + usefulAmount + " / ("
                 + amount(Quantity::c) + " · "
@@ -350,13 +354,13 @@ std::vector<SolutionLine> HeaterPage(
     }
     std::string last = answer(name, found, sought.quantity);
     if (isSought(Quantity::Dt) && temperatures) {
-        const Figure end = Computed(t1 + solution.value, Quantity::t2);
+        const Value end = Computed(t1 + solution.value, Exchange, Quantity::t2);
         lines.push_back({ LineRole::Step,
-            "t₂ = t₁ + " + symbol(Quantity::Dt) + " = " + Amount(GivenValue(t1), Quantity::t1)
-                + " + " + Factor(found.number, Quantity::Dt) + std::string(end.is())
+            "t₂ = t₁ + " + symbol(Quantity::Dt) + " = " + Amount(Decimal::Of(t1), Quantity::t1)
+                + " + " + Factor(found.number, Quantity::Dt) + Is(end, Exchange)
                 + Amount(end.number, Quantity::t2) + "." });
         last.pop_back();
-        last += "; t₂" + std::string(end.is()) + Amount(end.number, Quantity::t2) + ".";
+        last += "; t₂" + Is(end, Exchange) + Amount(end.number, Quantity::t2) + ".";
     }
     lines.push_back({ LineRole::Answer, last });
     if (words.substance && temperatures) {

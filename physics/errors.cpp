@@ -2,8 +2,10 @@
 #include "physics/errors.h"
 
 #include "physics/bodies.h"
+#include "physics/words.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace physics {
 
@@ -61,36 +63,6 @@ namespace {
         return message;
     }
 
-    // Decodes the UTF-8 character at pos; a byte that starts no valid character is read alone
-    // as U+FFFD.
-    char32_t decode(std::string_view s, std::size_t& pos)
-    {
-        const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(s[at]); };
-        const unsigned char lead = byte(pos);
-        int length = lead < 0x80          ? 1
-            : lead >= 0xC2 && lead < 0xE0 ? 2
-            : lead >= 0xE0 && lead < 0xF0 ? 3
-            : lead >= 0xF0 && lead < 0xF5 ? 4
-                                          : 0;
-        const unsigned char payload[] = { 0, 0x7F, 0x1F, 0x0F, 0x07 }; // bits of the first byte
-        char32_t value = lead & payload[length];
-        for (int i = 1; i < length; ++i) {
-            if (pos + i >= s.size() || (byte(pos + i) & 0xC0) != 0x80) {
-                length = 0;
-                break;
-            }
-            value = (value << 6) | (byte(pos + i) & 0x3F);
-        }
-        const char32_t least[] = { 0, 0, 0x80, 0x800, 0x10000 };
-        if (length == 0 || value < least[length] || value > 0x10FFFF
-            || (value >= 0xD800 && value <= 0xDFFF)) {
-            ++pos;
-            return 0xFFFD;
-        }
-        pos += std::size_t(length);
-        return value;
-    }
-
     void encode(char32_t c, std::string& out)
     {
         if (c < 0x80) {
@@ -108,13 +80,6 @@ namespace {
             out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
             out.push_back(char(0x80 | (c & 0x3F)));
         }
-    }
-
-    // Characters that would cut the message short, break its lines or turn its direction.
-    bool unsafe(char32_t c)
-    {
-        return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x061C || c == 0x200E || c == 0x200F
-            || (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
     }
 
 } // namespace
@@ -158,8 +123,9 @@ std::string QuoteEntry(std::string_view text)
             quoted.append("…");
             break;
         }
-        const char32_t c = decode(text, pos);
-        encode(unsafe(c) ? 0xFFFD : c, quoted);
+        // A byte that starts no character, and a control, stand as U+FFFD.
+        const std::optional<char32_t> c = ReadCharacter(text, pos);
+        encode(c && !IsControl(*c) ? *c : 0xFFFD, quoted);
     }
     return quoted;
 }

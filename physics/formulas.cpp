@@ -116,12 +116,7 @@ Solution Solve(Quantity sought, const Given& given)
         solution.substance = GuessSubstance(solution.value);
         break;
     }
-    case Quantity::V:
-    case Quantity::q:
-    case Quantity::eta:
-    case Quantity::theta:
-    case Quantity::rho:
-    case Quantity::n:
+    default: // the quantities of other formulas
         throw std::invalid_argument("not a quantity of the heating formula");
     }
     return solution;
@@ -140,16 +135,9 @@ double Given::*Member(Quantity quantity)
         return &Given::t1;
     case Quantity::t2:
         return &Given::t2;
-    case Quantity::Dt:
-    case Quantity::V:
-    case Quantity::q:
-    case Quantity::eta:
-    case Quantity::theta:
-    case Quantity::rho:
-    case Quantity::n:
-        break;
+    default: // Δt is no entry, and the other quantities belong to other formulas
+        return nullptr;
     }
-    return nullptr;
 }
 
 } // namespace physics

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "physics/page.h"
 
+#include "physics/bodies.h"
+#include "physics/guess.h"
 #include "physics/substances.h"
 
 #include <algorithm>
@@ -15,21 +17,54 @@ namespace {
 
     // The double's own noise: digits from the eleventh on.
     constexpr int MeaningfulDigits = 10;
+    // Significant digits a value is written with as computed, in each style; a rounded one
+    // keeps three.
     constexpr int ExactDigits = 4;
+    constexpr int ExactExchangeDigits = 5;
     constexpr int RoundedDigits = 3;
+
+    bool temperature(Quantity quantity)
+    {
+        return quantity == Quantity::t1 || quantity == Quantity::t2 || quantity == Quantity::Dt
+            || quantity == Quantity::theta;
+    }
+
+    // The amount of a number, in brackets where the number is negative.
+    std::string bracketedIfNegative(const Decimal& number, std::string amount)
+    {
+        if (!number.negative())
+            return amount;
+        // Appended piece by piece: GCC 12 at -O3 takes "(" + text + ")" for an overlapping copy.
+        std::string bracketed = "(";
+        bracketed += amount;
+        bracketed += ')';
+        return bracketed;
+    }
 } // namespace
 
-Value Computed(double value)
+Value Computed(double value, Style style, Quantity quantity)
 {
     const Decimal exact = Decimal::Of(value).roundedToDigits(MeaningfulDigits);
-    if (int(exact.digits().size()) <= ExactDigits)
+    const int kept = style == Style::Heating ? ExactDigits : ExactExchangeDigits;
+    if (int(exact.digits().size()) <= kept)
         return { exact, false };
+    if (style == Style::Exchange) {
+        // A temperature of three digits or more keeps its tenths.
+        if (temperature(quantity) && exact.power() >= RoundedDigits - 1)
+            return { exact.roundedToPlaces(1), true };
+        return { exact.roundedToDigits(RoundedDigits), true };
+    }
     const int integerDigits = exact.power() + 1;
     const Decimal rounded = exact.roundedToDigits(std::max(RoundedDigits, integerDigits));
     return { rounded, rounded != exact };
 }
 
-std::string Is(bool rounded) { return rounded ? "\u00A0≈ " : "\u00A0= "; }
+std::string Is(bool rounded, Style style)
+{
+    if (style == Style::Exchange)
+        return rounded ? " ≈ " : " = ";
+    return rounded ? "\u00A0≈ " : "\u00A0= ";
+}
 
 std::string Unbroken(std::string_view unit)
 {
@@ -60,24 +95,35 @@ std::string Amount(const Decimal& number, Quantity quantity)
 
 std::string Factor(const Decimal& number, std::string_view unit)
 {
-    if (!number.negative())
-        return Amount(number, unit);
-    // Appended piece by piece: GCC 12 at -O3 takes "(" + text + ")" for an overlapping copy.
-    std::string bracketed = "(";
-    bracketed += Amount(number, unit);
-    bracketed += ')';
-    return bracketed;
+    return bracketedIfNegative(number, Amount(number, unit));
 }
 
 std::string Factor(const Decimal& number, Quantity quantity)
 {
-    if (!number.negative())
-        return Amount(number, quantity);
-    std::string bracketed = "(";
-    bracketed += Amount(number, quantity);
-    bracketed += ')';
-    return bracketed;
+    return bracketedIfNegative(number, Amount(number, quantity));
 }
+
+std::string Difference(const Decimal& minuend, const Decimal& subtrahend)
+{
+    std::string text = "(";
+    text += Amount(minuend, Quantity::theta);
+    text += NoBreak;
+    text += "−";
+    text += NoBreak;
+    text += Factor(subtrahend, Quantity::theta);
+    text += ')';
+    return text;
+}
+
+std::string PerDegree()
+{
+    std::string unit(Describe(Quantity::Q).unit);
+    unit += '/';
+    unit += Describe(Quantity::theta).unit;
+    return unit;
+}
+
+std::string Hundred() { return Amount(Decimal::Of(100), Quantity::eta); }
 
 std::string Written(const Stated& stated)
 {
@@ -92,28 +138,33 @@ Decimal InOwnUnit(const Stated& stated)
     return unit ? stated.number.scaled(unit->power) : stated.number;
 }
 
-std::string Converted(Quantity quantity, const Decimal& value)
+std::string Converted(Quantity quantity, const Decimal& value, Style style)
 {
     const Decimal printed = AsPrinted(value);
     if (printed.isZero() || printed.negative())
         return {};
     // Heat from a thousand joules on in kilojoules, from a million in megajoules, as long as
     // that needs no power of ten (below 10¹⁵ J); a mass below a kilogram in grams, a volume
-    // below a cubic metre in litres.
+    // below a cubic metre in litres; a heat of combustion from a million J/kg on in МДж/кг.
     const UnitRow* best = nullptr;
-    for (const UnitRow& unit : OtherUnits) {
+    const auto consider = [&](const UnitRow& unit) {
         if (unit.quantity != quantity || (best && unit.power < best->power))
-            continue;
+            return;
         if (unit.power > 0 ? printed.power() >= unit.power && printed.power() < 15
                            : printed.power() < 0)
             best = &unit;
-    }
+    };
+    for (const UnitRow& unit : OtherUnits)
+        consider(unit);
+    consider(TableHeatOfCombustion);
     if (!best)
         return {};
-    // In the larger unit, what has more digits than four keeps three: "≈ 2,62 МДж".
+    // In the larger unit, what has more digits than four keeps three on a heating page:
+    // "≈ 2,62 МДж".
     const Decimal scaled = printed.scaled(-best->power);
-    const bool rounded = scaled.digits().size() > std::size_t(ExactDigits);
-    return Is(rounded)
+    const bool rounded
+        = style == Style::Heating && scaled.digits().size() > std::size_t(ExactDigits);
+    return Is(rounded, style)
         + Amount(rounded ? scaled.roundedToDigits(RoundedDigits) : scaled, best->unit);
 }
 
@@ -135,6 +186,31 @@ SolutionLine AnswerLine(std::string_view symbol, Quantity quantity, const Value&
 
 std::string NameOf(std::size_t substance) { return InLowerCase(SubstanceTable[substance].Name); }
 
+std::string NearestSubstanceLine(double c)
+{
+    std::vector<std::size_t> nearest = NearestSubstances(c);
+    if (nearest.empty())
+        return "У таблиці немає речовини з такою питомою теплоємністю.";
+    // Rows of equal c share their value: "залізо, нікель, сталь — 460 Дж/(кг·°C)".
+    std::stable_sort(nearest.begin(), nearest.end(),
+        [](std::size_t a, std::size_t b) { return SubstanceTable[a].C < SubstanceTable[b].C; });
+    std::string text = nearest.size() == 1
+        ? "Найближча за питомою теплоємністю речовина в таблиці: "
+        : "Найближчі за питомою теплоємністю речовини в таблиці: ";
+    for (std::size_t at = 0; at < nearest.size(); ++at) {
+        const tdani& row = SubstanceTable[nearest[at]];
+        text += NameOf(nearest[at]);
+        const bool last = at + 1 == nearest.size();
+        if (last || SubstanceTable[nearest[at + 1]].C != row.C) {
+            text += " — " + Amount(Decimal::Of(row.C), Quantity::c);
+            text += last ? "." : "; ";
+        } else {
+            text += ", ";
+        }
+    }
+    return text;
+}
+
 std::optional<std::string> StateRemark(std::size_t substance, const Decimal& temperature)
 {
     const tdani& row = SubstanceTable[substance];
@@ -149,6 +225,23 @@ std::optional<std::string> StateRemark(std::size_t substance, const Decimal& tem
     return std::string(row.Name) + " " + std::string(change->words) + " за температури "
         + Amount(Decimal::Of(change->at), Quantity::t1) + ", тож за "
         + Amount(temperature, Quantity::t1) + " питома теплоємність із таблиці вже не годиться.";
+}
+
+std::optional<std::string> StateRemark(std::size_t substance, double coldest, double hottest)
+{
+    if (substance >= SubstanceTable.size())
+        return std::nullopt;
+    const tdani* row = &SubstanceTable[substance];
+    if (row == FindSubstance("Вода") && hottest > 100)
+        return "Вода кипить при 100 °C: гарячішою вона була б парою, а цей розрахунок не "
+               "враховує пароутворення.";
+    if (row == FindSubstance("Вода") && coldest < 0)
+        return "Вода замерзає при 0 °C: холоднішою вона була б льодом, а цей розрахунок не "
+               "враховує тверднення.";
+    if (row == FindSubstance("Лід") && hottest > 0)
+        return "Лід тане при 0 °C: теплішим він був би водою, а цей розрахунок не враховує "
+               "плавлення.";
+    return std::nullopt;
 }
 
 } // namespace physics::page

@@ -18,3 +18,4 @@
 #include "physics/substances.h"
 #include "physics/textbook.h"
 #include "physics/variants.h"
+#include "physics/words.h"

@@ -26,32 +26,6 @@ namespace {
 
     std::string symbol(Quantity quantity) { return std::string(Describe(quantity).symbol); }
 
-    std::string substanceLine(double c)
-    {
-        const std::vector<std::size_t> nearest = NearestSubstances(c);
-        if (nearest.empty())
-            return "У таблиці немає речовини з такою питомою теплоємністю.";
-        // Rows of equal c share their value: "залізо, нікель, сталь — 460 Дж/(кг·°C)".
-        std::vector<std::size_t> byValue = nearest;
-        std::stable_sort(byValue.begin(), byValue.end(),
-            [](std::size_t a, std::size_t b) { return SubstanceTable[a].C < SubstanceTable[b].C; });
-        std::string text = nearest.size() == 1
-            ? "Найближча за питомою теплоємністю речовина в таблиці: "
-            : "Найближчі за питомою теплоємністю речовини в таблиці: ";
-        for (std::size_t at = 0; at < byValue.size(); ++at) {
-            const tdani& row = SubstanceTable[byValue[at]];
-            text += NameOf(byValue[at]);
-            const bool last = at + 1 == byValue.size();
-            if (last || SubstanceTable[byValue[at + 1]].C != row.C) {
-                text += " — " + Amount(Decimal::Of(row.C), Quantity::c);
-                text += last ? "." : "; ";
-            } else {
-                text += ", ";
-            }
-        }
-        return text;
-    }
-
 } // namespace
 
 namespace page {
@@ -222,7 +196,7 @@ std::vector<SolutionLine> WorkedSolution(const Given& given, const Solution& sol
     lines.push_back(AnswerLine(Describe(sought).symbol, sought, found));
     // The substances near a found capacity; none beside one that cannot be.
     if (sought == Quantity::c && !Impossible(Quantity::c, found.number))
-        lines.push_back({ LineRole::Substance, substanceLine(solution.value) });
+        lines.push_back({ LineRole::Substance, NearestSubstanceLine(solution.value) });
     for (const std::string& said : HeatingRemarks(values, sought, substance, false))
         lines.push_back({ LineRole::Remark, said });
     return lines;

@@ -5,10 +5,10 @@
 #include "physics/bodies.h"
 #include "physics/combustion.h"
 #include "physics/fuels.h"
-#include "physics/notebook.h"
 #include "physics/page.h"
 #include "physics/practice.h"
 #include "physics/substances.h"
+#include "physics/words.h"
 
 #include <algorithm>
 #include <cmath>
@@ -542,9 +542,9 @@ std::string AnswerText(const PracticeTask& task)
 {
     if (BeyondHeating(task.kind) && task.unit == Describe(task.sought).unit) {
         // As the balance's, the fuel's and the heater's pages write it.
-        const notebook::Figure figure = notebook::Computed(task.answer, task.sought);
-        return task.symbol + std::string(figure.is()) + notebook::Amount(figure.number, task.sought)
-            + notebook::InLargerOrSmallerUnit(figure.number, task.sought);
+        const Value value = Computed(task.answer, Style::Exchange, task.sought);
+        return task.symbol + Is(value, Style::Exchange) + Amount(value.number, task.sought)
+            + Converted(task.sought, value.number, Style::Exchange);
     }
     const Value value = Computed(task.answer);
     std::string text = task.symbol + Is(value) + answerAmount(task, value.number);
@@ -612,7 +612,7 @@ std::vector<std::string> SheetReference(const std::vector<PracticeTask>& tasks)
     if (!fuels.empty()) {
         std::string text = "Питома теплота згоряння палива, МДж/кг:";
         for (const std::size_t row : fuels)
-            text += (row == *fuels.begin() ? " " : "; ") + LowerFirst(FuelTable[row].name) + " — "
+            text += (row == *fuels.begin() ? " " : "; ") + InLowerCase(FuelTable[row].name) + " — "
                 + TextbookNumber(Decimal::Of(FuelTable[row].q).scaled(-6));
         lines.push_back(text + ".");
     }

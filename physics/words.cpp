@@ -69,6 +69,40 @@ std::string In(std::string_view before, std::string_view word)
     return std::string(vowel ? "в " : "у ") + std::string(word);
 }
 
+std::optional<char32_t> ReadCharacter(std::string_view text, std::size_t& at)
+{
+    const auto byte = [&](std::size_t index) { return static_cast<unsigned char>(text[index]); };
+    const unsigned char lead = byte(at);
+    std::size_t length = lead < 0x80  ? 1
+        : lead >= 0xC2 && lead < 0xE0 ? 2
+        : lead >= 0xE0 && lead < 0xF0 ? 3
+        : lead >= 0xF0 && lead < 0xF5 ? 4
+                                      : 0;
+    const unsigned char payload[] = { 0, 0x7F, 0x1F, 0x0F, 0x07 }; // bits of the first byte
+    char32_t value = lead & payload[length];
+    for (std::size_t next = 1; next < length; ++next) {
+        if (at + next >= text.size() || (byte(at + next) & 0xC0) != 0x80) {
+            length = 0;
+            break;
+        }
+        value = (value << 6) | (byte(at + next) & 0x3F);
+    }
+    const char32_t least[] = { 0, 0, 0x80, 0x800, 0x10000 };
+    if (length == 0 || value < least[length] || value > 0x10FFFF
+        || (value >= 0xD800 && value <= 0xDFFF)) {
+        ++at;
+        return std::nullopt;
+    }
+    at += length;
+    return value;
+}
+
+bool IsControl(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x061C || c == 0x200E || c == 0x200F
+        || (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
+}
+
 std::string_view Agreeing(
     Gender gender, std::string_view masculine, std::string_view feminine, std::string_view neuter)
 {

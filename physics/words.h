@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Small helpers for the Ukrainian texts the core writes.
+// Small helpers for the Ukrainian texts the core writes, and for reading the UTF-8 it is given.
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,5 +28,15 @@ std::string In(std::string_view before, std::string_view word);
 // The word that agrees with a gender: Agreeing(gender, "завеликий", "завелика", "завелике").
 std::string_view Agreeing(
     Gender gender, std::string_view masculine, std::string_view feminine, std::string_view neuter);
+
+// Reads the UTF-8 character that starts at `at` and moves `at` past it. A byte that starts no
+// valid character (a continuation byte, an overlong form, a surrogate, a code beyond U+10FFFF, a
+// character cut short) is passed over alone and read as none.
+std::optional<char32_t> ReadCharacter(std::string_view text, std::size_t& at);
+
+// Whether a character would cut a message short, break its lines or turn the direction of what
+// follows: a C0 or C1 control, a directional mark, embedding, override or isolate, a line or
+// paragraph separator, the byte order mark.
+bool IsControl(char32_t c);
 
 } // namespace physics

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Whether every window is whole on the screen under a real window manager: for each screen size
 # and scale, on a display of its own (Xvfb and openbox), it starts the program at that scale and
-# opens, by keys, the main window, the table of substances, the magic triangle, the
+# opens, by keys, the main window, the reference tables, the magic triangle, the
 # quantity-of-heat window, its worked solution and «Перевір себе»; for each it prints where the
 # frame is (the window manager's title bar and borders included) and whether it is inside the
 # screen.
@@ -80,7 +80,7 @@ for case in "${cases[@]}"; do
     xdotool type --delay 100 'Вода'
     keys Return F2
     frame solution
-    keys Escape Escape F10 Down Return
+    keys Escape Escape F10 Down Down Return
     frame practice
     kill $talmera $wm $xvfb 2> /dev/null
     wait $talmera $wm $xvfb 2> /dev/null

@@ -15,73 +15,32 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$(realpath "${1:-$here/../build/talmera}")
 rounds=${2:-10}
+# shellcheck source=tools/session.sh
+source "$here/session.sh"
 
-if [ -z "${FOCUS_BACK_SESSION:-}" ]; then
-    for tool in Xvfb openbox xdotool xprop dbus-run-session dbus-send /usr/bin/python3 \
-        /usr/libexec/at-spi-bus-launcher; do
-        command -v "$tool" > /dev/null || { echo "missing: $tool" >&2; exit 2; }
-    done
-    [ -x "$program" ] || { echo "no program at $program" >&2; exit 2; }
-    export FOCUS_BACK_SESSION=1
-    exec dbus-run-session -- "$0" "$program" "$rounds" 2> >(grep --line-buffered -v '^dbus-daemon\[' >&2)
-fi
+require "$program" Xvfb openbox xdotool xprop dbus-run-session dbus-send /usr/bin/python3 \
+    /usr/libexec/at-spi-bus-launcher
+own_session FOCUS_BACK_SESSION "$program" "$rounds"
 
 work=$(mktemp -d /tmp/focus-back.XXXXXX)
-pids=()
 cleanup() {
     local status=$?
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2> /dev/null || true
-        wait "${pids[i]}" 2> /dev/null || true
-    done
+    stop_started
     rm -rf "$work"
     exit "$status"
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-wait_for() {
-    local seconds=$1
-    shift
-    for _ in $(seq $((seconds * 10))); do
-        "$@" > /dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-mkdir -p "$work/run" "$work/home"
-chmod 700 "$work/run"
-export XDG_RUNTIME_DIR=$work/run HOME=$work/home LANG=C.UTF-8
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
-wait_for 10 test -s "$work/display" || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(cat "$work/display")
-openbox > "$work/openbox.log" 2>&1 &
-pids+=($!)
-wait_for 10 xprop -root _NET_SUPPORTING_WM_CHECK || { echo "openbox did not start" >&2; exit 1; }
-/usr/libexec/at-spi-bus-launcher --launch-immediately > "$work/at-spi.log" 2>&1 &
-pids+=($!)
-sleep 1
+export LANG=C.UTF-8
+start_desktop
 
 # The program, in a folder of its own: a print dialog's Print writes its PDF file there.
 cd "$work"
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" > "$work/program.log" 2>&1 &
-pids+=($!)
+started $!
 
-# The window of that title, shown.
-window() {
-    local id
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2> /dev/null | head -n 1) || true
-        [ -n "$id" ] && echo "$id" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-keys() { for key in "$@"; do xdotool key --delay 0 "$key"; sleep 0.15; done; }
+key_pause=0.15
 active_is() { [ "$(xdotool getactivewindow 2> /dev/null)" = "$1" ]; }
 # The name of the control that has the focus in the program's active window, as AT-SPI tells it.
 focused() {
@@ -107,7 +66,7 @@ for app in pyatspi.Registry.getDesktop(0):
 EOF
 }
 
-main=$(window 'Тальмера') || { echo "no main window" >&2; exit 1; }
+main=$(window 'Тальмера') || fail "no main window"
 wait_for 10 active_is "$main"
 
 # The quantity-of-heat window with a result, the focus in t₂.
@@ -166,7 +125,7 @@ echo "== Its print dialog, from «Друкувати…»"
 xdotool windowactivate "$heat" 2> /dev/null || true
 wait_for 5 active_is "$heat" || true
 keys F2
-solution=$(window 'Розв.язання') || { echo "no solution window" >&2; exit 1; }
+solution=$(window 'Розв.язання') || fail "no solution window"
 wait_for 5 active_is "$solution" || true
 keys Tab Tab
 try "$solution" "Друкувати…" Return 'Друк розв.язання' Escape "Escape"
@@ -179,12 +138,12 @@ xdotool windowactivate "$main" 2> /dev/null || true
 wait_for 5 active_is "$main" || true
 
 echo "== «Перевір себе»: its table and its task's solution"
-keys F10 Down Return
-practice=$(window 'Перевір себе') || { echo "no practice window" >&2; exit 1; }
+keys F10 Down Down Return
+practice=$(window 'Перевір себе') || fail "no practice window"
 wait_for 5 active_is "$practice" || true
 keys Tab Tab Tab Tab
-try "$practice" "Таблиця теплоємностей" Return 'Питома теплоємність речовин' Escape "Escape"
-try "$practice" "Таблиця теплоємностей" Return 'Питома теплоємність речовин' alt+F4 "Alt+F4"
+try "$practice" "Таблиця теплоємностей" Return 'Довідкові таблиці' Escape "Escape"
+try "$practice" "Таблиця теплоємностей" Return 'Довідкові таблиці' alt+F4 "Alt+F4"
 xdotool windowactivate "$practice" 2> /dev/null || true
 keys shift+Tab shift+Tab
 try "$practice" "Показати розв'язання" Return 'Розв.язання' Escape "Escape"
@@ -196,8 +155,8 @@ xdotool windowactivate "$main" 2> /dev/null || true
 wait_for 5 active_is "$main" || true
 
 echo "== The table from the main window's menu"
-try "$main" "" "F10 Right Right Right Down Return" 'Питома теплоємність речовин' Escape "Escape"
-try "$main" "" "F10 Right Right Right Down Return" 'Питома теплоємність речовин' alt+F4 "Alt+F4"
+try "$main" "" "F10 Right Right Right Down Return" 'Довідкові таблиці' Escape "Escape"
+try "$main" "" "F10 Right Right Right Down Return" 'Довідкові таблиці' alt+F4 "Alt+F4"
 
 echo "== $good of $total closes left the window it was opened from active, the focus where it was"
 [ "$good" = "$total" ]

@@ -11,7 +11,7 @@
 #   solution  F2 before a result in the mass window; a result in the quantity-of-heat window,
 #             Tab to «Розв'язання», its worked solution read line by line, copied, closed
 #   practice  «Перевір себе»: the task, a wrong answer, the next task, the table and back
-#   table     the table of substances from the menu, read row by row
+#   table     the reference tables from the menu, the substances read row by row
 #
 # It prints, step by step, what Orca sent to speech, read from its debug log, and which windows
 # were activated with which role.
@@ -36,43 +36,24 @@ for scenario in "${scenarios[@]}"; do
     esac
 done
 
-if [ -z "${ORCA_SPEAK_SESSION:-}" ]; then
-    missing=()
-    for tool in Xvfb openbox xdotool xprop dbus-run-session dbus-send speech-dispatcher import \
-        /usr/bin/orca /usr/bin/python3 /usr/libexec/at-spi-bus-launcher; do
-        command -v "$tool" > /dev/null || missing+=("$tool")
-    done
-    if [ ${#missing[@]} -gt 0 ]; then
-        echo "missing: ${missing[*]}" >&2
-        exit 2
-    fi
-    [ -x "$program" ] || { echo "no program at $program" >&2; exit 2; }
-    # Orca refuses to start beside another Orca of the same user.
-    if pgrep -u "$(id -u)" -x orca > /dev/null; then
-        echo "another Orca of this user is running (pid $(pgrep -u "$(id -u)" -x orca | tr '\n' ' '));" \
-            "this one could not start" >&2
-        exit 2
-    fi
-    # Everything below runs on a session bus of its own, which ends with it.
-    export ORCA_SPEAK_SESSION=1
-    # The session bus's own complaints (file limits, activations) are left out.
-    exec dbus-run-session -- "$0" "$program" "${scenarios[@]}" \
-        2> >(grep --line-buffered -v '^dbus-daemon\[' >&2)
+# shellcheck source=tools/session.sh
+source "$here/session.sh"
+
+require "$program" Xvfb openbox xdotool xprop dbus-run-session dbus-send speech-dispatcher import \
+    /usr/bin/orca /usr/bin/python3 /usr/libexec/at-spi-bus-launcher
+# Orca refuses to start beside another Orca of the same user.
+if pgrep -u "$(id -u)" -x orca > /dev/null; then
+    echo "another Orca of this user is running (pid $(pgrep -u "$(id -u)" -x orca | tr '\n' ' '));" \
+        "this one could not start" >&2
+    exit 2
 fi
+own_session ORCA_SPEAK_SESSION "$program" "${scenarios[@]}"
 
 work=$(mktemp -d /tmp/orca-speak.XXXXXX)
-pids=()
 cleanup() {
     local status=$?
     # The program and Orca first: Orca says goodbye through speech-dispatcher.
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2> /dev/null || true
-        for _ in $(seq 30); do
-            kill -0 "${pids[i]}" 2> /dev/null || break
-            sleep 0.1
-        done
-        kill -9 "${pids[i]}" 2> /dev/null || true
-    done
+    stop_started
     if [ -n "${ORCA_SPEAK_KEEP:-}" ]; then
         mkdir -p "$ORCA_SPEAK_KEEP"
         cp -r "$work"/. "$ORCA_SPEAK_KEEP"/ 2> /dev/null || true
@@ -84,54 +65,13 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-fail() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
-
-# Waits up to $1 seconds for the command after it to succeed.
-wait_for() {
-    local seconds=$1
-    shift
-    for _ in $(seq $((seconds * 10))); do
-        "$@" > /dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-mkdir -p "$work/run" "$work/home"
-chmod 700 "$work/run"
-export XDG_RUNTIME_DIR=$work/run HOME=$work/home
 if locale -a 2> /dev/null | grep -qix 'uk_UA.utf8'; then
     export LANG=uk_UA.UTF-8
 else
     export LANG=C.UTF-8
 fi
 unset LANGUAGE LC_ALL
-
-# The display, and a window manager so that windows are framed and activated.
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-pids+=($!)
-disown $!
-exec 3>&-
-wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=:$(cat "$work/display")
-openbox > "$work/openbox.log" 2>&1 &
-pids+=($!)
-disown $!
-wait_for 10 xprop -root _NET_SUPPORTING_WM_CHECK || fail "openbox did not start"
-
-# The AT-SPI bus; its registry daemon is started on it when first asked for.
-/usr/libexec/at-spi-bus-launcher --launch-immediately > "$work/at-spi.log" 2>&1 &
-pids+=($!)
-disown $!
-has_a11y_bus() {
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus | grep -q 'boolean true'
-}
-wait_for 10 has_a11y_bus || fail "the AT-SPI bus did not start"
+start_desktop
 
 # speech-dispatcher with its own settings: espeak-ng, sound to libao's null device.
 cp -r /etc/speech-dispatcher "$work/speechd"
@@ -139,8 +79,7 @@ printf 'AudioOutputMethod "libao"\nDefaultModule espeak-ng\n' >> "$work/speechd/
 echo "default_driver=null" > "$HOME/.libao"
 speech-dispatcher --run-single --timeout 0 --config-dir "$work/speechd" \
     > "$work/speech-dispatcher.log" 2>&1 &
-pids+=($!)
-disown $!
+started $!
 wait_for 10 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ||
     fail "speech-dispatcher did not start"
 
@@ -160,8 +99,7 @@ runpy.run_path("/usr/bin/orca", run_name="__main__")
 EOF
 mkdir -p "$work/orca-prefs"
 /usr/bin/python3 "$work/orca_logged.py" "$log" "$work/orca-prefs" > "$work/orca.out" 2>&1 &
-pids+=($!)
-disown $!
+started $!
 wait_for 20 grep -q "SPEECH OUTPUT" "$log" || fail "Orca did not start (see $work/orca.out)"
 
 # Waits until Orca's log has been still for a second (at most $1 seconds).
@@ -218,18 +156,15 @@ if keys:
 '
 }
 
-# A shown window of that title: waits up to 10 s, and names it.
-window() {
-    local id
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2> /dev/null | head -n 1) || true
-        [ -n "$id" ] && echo "$id" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-keys() { for key in "$@"; do xdotool key --delay 0 "$key"; sleep 0.25; done; }
 type_text() { xdotool type --delay 150 "$1"; sleep 0.3; }
+# Down three times, a second apart, for Orca to read each line as it comes.
+read_down() {
+    keys Down
+    sleep 1
+    keys Down
+    sleep 1
+    keys Down
+}
 # Orca's flat review (desktop layout): the top of the window, then the next line $1 times.
 flat_review() {
     keys Insert+KP_Home
@@ -251,8 +186,7 @@ menu() {
 
 begin "the program starts: the main window"
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$program" > "$work/program.log" 2>&1 &
-pids+=($!)
-disown $!
+started $!
 main=$(window 'Тальмера') || fail "no main window"
 spoken
 
@@ -377,11 +311,7 @@ scenario_solution() {
     spoken
 
     begin "Down three times: the page line by line"
-    keys Down
-    sleep 1
-    keys Down
-    sleep 1
-    keys Down
+    read_down
     spoken
 
     begin "Ctrl+C with nothing selected: the whole page"
@@ -406,8 +336,8 @@ scenario_solution() {
 }
 
 scenario_practice() {
-    begin "F10, Down, Return: «Перевір себе»"
-    menu 0 1
+    begin "F10, Down twice, Return: «Перевір себе»"
+    menu 0 2
     window 'Перевір себе' > /dev/null || fail "no practice window"
     spoken
 
@@ -425,7 +355,7 @@ scenario_practice() {
 
     begin "Tab four times to «Таблиця теплоємностей», Return: the table"
     keys Tab Tab Tab Tab Return
-    window 'Питома теплоємність речовин' > /dev/null || fail "no table"
+    window 'Довідкові таблиці' > /dev/null || fail "no table"
     spoken
 
     begin "Escape: back in «Перевір себе»"
@@ -438,17 +368,13 @@ scenario_practice() {
 }
 
 scenario_table() {
-    begin "F10, Right three times, Down, Return: the table of substances"
+    begin "F10, Right three times, Down, Return: the reference tables"
     menu 3 1
-    window 'Питома теплоємність речовин' > /dev/null || fail "no table"
+    window 'Довідкові таблиці' > /dev/null || fail "no table"
     spoken
 
     begin "Down three times: row by row"
-    keys Down
-    sleep 1
-    keys Down
-    sleep 1
-    keys Down
+    read_down
     spoken
 
     begin "Escape: the main window"

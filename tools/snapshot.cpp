@@ -58,14 +58,19 @@ int main(int argc, char** argv)
     for (int which = DesignWindowCount; which < WindowCount; ++which)
         windows.open(Window(which));
     int failures = 0;
-    for (controls::Form* form : windows.built()) {
-        form->open();
+    // Renders the widget, once it has taken what was done to it, into OUTDIR/NAME, or says that
+    // it could not.
+    const auto shoot = [&](QWidget* widget, const QString& name) {
         QCoreApplication::processEvents();
-        const QString file = out.filePath(form->objectName() + QStringLiteral(".png"));
-        if (!form->grab().save(file)) {
+        const QString file = out.filePath(name);
+        if (!widget->grab().save(file)) {
             std::fprintf(stderr, "could not write %s\n", qPrintable(file));
             ++failures;
         }
+    };
+    for (controls::Form* form : windows.built()) {
+        form->open();
+        shoot(form, form->objectName() + QStringLiteral(".png"));
         if (form != windows.window(Window::Main))
             form->hide();
     }
@@ -77,25 +82,14 @@ int main(int argc, char** argv)
             ->setText(
                 QLocale::c().toString(answer, 'g', 10).replace(QLatin1Char('.'), QLatin1Char(',')));
         practice->check();
-        QCoreApplication::processEvents();
-        const QString file = out.filePath(name);
-        if (!practice->grab().save(file)) {
-            std::fprintf(stderr, "could not write %s\n", qPrintable(file));
-            ++failures;
-        }
+        shoot(practice, name);
     };
     const std::vector<physics::Slip> slips = physics::Slips(practice->task());
     checked(slips.empty() ? practice->task().answer * 1.1 : slips.front().value,
         QStringLiteral("Practice-wrong.png"));
     checked(practice->task().answer, QStringLiteral("Practice-right.png"));
     emit practice->solutionWanted();
-    QCoreApplication::processEvents();
-    if (!windows.window(Window::Solution)
-             ->grab()
-             .save(out.filePath(QStringLiteral("Solution-practice.png")))) {
-        std::fputs("could not write the practice task's solution\n", stderr);
-        ++failures;
-    }
+    shoot(windows.window(Window::Solution), QStringLiteral("Solution-practice.png"));
     // The solvers' worked examples: 2 kg of water heated from 20 °C to 100 °C, and the capacity
     // of 0,5 kg of a substance that 230 J warm by 2 °C.
     const auto solved
@@ -109,11 +103,7 @@ int main(int argc, char** argv)
                   solver->entry(quantity)->setText(text);
               solver->calculate();
               emit solver->solutionWanted();
-              QCoreApplication::processEvents();
-              if (!windows.window(Window::Solution)->grab().save(out.filePath(name))) {
-                  std::fprintf(stderr, "could not write %s\n", qPrintable(name));
-                  ++failures;
-              }
+              shoot(windows.window(Window::Solution), name);
               solver->hide();
           };
     using physics::Quantity;
@@ -136,30 +126,16 @@ int main(int argc, char** argv)
     // A task of the heat balance, and its page.
     const physics::Topic& balanceTopic = *physics::FindTopic("balance");
     practice->chooseTopic(std::size_t(&balanceTopic - physics::Topics.data()));
-    QCoreApplication::processEvents();
-    if (!practice->grab().save(out.filePath(QStringLiteral("Practice-balance.png")))) {
-        std::fputs("could not write the practice's heat balance\n", stderr);
-        ++failures;
-    }
+    shoot(practice, QStringLiteral("Practice-balance.png"));
     emit practice->solutionWanted();
-    QCoreApplication::processEvents();
-    if (!windows.window(Window::Solution)
-             ->grab()
-             .save(out.filePath(QStringLiteral("Solution-practice-balance.png")))) {
-        std::fputs("could not write the heat balance task's solution\n", stderr);
-        ++failures;
-    }
+    shoot(windows.window(Window::Solution), QStringLiteral("Solution-practice-balance.png"));
     windows.window(Window::Solution)->hide();
 
     // Variants for a class: the dialog over the practice window, and four variants of the heat
     // balance, ten tasks each, with their key.
     practice->variants()->ask(
         VariantsDialog::Output::Print, std::size_t(&balanceTopic - physics::Topics.data()));
-    QCoreApplication::processEvents();
-    if (!practice->variants()->grab().save(out.filePath(QStringLiteral("Variants.png")))) {
-        std::fputs("could not write the variants' dialog\n", stderr);
-        ++failures;
-    }
+    shoot(practice->variants(), QStringLiteral("Variants.png"));
     practice->variants()->hide();
     const QString pdf = variants::SavePdf(physics::MakeVariants(balanceTopic, 10, 4, 123456),
         out.filePath(QStringLiteral("Variants.pdf")));
@@ -174,11 +150,7 @@ int main(int argc, char** argv)
         { std::pair { SubstanceTableWindow::Table::Densities, "Substances-densities.png" },
             std::pair { SubstanceTableWindow::Table::Fuels, "Substances-fuels.png" } }) {
         substances->showTable(table);
-        QCoreApplication::processEvents();
-        if (!substances->grab().save(out.filePath(QLatin1String(name)))) {
-            std::fprintf(stderr, "could not write %s\n", name);
-            ++failures;
-        }
+        shoot(substances, QLatin1String(name));
     }
     substances->showTable(SubstanceTableWindow::Table::Capacities);
     substances->hide();
@@ -196,18 +168,8 @@ int main(int argc, char** argv)
     set("Mass2", QStringLiteral("60"));
     set("Start2", QStringLiteral("80"));
     balance->calculate();
-    QCoreApplication::processEvents();
-    if (!balance->grab().save(out.filePath(QStringLiteral("HeatBalance-result.png")))) {
-        std::fputs("could not write the heat balance\n", stderr);
-        ++failures;
-    }
+    shoot(balance, QStringLiteral("HeatBalance-result.png"));
     emit balance->solutionWanted();
-    QCoreApplication::processEvents();
-    if (!windows.window(Window::Solution)
-             ->grab()
-             .save(out.filePath(QStringLiteral("Solution-balance.png")))) {
-        std::fputs("could not write the heat balance's solution\n", stderr);
-        ++failures;
-    }
+    shoot(windows.window(Window::Solution), QStringLiteral("Solution-balance.png"));
     return failures == 0 ? 0 : 1;
 }

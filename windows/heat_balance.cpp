@@ -4,7 +4,7 @@
 #include "controls/announcer.h"
 #include "controls/design.h"
 #include "controls/widgets.h"
-#include "physics/notebook.h"
+#include "physics/page.h"
 #include "physics/physics.h"
 
 #include <QKeyEvent>
@@ -127,7 +127,7 @@ void describe(QWidget* widget, Quantity quantity, int body)
 } // namespace
 
 HeatBalanceWindow::HeatBalanceWindow()
-    : Form(design)
+    : WorkedWindow(design)
 {
     const Built built = build(*this, table);
     readTogether(*this, readings);
@@ -263,13 +263,15 @@ void HeatBalanceWindow::calculate()
         return;
     }
     // The field shows θ as the page's answer writes it.
-    const physics::notebook::Figure theta
-        = physics::notebook::Computed(solution.value, Quantity::theta);
+    using physics::page::Style;
+    const physics::page::Value theta
+        = physics::page::Computed(solution.value, Style::Exchange, Quantity::theta);
     result_->setText(QString::fromStdString(physics::TextbookNumber(theta.number)));
     const physics::QuantityRow& row = physics::Describe(Quantity::theta);
     // The focus stays where the pupil left it; the sentence reaches a screen reader all the same.
-    announcer_->say(fromUtf8(row.symbol) + fromUtf8(theta.is())
-        + QString::fromStdString(physics::notebook::Amount(theta.number, Quantity::theta))
+    announcer_->say(fromUtf8(row.symbol)
+        + QString::fromStdString(physics::page::Is(theta, Style::Exchange)
+            + physics::page::Amount(theta.number, Quantity::theta))
         + u". Розв'язання — F2."_s);
     showStale(false);
     solution_ = physics::BalancePage(solution, words);

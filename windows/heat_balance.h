@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "controls/form.h"
 #include "physics/balance.h"
+#include "windows/worked_window.h"
 
 #include <array>
 #include <vector>
@@ -18,7 +18,7 @@ class PictureButton;
 // starting temperature, brought together with no losses of heat; «Обчислити» (or Enter) gives
 // their common final temperature θ, says it to a screen reader, and keeps its worked page for the
 // solution window (its button, or F2). Entries are read, and slips boxed, as in the solvers.
-class HeatBalanceWindow : public controls::Form {
+class HeatBalanceWindow : public WorkedWindow {
     Q_OBJECT
 public:
     HeatBalanceWindow();
@@ -28,15 +28,6 @@ public:
     // Reads the entries and the pickers, finds θ and shows it; a slip or a failure leaves
     // everything as it was and shows the box, the focus in the field to mend.
     void calculate();
-
-    // The worked page of the last calculation; empty before the first.
-    const std::vector<physics::SolutionLine>& solution() const { return solution_; }
-
-signals:
-    // A calculation succeeded: solution() is its page.
-    void solved();
-    // The pupil asks for the worked page (its button, or F2, once there is one).
-    void solutionWanted();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -60,5 +51,4 @@ private:
     controls::Edit* result_ = nullptr;
     controls::PictureButton* solutionButton_ = nullptr;
     controls::Announcer* announcer_ = nullptr;
-    std::vector<physics::SolutionLine> solution_;
 };

@@ -6,7 +6,7 @@
 #include "controls/style.h"
 #include "physics/solution.h"
 #include "printing/printing.h"
-#include "windows/solver.h"
+#include "windows/worked_window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -84,19 +84,19 @@ SolutionWindow::SolutionWindow()
     connect(built.get<QPushButton>(Close), &QPushButton::clicked, this, &Form::close);
 }
 
-void SolutionWindow::follow(SolverWindow* solver)
+void SolutionWindow::follow(WorkedWindow* source)
 {
     disconnect(following_);
-    solver_ = solver;
-    pageSource_ = nullptr;
-    following_ = connect(solver, &SolverWindow::solved, this, &SolutionWindow::refresh);
+    followed_ = source;
+    pageSource_ = source;
+    following_ = connect(source, &WorkedWindow::solved, this, &SolutionWindow::refresh);
     refresh();
 }
 
 void SolutionWindow::showPage(const QObject* source, const std::vector<physics::SolutionLine>& page)
 {
     disconnect(following_);
-    solver_ = nullptr;
+    followed_ = nullptr;
     pageSource_ = source;
     page_ = page;
     showText();
@@ -104,7 +104,7 @@ void SolutionWindow::showPage(const QObject* source, const std::vector<physics::
 
 void SolutionWindow::refresh()
 {
-    page_ = solver_ ? solver_->solution() : std::vector<physics::SolutionLine> {};
+    page_ = followed_ ? followed_->solution() : std::vector<physics::SolutionLine> {};
     showText();
 }
 

@@ -16,17 +16,18 @@ class QTextEdit;
 namespace controls {
 class Announcer;
 }
-class SolverWindow;
+class WorkedWindow;
 
 // A worked solution as a page of a pupil's notebook, large enough for a projector: of a solver's
-// last calculation, or of a practice task; it can be copied (plain and formatted) and printed.
+// or the heat balance's last calculation, or of a practice task; it can be copied (plain and
+// formatted) and printed.
 class SolutionWindow : public controls::Form {
     Q_OBJECT
 public:
     SolutionWindow();
 
-    // Shows the solver's last solution, and each next one while the window stays open.
-    void follow(SolverWindow* solver);
+    // Shows the window's last worked page, and each next one until another page is shown.
+    void follow(WorkedWindow* source);
     // Shows a page that does not change, the solution of a task set by `source`.
     void showPage(const QObject* source, const std::vector<physics::SolutionLine>& page);
     // Whether the page shown is the one `source` gave.
@@ -58,7 +59,7 @@ private:
     QTextEdit* text_ = nullptr;
     QLabel* status_ = nullptr;
     controls::Announcer* announcer_ = nullptr;
-    QPointer<SolverWindow> solver_;
+    QPointer<WorkedWindow> followed_;
     QMetaObject::Connection following_;
     std::vector<physics::SolutionLine> page_;
     QPointer<const QObject> pageSource_;

@@ -66,7 +66,7 @@ template <class T> T* typed(QWidget* widget)
 } // namespace
 
 SolverWindow::SolverWindow(const controls::FormDesign& form, const SolverDesign& design)
-    : Form(form)
+    : WorkedWindow(form)
     , design_(design)
 {
     bind(build(*this, design.controls));

@@ -6,10 +6,10 @@
 #pragma once
 
 #include "controls/design.h"
-#include "controls/form.h"
 #include "physics/errors.h"
 #include "physics/formulas.h"
 #include "physics/solution.h"
+#include "windows/worked_window.h"
 
 #include <array>
 #include <cstdint>
@@ -64,7 +64,7 @@ struct SolverDesign {
     std::optional<int> substanceTop;
 };
 
-class SolverWindow : public controls::Form {
+class SolverWindow : public WorkedWindow {
     Q_OBJECT
 public:
     SolverWindow(const controls::FormDesign& form, const SolverDesign& design);
@@ -80,20 +80,11 @@ public:
     // F2: the worked solution, where there is a result; otherwise the pupil is told why not.
     void askForSolution();
 
-    // The worked solution of the last successful calculation; empty before the first.
-    const std::vector<physics::SolutionLine>& solution() const { return solution_; }
-
     // The window's controls by their role.
     controls::Edit* entry(physics::Quantity quantity) const;
     controls::Edit* result() const { return result_; }
     // The substance picker; null in the solver of c.
     controls::Picker* picker() const { return picker_; }
-
-signals:
-    // A calculation succeeded: solution() is its page.
-    void solved();
-    // The pupil asks for the worked solution (its button, or F2).
-    void solutionWanted();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -116,7 +107,6 @@ private:
     controls::PictureButton* solutionButton_ = nullptr;
     controls::Announcer* announcer_ = nullptr;
     std::int32_t selectedCapacity_ = 0;
-    std::vector<physics::SolutionLine> solution_;
 };
 
 // The five solvers.

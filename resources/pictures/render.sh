@@ -65,24 +65,28 @@ clean_png() {
   convert "$1" -strip -define png:exclude-chunk=date,time,tEXt,zTXt,iTXt "${@:2}"
 }
 
+# NAME.svg at WIDTH x HEIGHT into OUT.jpg and at twice that into OUT@2x.jpg; QUALITY and SAMPLE
+# as render_jpeg takes them
+render_twice() { # NAME WIDTH HEIGHT OUT [QUALITY SAMPLE]
+  render_jpeg "$1.svg" "$2" "$3" "$4.jpg" "${@:5}"
+  render_jpeg "$1.svg" $(($2 * 2)) $(($3 * 2)) "$4@2x.jpg" "${@:5}"
+}
+
 for entry in "${pictures[@]}"; do
   read -r name w h <<<"$entry"
-  render_jpeg "$name.svg" "$w" "$h" "$name.jpg"
-  render_jpeg "$name.svg" $((w * 2)) $((h * 2)) "$name@2x.jpg"
+  render_twice "$name" "$w" "$h" "$name"
   echo "rendered $name.jpg (${w}x${h}) and $name@2x.jpg"
 done
 
 for entry in "${boxes[@]}"; do
   read -r name w h <<<"$entry"
-  render_jpeg "$name.svg" "$w" "$h" "$name-${w}x$h.jpg"
-  render_jpeg "$name.svg" $((w * 2)) $((h * 2)) "$name-${w}x$h@2x.jpg"
+  render_twice "$name" "$w" "$h" "$name-${w}x$h"
   echo "rendered $name-${w}x$h.jpg and $name-${w}x$h@2x.jpg for a box of ${w}x$h"
 done
 
 for entry in "${plates[@]}"; do
   read -r name w h <<<"$entry"
-  render_jpeg "$name.svg" "$w" "$h" "$name.jpg" 95 1x1
-  render_jpeg "$name.svg" $((w * 2)) $((h * 2)) "$name@2x.jpg" 95 1x1
+  render_twice "$name" "$w" "$h" "$name" 95 1x1
   echo "rendered $name.jpg (${w}x${h}) and $name@2x.jpg"
 done
 

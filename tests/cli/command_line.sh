@@ -14,11 +14,8 @@ talmera=$1
 version=$2
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+# shellcheck source=tests/checks.sh
+source "$(dirname "$0")/../checks.sh"
 
 usage='Використання: talmera [ПАРАМЕТР]…'
 # arguments | exit status | what must be written: for status 0 the first line of standard
@@ -169,6 +166,11 @@ env -u DISPLAY -u WAYLAND_DISPLAY "$talmera" $'--x\e]0;title\a\e[2J\u202e' >"$tm
 grep -qF '«--x\e]0;title\x07\e[2J\u202E»' "$tmp/err" \
   || fail "an argument with escape codes is not quoted escaped: $(head -n 1 "$tmp/err" | od -c | head -n 3)"
 LC_ALL=C grep -q $'[\x01-\x08\x0b-\x1f\x7f]' "$tmp/err" && fail "a refusal wrote control characters"
+# Bytes that start no UTF-8 character (a stray one, one cut short, an overlong form) are shown
+# by their codes, each alone.
+env -u DISPLAY -u WAYLAND_DISPLAY "$talmera" $'--x\xff\xd0ї\xc0\xaf' >"$tmp/out" 2>"$tmp/err"
+grep -qF '«--x\xFF\xD0ї\xC0\xAF»' "$tmp/err" \
+  || fail "an argument that is no UTF-8 is not quoted byte by byte: $(head -n 1 "$tmp/err" | od -c | head -n 3)"
 long=$(head -c 100000 /dev/zero | tr '\0' 7)
 env -u DISPLAY -u WAYLAND_DISPLAY "$talmera" --seed "$long" >"$tmp/out" 2>"$tmp/err"
 first=$(head -n 1 "$tmp/err")
@@ -183,24 +185,11 @@ if ! command -v Xvfb >/dev/null || ! command -v xwininfo >/dev/null; then
   [ $failures -eq 0 ] && exit 77
   exit 1
 fi
-# X servers of the test's own: Xvfb takes a free display and writes its number once ready.
-# It must not reset when the last client leaves: a program started during a reset cannot connect.
-# A window larger than its screen is fitted to it, so the windows at 4 times are measured on a
-# screen they fit.
-servers=()
+# X servers of the test's own. A window larger than its screen is fitted to it, so the windows
+# at 4 times are measured on a screen they fit.
 trap 'kill "${servers[@]}"; rm -rf "$tmp"' EXIT
-x_server() { # SIZE NAME: starts it, and sets the variable NAME to its display
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$tmp/display-$2" \
-    2>"$tmp/xvfb-$2.log" &
-  servers+=($!)
-  for _ in $(seq 300); do
-    [ -s "$tmp/display-$2" ] && break
-    sleep 0.1
-  done
-  printf -v "$2" ':%s' "$(<"$tmp/display-$2")"
-}
-x_server 1280x1024 DISPLAY
-x_server 2400x2000 large
+x_server 1280x1024 "$tmp" DISPLAY
+x_server 2400x2000 "$tmp" large
 export DISPLAY
 
 # Starts the program at scale $1 (or with the variables given, VAR=VALUE..., and no --scale)
@@ -278,5 +267,4 @@ elif [ -n "${w2:-}" ]; then
   [ $((wa + 16)) -le 1280 ] && [ $((ha + 48)) -le 1024 ] || fail "at auto the window does not fit"
 fi
 
-[ $failures -eq 0 ] && echo "command line: all checks passed"
-exit $((failures > 0))
+finish "command line: all checks passed"

@@ -9,11 +9,8 @@ set -uo pipefail
 build=$1
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+# shellcheck source=tests/checks.sh
+source "$(dirname "$0")/../checks.sh"
 
 cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "cmake --install failed"; exit 1; }
 for file in bin/talmera lib/talmera/modules/talmera-print.so; do
@@ -27,5 +24,4 @@ status=$?
 [ "$status" -eq 1 ] && grep -qF 'Тальмері потрібен графічний дисплей' "$prefix/said" \
   || fail "the installed program without a display: status $status, said: $(cat "$prefix/said")"
 
-[ $failures -eq 0 ] && echo "installed: all checks passed"
-exit $((failures > 0))
+finish "installed: all checks passed"

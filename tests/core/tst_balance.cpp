@@ -3,6 +3,7 @@
 // solution read back by solving for the others; the failures with their causes and reasons; the
 // worked page as a pupil writes it.
 
+#include "pages.h"
 #include "physics/physics.h"
 
 #include <QtTest>
@@ -28,35 +29,6 @@ namespace {
 constexpr int None = -1; // no failure
 
 QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
-
-// "~" stands for the no-break space, which keeps a number with its unit.
-QString unbroken(QString text) { return text.replace(u'~', QChar(0x00A0)); }
-
-// A line's role as one letter: H heading, G given, S sought, F formula, C calculation,
-// A answer, N nearest substances, R remark.
-QChar letter(physics::LineRole role)
-{
-    using physics::LineRole;
-    switch (role) {
-    case LineRole::Heading:
-        return u'H';
-    case LineRole::Given:
-        return u'G';
-    case LineRole::Sought:
-        return u'S';
-    case LineRole::Formula:
-        return u'F';
-    case LineRole::Step:
-        return u'C';
-    case LineRole::Answer:
-        return u'A';
-    case LineRole::Substance:
-        return u'N';
-    case LineRole::Remark:
-        return u'R';
-    }
-    return u'?';
-}
 
 std::size_t row(const char* name) { return physics::RowOf(*physics::FindSubstance(name)); }
 
@@ -184,14 +156,7 @@ void TestBalance::solve()
     // The sought value is not read: whatever stands in its place.
     valueOf(given, sought) = std::numeric_limits<double>::quiet_NaN();
     if (kind != None) {
-        try {
-            physics::SolveBalance(sought, given);
-            QFAIL("solved");
-        } catch (const CalculationError& failure) {
-            QCOMPARE(int(failure.kind()), kind);
-            QCOMPARE(failure.cause(), cause);
-            QCOMPARE(failure.body(), body);
-        }
+        pages::failsWith([&] { physics::SolveBalance(sought, given); }, kind, cause, body);
         return;
     }
     const physics::BalanceSolution solution = physics::SolveBalance(sought, given);
@@ -327,7 +292,7 @@ void TestBalance::page_data()
     QTest::addColumn<QStringList>("names"); // what the page calls each body
     QTest::addColumn<QList<int>>("substances"); // their rows, or None
     QTest::addColumn<QStringList>("lines"); // "~" a no-break space
-    QTest::addColumn<QString>("roles"); // a letter a line, as letter() writes them
+    QTest::addColumn<QString>("roles"); // a letter a line, as pages::roles() writes them
 
     const int water = int(row("Вода"));
     const int copper = int(row("Мідь"));
@@ -456,16 +421,8 @@ void TestBalance::page()
                 : std::optional<std::size_t>(std::size_t(substances.at(at))) });
     const auto page = physics::BalancePage(physics::SolveBalance(sought, given), words);
     QFETCH(QString, roles);
-    QStringList texts;
-    QString letters;
-    for (const physics::SolutionLine& line : page) {
-        texts << fromUtf8(line.text);
-        letters += letter(line.role);
-    }
-    for (QString& line : lines)
-        line = unbroken(line);
-    QCOMPARE(texts, lines);
-    QCOMPARE(letters, roles);
+    QCOMPARE(pages::texts(page), pages::written(lines));
+    QCOMPARE(pages::roles(page), roles);
 }
 
 void TestBalance::remark_data()
@@ -530,12 +487,12 @@ void TestBalance::bodiesAreNamedFromTheTable()
                  physics::EntryError("", physics::EntryError::Reason::Missing, Term::m, 2).what()),
         u"Не введено значення m₂"_s);
     // Names from the tables set inside a sentence.
-    QCOMPARE(fromUtf8(physics::LowerFirst("Вода")), u"вода"_s);
-    QCOMPARE(fromUtf8(physics::LowerFirst("Ґрунт")), u"ґрунт"_s);
-    QCOMPARE(fromUtf8(physics::LowerFirst("Їжак")), u"їжак"_s);
-    QCOMPARE(fromUtf8(physics::LowerFirst("Єнот")), u"єнот"_s);
-    QCOMPARE(fromUtf8(physics::LowerFirst("Фреон-12")), u"фреон-12"_s);
-    QCOMPARE(fromUtf8(physics::LowerFirst("θ")), u"θ"_s);
+    QCOMPARE(fromUtf8(physics::InLowerCase("Вода")), u"вода"_s);
+    QCOMPARE(fromUtf8(physics::InLowerCase("Ґрунт")), u"ґрунт"_s);
+    QCOMPARE(fromUtf8(physics::InLowerCase("Їжак")), u"їжак"_s);
+    QCOMPARE(fromUtf8(physics::InLowerCase("Єнот")), u"єнот"_s);
+    QCOMPARE(fromUtf8(physics::InLowerCase("Фреон-12")), u"фреон-12"_s);
+    QCOMPARE(fromUtf8(physics::InLowerCase("θ")), u"θ"_s);
 }
 
 QTEST_GUILESS_MAIN(TestBalance)

@@ -3,6 +3,7 @@
 // efficiency η; each solved for every quantity, read back, failing with its causes, and the
 // worked pages.
 
+#include "pages.h"
 #include "physics/physics.h"
 
 #include <QtTest>
@@ -12,7 +13,6 @@
 
 using namespace Qt::StringLiterals;
 using physics::BurningGiven;
-using physics::CalculationError;
 using physics::CalculationErrorKind;
 using physics::HeaterGiven;
 using physics::Quantity;
@@ -31,22 +31,6 @@ constexpr int None = -1; // no failure
 QString fromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-// "~" stands for the no-break space, which keeps a number with its unit.
-QStringList unbroken(QStringList lines)
-{
-    for (QString& line : lines)
-        line.replace(u'~', QChar(0x00A0));
-    return lines;
-}
-
-QStringList texts(const std::vector<physics::SolutionLine>& page)
-{
-    QStringList lines;
-    for (const physics::SolutionLine& line : page)
-        lines << QString::fromStdString(line.text);
-    return lines;
 }
 
 std::size_t fuel(const char* name) { return physics::RowOf(*physics::FindFuel(name)); }
@@ -150,13 +134,7 @@ void TestCombustion::burning()
     QFETCH(Term, cause);
     valueOf(given, sought) = std::numeric_limits<double>::quiet_NaN(); // not read
     if (kind != None) {
-        try {
-            physics::SolveBurning(sought, given);
-            QFAIL("solved");
-        } catch (const CalculationError& failure) {
-            QCOMPARE(int(failure.kind()), kind);
-            QCOMPARE(failure.cause(), cause);
-        }
+        pages::failsWith([&] { physics::SolveBurning(sought, given); }, kind, cause, 0);
         return;
     }
     const physics::BurningSolution solution = physics::SolveBurning(sought, given);
@@ -251,14 +229,7 @@ void TestCombustion::heater()
     QFETCH(int, body);
     valueOf(given, sought) = std::numeric_limits<double>::quiet_NaN(); // not read
     if (kind != None) {
-        try {
-            physics::SolveHeater(sought, given);
-            QFAIL("solved");
-        } catch (const CalculationError& failure) {
-            QCOMPARE(int(failure.kind()), kind);
-            QCOMPARE(failure.cause(), cause);
-            QCOMPARE(failure.body(), body);
-        }
+        pages::failsWith([&] { physics::SolveHeater(sought, given); }, kind, cause, body);
         return;
     }
     const physics::HeaterSolution solution = physics::SolveHeater(sought, given);
@@ -284,11 +255,11 @@ void TestCombustion::burningPage()
 {
     const auto page = [](Quantity sought, BurningGiven given, const char* name,
                           std::vector<physics::WrittenAs> written = {}) {
-        return texts(
+        return pages::texts(
             physics::BurningPage(physics::SolveBurning(sought, given), fuel(name), written));
     };
     QCOMPARE(page(Quantity::Q, { 0, 10e6, 5 }, "Дрова сухі"),
-        unbroken({
+        pages::written({
             u"Дано:"_s,
             u"m = 5~кг"_s,
             u"q = 10~МДж/кг = 10~000~000~Дж/кг (дрова сухі)"_s,
@@ -301,7 +272,7 @@ void TestCombustion::burningPage()
     // A heat given in megajoules is converted in "Дано:"; a mass rounded to three digits.
     QCOMPARE(page(Quantity::m, { 100e6, 44e6, 0 }, "Природний газ",
                  { { { Quantity::Q }, "100\u00A0МДж" } }),
-        unbroken({
+        pages::written({
             u"Дано:"_s,
             u"q = 44~МДж/кг = 44~000~000~Дж/кг (природний газ)"_s,
             u"Q = 100~МДж = 100~000~000~Дж"_s,
@@ -312,7 +283,7 @@ void TestCombustion::burningPage()
             u"Відповідь: m ≈ 2,27~кг."_s,
         }));
     QCOMPARE(page(Quantity::q, { 13.5e6, 0, 0.5 }, "Спирт").mid(5),
-        unbroken({
+        pages::written({
             u"Q = q·m, звідки q = Q / m."_s,
             u"q = 13~500~000~Дж / 0,5~кг = 27~000~000~Дж/кг."_s,
             u"Відповідь: q = 27~000~000~Дж/кг = 27~МДж/кг."_s,
@@ -424,8 +395,8 @@ void TestCombustion::heaterPage()
     words.fuel = fuel("Спирт");
     if (temperatures)
         words.t1 = 20;
-    QCOMPARE(
-        texts(physics::HeaterPage(physics::SolveHeater(sought, given), words)), unbroken(lines));
+    QCOMPARE(pages::texts(physics::HeaterPage(physics::SolveHeater(sought, given), words)),
+        pages::written(lines));
 }
 
 QTEST_GUILESS_MAIN(TestCombustion)

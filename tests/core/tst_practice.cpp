@@ -2,7 +2,6 @@
 // Practice tasks: what the generator sets, read back from its text as a pupil reads it and
 // worked out again; how an answer is judged, and the slips it names; the pages of the tasks.
 
-#include "physics/notebook.h"
 #include "physics/page.h"
 #include "physics/physics.h"
 #include "physics/wordings.h"
@@ -435,15 +434,15 @@ void checkReadsBack(const PracticeTask& task)
     for (const physics::SolutionLine& line : page) {
         QVERIFY2(line.role != physics::LineRole::Remark, line.text.c_str());
         if (line.role == physics::LineRole::Answer) {
-            const physics::page::Value answer = physics::page::Computed(task.answer);
             const bool ownUnit = task.unit == physics::Describe(task.sought).unit;
-            // The balance's, the fuel's and the heater's pages round as a notebook does.
-            const physics::notebook::Figure figure
-                = physics::notebook::Computed(task.answer, task.sought);
-            const std::string amount = ownUnit && physics::BeyondHeating(task.kind)
-                ? physics::notebook::Amount(figure.number, task.sought)
-                : ownUnit ? physics::page::Amount(answer.number, task.sought)
-                          : physics::page::Amount(answer.number, task.unit);
+            // The balance's, the fuel's and the heater's pages keep digits as their style does.
+            using physics::page::Style;
+            const Style style
+                = ownUnit && physics::BeyondHeating(task.kind) ? Style::Exchange : Style::Heating;
+            const physics::page::Value answer
+                = physics::page::Computed(task.answer, style, task.sought);
+            const std::string amount = ownUnit ? physics::page::Amount(answer.number, task.sought)
+                                               : physics::page::Amount(answer.number, task.unit);
             QVERIFY2(line.text.find(amount) != std::string::npos, line.text.c_str());
         }
     }

@@ -2,6 +2,7 @@
 // The worked solution as a pupil writes it in a notebook, line by line, and numbers as a
 // textbook prints them.
 
+#include "pages.h"
 #include "physics/physics.h"
 
 #include <QRegularExpression>
@@ -19,42 +20,6 @@ Q_DECLARE_METATYPE(physics::Given)
 
 namespace {
 constexpr int None = -1; // no substance picked
-
-// The role of each line, one letter a line: H heading, G given, S sought, F formula,
-// C calculation, A answer, N nearest substances, R remark.
-QString roleLetters(const std::vector<physics::SolutionLine>& lines)
-{
-    QString letters;
-    for (const physics::SolutionLine& line : lines) {
-        switch (line.role) {
-        case LineRole::Heading:
-            letters += u'H';
-            break;
-        case LineRole::Given:
-            letters += u'G';
-            break;
-        case LineRole::Sought:
-            letters += u'S';
-            break;
-        case LineRole::Formula:
-            letters += u'F';
-            break;
-        case LineRole::Step:
-            letters += u'C';
-            break;
-        case LineRole::Answer:
-            letters += u'A';
-            break;
-        case LineRole::Substance:
-            letters += u'N';
-            break;
-        case LineRole::Remark:
-            letters += u'R';
-            break;
-        }
-    }
-    return letters;
-}
 } // namespace
 
 class TestSolution : public QObject {
@@ -327,7 +292,7 @@ void TestSolution::page()
         texts
             << QString::fromStdString(line.text).replace(QChar(0x00A0), u' ').remove(QChar(0x2060));
     QCOMPARE(texts, lines);
-    QCOMPARE(roleLetters(page), roles);
+    QCOMPARE(pages::roles(page), roles);
     // A line never breaks between a number and its unit, and the lines of the working break
     // only after "=", "≈", a comma or a semicolon (or before the substance's name in
     // brackets): never inside «20 °C + 80 °C».

@@ -25,15 +25,12 @@ part=$1
 program=$2
 here=$(cd "$(dirname "$0")" && pwd)
 scratch=$(mktemp -d)
+# shellcheck source=tests/checks.sh
+source "$here/../checks.sh"
 cleanup=()
-trap 'for pid in "${cleanup[@]}"; do kill "$pid" 2>/dev/null; done; rm -rf "$scratch"' EXIT
+trap 'for pid in "${cleanup[@]}" "${servers[@]}"; do kill "$pid" 2>/dev/null; done; rm -rf "$scratch"' EXIT
 mkdir "$scratch/tmp" "$scratch/runtime" "$scratch/runtime-empty"
 chmod 700 "$scratch/runtime" "$scratch/runtime-empty"
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 
 # The longest a start may take here before it counts as hanging; the program's own patience is
 # five seconds.
@@ -207,15 +204,8 @@ while kill -0 "$pid" 2>/dev/null; do
 done
 wait "$pid"
 SCRIPT
-  # One X server for every start; it must not reset when the last client leaves.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$scratch/display" \
-    2>"$scratch/xvfb.log" &
-  cleanup+=($!)
-  for _ in $(seq 300); do
-    [ -s "$scratch/display" ] && break
-    sleep 0.1
-  done
-  display=":$(<"$scratch/display")"
+  # One X server for every start.
+  x_server 1280x1024 "$scratch" display
   short=0
   for megabytes in $(seq 60 5 200); do
     name="ulimit -v ${megabytes} MB"
@@ -293,5 +283,4 @@ SCRIPT
   ;;
 esac
 
-[ "$failures" -eq 0 ] && echo "PASS: $part"
-exit $((failures > 0))
+finish "PASS: $part"

@@ -134,6 +134,17 @@ QString wordsOf(const QString& file)
     return QString::fromUtf8(reader.readAllStandardOutput());
 }
 
+// The file is a PDF of the page: it starts as one, and holds the answer where its words can be
+// read.
+void verifyPdfOfPage(const QString& file)
+{
+    QFile saved(file);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.read(5) == "%PDF-");
+    const QString words = wordsOf(file);
+    QVERIFY2(words.isNull() || words.contains(u"Відповідь: Q = 672"_s), qPrintable(words));
+}
+
 #ifndef Q_OS_WIN
 // A folder that nobody may make files in, root included (the kernel's own); empty where the
 // system has none.
@@ -267,11 +278,7 @@ void PrintingTest::dialogSavesTheFileOrSaysWhy()
     if (reason.isEmpty()) {
         QCOMPARE(answer.shown(), 1);
         QVERIFY(watch.boxes().isEmpty());
-        QFile saved(file);
-        QVERIFY(saved.open(QIODevice::ReadOnly));
-        QVERIFY(saved.read(5) == "%PDF-");
-        const QString words = wordsOf(file);
-        QVERIFY2(words.isNull() || words.contains(u"Відповідь: Q = 672"_s), qPrintable(words));
+        verifyPdfOfPage(file);
         return;
     }
     QCOMPARE(watch.boxes().size(), 1);
@@ -354,11 +361,7 @@ void PrintingTest::pdfFileWrittenWholeOrNotAtAll()
 
     if (reason.isEmpty()) {
         QCOMPARE(failure, QString());
-        QFile saved(file);
-        QVERIFY(saved.open(QIODevice::ReadOnly));
-        QVERIFY(saved.read(5) == "%PDF-");
-        const QString words = wordsOf(file);
-        QVERIFY2(words.isNull() || words.contains(u"Відповідь: Q = 672"_s), qPrintable(words));
+        verifyPdfOfPage(file);
         return;
     }
     QCOMPARE(failure,
