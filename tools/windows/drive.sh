@@ -14,22 +14,17 @@ set -uo pipefail
 folder=$1
 screens=$2
 mkdir -p "$screens"
+# Finding windows and pressing keys, as the tools that work the program on Linux do.
+# shellcheck source=tools/session.sh
+source "$(dirname "$0")/../session.sh"
+key_pause=0.3
+# A failed check is counted, and the run goes on.
 failures=0
 fail() {
   echo "FAIL: $*"
   failures=$((failures + 1))
 }
 
-# A shown window of that title: waits up to $2 seconds (10), and names it.
-window() {
-  local id
-  for _ in $(seq $((${2:-10} * 10))); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
-    [ -n "$id" ] && echo "$id" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 # No window of that title is shown any more: waits up to 10 seconds.
 gone() {
   for _ in $(seq 100); do
@@ -37,12 +32,6 @@ gone() {
     sleep 0.1
   done
   return 1
-}
-keys() {
-  for key in "$@"; do
-    xdotool key --delay 0 "$key"
-    sleep 0.3
-  done
 }
 # A command of the main window's menu: F10 opens the first menu at its first item, Right moves
 # $1 menus along, Down moves $2 items down, Return runs the item.
