@@ -4,6 +4,8 @@
 #   ./setup.sh run    starts the program
 #   ./setup.sh test   runs every test headless
 #   ./setup.sh        only installs and builds
+#   ./setup.sh windows   the Windows release instead: its Qt (once, into ~/.cache/talmera), then
+#                        build-windows/talmera-3.0-win64.zip and build-windows/talmera-3.0-setup.exe
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -30,6 +32,11 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+if [ "${1:-}" = windows ]; then
+  tools/windows/qt.sh
+  exec tools/windows/build.sh
+fi
+
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)"
 
@@ -37,5 +44,5 @@ case "${1:-}" in
   run) exec ./build/talmera ;;
   test) exec ctest --test-dir build --output-on-failure ;;
   "") ;;
-  *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+  *) echo "usage: $0 [run|test|windows]" >&2; exit 2 ;;
 esac

@@ -41,6 +41,7 @@ Application::Application(int& argc, char** argv)
     setApplicationName(titleFromFileName(file));
     setDesktopFileName(QStringLiteral("talmera"));
     setQuitOnLastWindowClosed(false);
+    controls::addBuiltInFonts();
     // Every window's default font is the program's default font too, so that nothing on the
     // way to the main window loads the desktop's font besides the ones the windows use.
     setFont(controls::fontFor(controls::style::normal));

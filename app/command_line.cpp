@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/command_line.h"
 
+#include "app/console.h"
 #include "app/messages.h"
 #include "physics/practice.h"
 #include "physics/variants.h"
@@ -346,10 +347,9 @@ Request parse(const std::vector<std::string_view>& arguments)
 // Writes an answer on standard output; the exit status is 1 if it could not be written.
 int answer(const char* text)
 {
-    std::fputs(text, stdout);
-    if (std::fflush(stdout) == 0)
+    if (writeText(stdout, text) && std::fflush(stdout) == 0)
         return 0;
-    std::fputs("talmera: не вдалося записати відповідь у стандартний вивід\n", stderr);
+    writeText(stderr, "talmera: не вдалося записати відповідь у стандартний вивід\n");
     return 1;
 }
 
@@ -395,7 +395,7 @@ int writeVariants(const Request& request)
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
             if (type == QtFatalMsg)
-                std::fprintf(stderr, "talmera: %s\n", qPrintable(text));
+                writeText(stderr, "talmera: " + text.toStdString() + "\n");
         });
         int argc = 1;
         char name[] = "talmera";
@@ -425,11 +425,11 @@ std::optional<int> handleCommandLine(int argc, const char* const* argv, StartOpt
     case Request::Action::Variants:
         return writeVariants(request);
     case Request::Action::Refuse:
-        std::fprintf(stderr, "talmera: %s\n", request.reason.c_str());
+        writeText(stderr, "talmera: " + request.reason + "\n");
         if (request.withUsage)
-            std::fprintf(stderr, "\n%s", help);
+            writeText(stderr, "\n" + std::string(help));
         else
-            std::fputs("Спробуйте «talmera --help», щоб дізнатися більше.\n", stderr);
+            writeText(stderr, "Спробуйте «talmera --help», щоб дізнатися більше.\n");
         return 2;
     case Request::Action::Start:
         break;

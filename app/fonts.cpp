@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/fonts.h"
 
+#include "app/console.h"
 #include "app/messages.h"
 #include "controls/style.h"
 #include "controls/widgets.h"
@@ -10,14 +11,13 @@
 #include <QFontDatabase>
 #include <QShortcut>
 
-#include <cstdio>
+#include <string>
 
 bool fontsWriteUkrainian() { return !QFontDatabase::families(QFontDatabase::Cyrillic).isEmpty(); }
 
 int refuseWithoutFonts()
 {
-    std::fputs(messages::noFonts, stderr);
-    std::fputs("\n", stderr);
+    writeText(stderr, std::string(messages::noFonts) + "\n");
     // Nothing can be written: the sentence and the button's word are pictures, and a screen
     // reader, which needs no font, reads the sentence as the picture's name.
     QDialog box;

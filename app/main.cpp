@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/application.h"
 #include "app/command_line.h"
+#include "app/console.h"
 #include "app/display.h"
 #include "app/fonts.h"
 #include "app/messages.h"
@@ -10,6 +11,7 @@
 
 int main(int argc, char** argv)
 {
+    useParentConsole();
     start_guard::openStandardDescriptors();
     messages::stopWhenMemoryRunsOut();
     StartOptions start;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/messages.h"
 
+#include "app/console.h"
 #include "physics/words.h"
 
 #include <cstdio>
@@ -47,7 +48,7 @@ void tell(std::string_view line)
     std::string text = "talmera: ";
     text.append(line);
     text.push_back('\n');
-    std::fputs(text.c_str(), stderr);
+    writeText(stderr, text);
     std::fflush(stderr);
 }
 

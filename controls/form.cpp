@@ -2,6 +2,7 @@
 #include "controls/form.h"
 
 #include "controls/accessible.h"
+#include "controls/owner.h"
 #include "controls/style.h"
 
 #include <QApplication>
@@ -10,11 +11,13 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStyle>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -381,9 +384,25 @@ void Form::closeEvent(QCloseEvent* event)
             shown->owner_ = owner_;
             if (owner_)
                 shown->windowHandle()->setTransientParent(owner_->windowHandle());
+            if (shown->isVisible())
+                ownNow(shown, owner_);
         }
-    if (!inFront)
-        return; // a window opened after this one has the focus
+    if (!inFront) {
+        // A window opened after this one has the focus. Windows gives the activation to the
+        // owner of a window it hides where that window was active a moment before (as the
+        // question window is, closing as its solver opens): the window in front takes it back.
+        QPointer<Form> keep = front();
+        QPointer<Form> formerOwner = owner_;
+        if (keep && formerOwner && keep != formerOwner)
+            QTimer::singleShot(0, keep, [keep, formerOwner] {
+                // Unless another window has come to the front meanwhile.
+                if (keep && keep->isVisible() && front() == keep
+                    && QApplication::activeWindow() == formerOwner
+                    && !QApplication::activeModalWidget())
+                    keep->comeBack();
+            });
+        return;
+    }
     Form* back = owner_;
     while (back && !back->isVisible())
         back = back->owner_;

@@ -29,10 +29,17 @@ namespace colour {
     inline constexpr QRgb Plate = qRgb(200, 224, 248);
 } // namespace colour
 
-// The two families the windows ask for. The sans-serif is the one whose word wrapping puts
-// the main window's symbols into the gaps of its statement.
+// The two families the windows ask for, on every system. The sans-serif is the one whose word
+// wrapping puts the main window's symbols into the gaps of its statement. Linux has them from
+// its packages (fonts-dejavu-extra, fonts-liberation); Windows has neither, and the Windows
+// build carries them (addBuiltInFonts).
 enum class Family { Sans, Serif };
 QString familyName(Family family);
+
+// Makes the fonts built into the program known to Qt: those of the Windows build, under
+// :/fonts; the Linux build has none. Call once the application object is made, before any
+// window is built.
+void addBuiltInFonts();
 
 enum TextFlag : unsigned {
     Plain = 0,

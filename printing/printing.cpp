@@ -24,7 +24,8 @@ QString ModuleName() { return QStringLiteral(TALMERA_PRINT_MODULE); }
 
 QStringList ModuleFolders(const QString& programFolder)
 {
-    QStringList folders { QDir::cleanPath(programFolder + u"/../lib/talmera/modules"_s) };
+    QStringList folders { QDir::cleanPath(
+        programFolder + QStringLiteral("/" TALMERA_PRINT_MODULE_FOLDER)) };
     for (const QString& folder : QCoreApplication::libraryPaths())
         if (!folders.contains(folder))
             folders << folder;

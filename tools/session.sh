@@ -95,10 +95,10 @@ start_desktop() {
     wait_for 10 has_a11y_bus || fail "the AT-SPI bus did not start"
 }
 
-# A shown window of that title: waits up to 10 s, and names it.
+# A shown window of that title: waits up to $2 seconds (10), and names it.
 window() {
     local id
-    for _ in $(seq 100); do
+    for _ in $(seq $((${2:-10} * 10))); do
         id=$(xdotool search --onlyvisible --name "^$1\$" 2> /dev/null | head -n 1) || true
         [ -n "$id" ] && echo "$id" && return 0
         sleep 0.1

@@ -243,6 +243,8 @@ void SubstanceTableWindow::fill(Table which)
     grid->setTabKeyNavigation(false);
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The style's least row height is larger on Windows (23 pixels): every row would not fit.
+    grid->verticalHeader()->setMinimumSectionSize(rowHeight);
     grid->verticalHeader()->setDefaultSectionSize(rowHeight);
     // Only as high as its rows: no empty space below the last.
     grid->setFixedHeight(headerHeight + rowHeight * int(rows.size()) + 2);

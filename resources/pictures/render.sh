@@ -4,7 +4,8 @@
 #   each picture: NAME.jpg at its pixel size and NAME@2x.jpg at twice that size; a picture
 #   drawn for a box: NAME-WxH.jpg and NAME-WxH@2x.jpg
 #   icon: icon.png (32x32, at most 16 colours), icon-64/128/256.png for the icon theme, and
-#   icon.xpm, icon-64.xpm: the same 32 and 64 pixel icons as arrays built into the program
+#   icon.xpm, icon-64.xpm: the same 32 and 64 pixel icons as arrays built into the program;
+#   icon.ico: the Windows program's and installer's icon, 16 to 256 pixels
 # Needs rsvg-convert (librsvg2-bin), ImageMagick convert, cjpeg (libjpeg-turbo-progs), python3,
 # and for the plates' lettering the fonts DejaVu Sans Condensed, Liberation Serif and Z003
 # (fonts-dejavu-extra, fonts-liberation, fonts-urw-base35).
@@ -95,6 +96,13 @@ for size in 64 128 256; do
   rsvg-convert --width="$size" --height="$size" icon.svg -o "$tmp/icon$size.png"
   clean_png "$tmp/icon$size.png" -background white -alpha remove -alpha off "PNG24:icon-$size.png"
 done
+# The Windows icon: 16, 24 and 48 pixels besides the sizes above.
+for size in 16 24 48; do
+  rsvg-convert --width="$size" --height="$size" icon.svg -o "$tmp/icon$size.png"
+  clean_png "$tmp/icon$size.png" -background white -alpha remove -alpha off "PNG24:$tmp/icon-$size.png"
+done
+./ico.py icon.ico "$tmp/icon-16.png" "$tmp/icon-24.png" icon.png "$tmp/icon-48.png" icon-64.png \
+  icon-128.png icon-256.png
 convert icon.png -depth 8 ppm:- | ./xpm.py icon >icon.xpm
 convert icon-64.png -depth 8 ppm:- | ./xpm.py icon_64 >icon-64.xpm
-echo "rendered icon.png (32x32, 16 colours), icon-64/128/256.png, icon.xpm and icon-64.xpm"
+echo "rendered icon.png (32x32, 16 colours), icon-64/128/256.png, icon.ico, icon.xpm and icon-64.xpm"

@@ -201,8 +201,10 @@ void FitTest::largestFittingScale()
 // Three screens side by side, for the offscreen platform.
 int main(int argc, char** argv)
 {
-    const QString config = QDir::temp().filePath(
-        u"talmera-fit-screens-%1.json"_s.arg(QCoreApplication::applicationPid()));
+    // In the temporary folder, named from there: the platform's options are separated by
+    // colons, which a path on Windows has after its drive.
+    QDir::setCurrent(QDir::tempPath());
+    const QString config = u"talmera-fit-screens-%1.json"_s.arg(QCoreApplication::applicationPid());
     {
         QFile file(config);
         if (!file.open(QIODevice::WriteOnly))

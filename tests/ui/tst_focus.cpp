@@ -184,6 +184,8 @@ void FocusTest::printDialogGivesTheFocusBack_data()
 
 void FocusTest::printDialogGivesTheFocusBack()
 {
+    if (uitest::systemPrintDialog())
+        QSKIP("Windows shows its own print dialog, which a test can neither read nor close");
     QFETCH(QString, window);
     QFETCH(QString, button);
     QFETCH(QString, way);

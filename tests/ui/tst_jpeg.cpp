@@ -2,15 +2,11 @@
 // The JPEG decoder: a built-in picture decodes as Qt's own reader decodes it, and a damaged one,
 // or one too large to hold, gives an empty picture and the reason.
 #include "controls/jpeg.h"
+#include "memory_limit.h"
 
 #include <QFile>
 #include <QImageReader>
 #include <QTest>
-
-#include <fstream>
-
-#include <sys/resource.h>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -69,37 +65,6 @@ QByteArray withScanOverwritten(QByteArray data, char byte)
     return data;
 }
 
-// While it lives, the process's address space may grow by no more than the given number of
-// bytes: a larger allocation fails however much memory the machine has.
-class AddressSpaceLimit {
-public:
-    explicit AddressSpaceLimit(rlim_t growth)
-    {
-        std::ifstream statm("/proc/self/statm");
-        rlim_t pages = 0;
-        statm >> pages;
-        rlimit limit {};
-        if (!statm || getrlimit(RLIMIT_AS, &saved_) != 0)
-            return;
-        limit = saved_;
-        limit.rlim_cur = pages * rlim_t(sysconf(_SC_PAGESIZE)) + growth;
-        if (saved_.rlim_max != RLIM_INFINITY && limit.rlim_cur > saved_.rlim_max)
-            limit.rlim_cur = saved_.rlim_max;
-        set_ = setrlimit(RLIMIT_AS, &limit) == 0;
-    }
-    ~AddressSpaceLimit()
-    {
-        if (set_)
-            setrlimit(RLIMIT_AS, &saved_);
-    }
-    AddressSpaceLimit(const AddressSpaceLimit&) = delete;
-    AddressSpaceLimit& operator=(const AddressSpaceLimit&) = delete;
-    bool set() const { return set_; }
-
-private:
-    rlimit saved_ {};
-    bool set_ = false;
-};
 } // namespace
 
 class JpegTest : public QObject {
@@ -154,8 +119,12 @@ void JpegTest::damagedGivesEmptyPictureAndReason()
 
     // A built-in picture takes a few megabytes to decode; held to 64 MiB more than now, 65500
     // rows of 460 pixels (86 MiB) cannot be allocated, however much memory the machine has.
-    const AddressSpaceLimit limit(rlim_t(64) << 20);
-    QVERIFY(limit.set());
+    const MemoryLimit limit(std::size_t(64) << 20);
+    if (reason == u"not enough memory"_s) {
+        if (limit.unheld())
+            QSKIP(limit.why());
+        QVERIFY2(limit.set(), limit.why());
+    }
     QString error;
     const QImage image = controls::decodeJpeg(data, &error);
     QVERIFY(image.isNull());

@@ -442,6 +442,8 @@ void PracticeTest::sheetHasTheAnswersOnItsLastPage()
 
 void PracticeTest::sheetButtonOpensThePrintDialog()
 {
+    if (uitest::systemPrintDialog())
+        QSKIP("Windows shows its own print dialog, which a test can neither read nor close");
     // The print dialog is cancelled as soon as it shows.
     uitest::BoxWatch boxes;
     QString title;

@@ -26,9 +26,11 @@
 #include <mutex>
 #include <thread>
 
+#ifndef Q_OS_WIN
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -143,12 +145,14 @@ void verifyPdfOfPage(const QString& file)
     QVERIFY2(words.isNull() || words.contains(u"Відповідь: Q = 672"_s), qPrintable(words));
 }
 
+#ifndef Q_OS_WIN
 // A folder that nobody may make files in, root included (the kernel's own); empty where the
 // system has none.
 QString unwritableFolder()
 {
     return QFileInfo(u"/sys/kernel"_s).isDir() ? u"/sys/kernel"_s : QString();
 }
+#endif
 
 } // namespace
 
@@ -188,6 +192,8 @@ void PrintingTest::printerSupportIsNotLoadedAtStart()
 
 void PrintingTest::failedLoadIsTriedAgain()
 {
+    if (uitest::systemPrintDialog())
+        QSKIP("Windows shows its own print dialog, which a test can neither read nor close");
     // No module where the program looks: printing says so, and loads nothing.
     const QStringList folders = QCoreApplication::libraryPaths();
     QCoreApplication::setLibraryPaths({});
@@ -216,10 +222,14 @@ void PrintingTest::failedLoadIsTriedAgain()
 void PrintingTest::moduleFolders()
 {
     // Installed: bin/talmera finds lib/talmera/modules beside bin, with no search path in the
-    // program; a build (and the Windows program) has the module beside the program.
+    // program; the Windows program has the module beside it, and so does a build.
+#ifdef Q_OS_WIN
+    QCOMPARE(printing::ModuleFolders(u"C:/Talmera"_s).first(), u"C:/Talmera"_s);
+#else
     QCOMPARE(printing::ModuleFolders(u"/usr/bin"_s).first(), u"/usr/lib/talmera/modules"_s);
     QCOMPARE(printing::ModuleFolders(u"/opt/talmera/bin"_s).first(),
         u"/opt/talmera/lib/talmera/modules"_s);
+#endif
     QVERIFY(
         printing::ModuleFolders(u"/usr/bin"_s).contains(QCoreApplication::applicationDirPath()));
 }
@@ -229,31 +239,37 @@ void PrintingTest::dialogSavesTheFileOrSaysWhy_data()
     QTest::addColumn<QString>("file"); // "%1" is a fresh temporary folder
     QTest::addColumn<QString>("reason"); // after «Не вдалося зберегти файл «…»: »; empty: saved
     QTest::newRow("a new file") << u"%1/solution.pdf"_s << QString();
+    QTest::newRow("a folder that does not exist")
+        << u"%1/nowhere/solution.pdf"_s << u"такої теки немає"_s;
+#ifndef Q_OS_WIN
     QTest::newRow("a FIFO nobody reads")
         << u"%1/pipe.pdf"_s << u"це канал (FIFO), а не звичайний файл"_s;
     QTest::newRow("a device that is always full")
         << u"/dev/full"_s << u"це пристрій, а не звичайний файл"_s;
-    QTest::newRow("a folder that does not exist")
-        << u"%1/nowhere/solution.pdf"_s << u"такої теки немає"_s;
     if (const QString folder = unwritableFolder(); !folder.isEmpty())
         QTest::newRow("a folder nobody may write into")
             << folder + u"/solution.pdf"_s << u"немає дозволу писати туди"_s;
     if (geteuid() != 0)
         QTest::newRow("a folder the user may not write into")
             << u"%1/closed/solution.pdf"_s << u"немає дозволу писати туди"_s;
+#endif
     // The dialog itself refuses a folder, and asks for a file's name.
     QTest::newRow("a folder") << u"%1"_s << u"— це тека. Оберіть назву файлу."_s;
 }
 
 void PrintingTest::dialogSavesTheFileOrSaysWhy()
 {
+    if (uitest::systemPrintDialog())
+        QSKIP("Windows shows its own print dialog, which a test can neither read nor close");
     QFETCH(QString, file);
     QFETCH(QString, reason);
     QTemporaryDir folder;
     file = file.arg(folder.path());
+#ifndef Q_OS_WIN
     mkfifo(QFile::encodeName(folder.filePath(u"pipe.pdf"_s)).constData(), 0600);
     QDir(folder.path()).mkdir(u"closed"_s);
     QFile::setPermissions(folder.filePath(u"closed"_s), QFile::ReadOwner | QFile::ExeOwner);
+#endif
 
     const HangGuard guard("printing into a FIFO");
     const uitest::BoxWatch watch;
@@ -288,6 +304,13 @@ void PrintingTest::pdfFileWrittenWholeOrNotAtAll_data()
     QTest::addColumn<QString>("reason"); // empty: written
     QTest::newRow("a new file") << u"%1/sheet.pdf"_s << false << false << QString();
     QTest::newRow("a stale file replaced") << u"%1/sheet.pdf"_s << true << false << QString();
+    QTest::newRow("a folder") << u"%1"_s << false << false << u"це тека, а не файл"_s;
+#ifdef Q_OS_WIN
+    QTest::newRow("a device") << u"NUL"_s << false << false
+                              << u"це пристрій, а не звичайний файл"_s;
+    QTest::newRow("a folder that does not exist")
+        << u"%1/nowhere/sheet.pdf"_s << false << false << u"такої теки немає"_s;
+#else
     QTest::newRow("the disk fills up")
         << u"%1/sheet.pdf"_s << false << true << u"файл більший, ніж можна записати"_s;
     QTest::newRow("the disk fills up over a stale file")
@@ -296,7 +319,7 @@ void PrintingTest::pdfFileWrittenWholeOrNotAtAll_data()
         << u"/dev/full"_s << false << false << u"це пристрій, а не звичайний файл"_s;
     QTest::newRow("a FIFO nobody reads")
         << u"%1/pipe.pdf"_s << false << false << u"це канал (FIFO), а не звичайний файл"_s;
-    QTest::newRow("a folder") << u"%1"_s << false << false << u"це тека, а не файл"_s;
+#endif
 }
 
 void PrintingTest::pdfFileWrittenWholeOrNotAtAll()
@@ -307,7 +330,9 @@ void PrintingTest::pdfFileWrittenWholeOrNotAtAll()
     QFETCH(QString, reason);
     QTemporaryDir folder;
     file = file.arg(folder.path());
+#ifndef Q_OS_WIN
     mkfifo(QFile::encodeName(folder.filePath(u"pipe.pdf"_s)).constData(), 0600);
+#endif
     if (stale) {
         QFile old(file);
         QVERIFY(old.open(QIODevice::WriteOnly));
@@ -319,6 +344,9 @@ void PrintingTest::pdfFileWrittenWholeOrNotAtAll()
     const HangGuard guard("writing a PDF file");
     // A disk that fills up: no file may grow past a kilobyte (and the signal that would end
     // the process is ignored, so that the write fails instead).
+#ifdef Q_OS_WIN
+    const QString failure = printing::SavePdf(page, file);
+#else
     rlimit before {};
     getrlimit(RLIMIT_FSIZE, &before);
     if (filling) {
@@ -329,6 +357,7 @@ void PrintingTest::pdfFileWrittenWholeOrNotAtAll()
     }
     const QString failure = printing::SavePdf(page, file);
     setrlimit(RLIMIT_FSIZE, &before);
+#endif
 
     if (reason.isEmpty()) {
         QCOMPARE(failure, QString());

@@ -271,6 +271,8 @@ void SolutionTest::enterPressesTheFocusedButton()
 
 void SolutionTest::printButtonOpensThePrintDialog()
 {
+    if (uitest::systemPrintDialog())
+        QSKIP("Windows shows its own print dialog, which a test can neither read nor close");
     // The dialog comes from the print module, loaded now; it is cancelled as soon as it shows.
     uitest::BoxWatch boxes;
     QString title;

@@ -250,6 +250,8 @@ void VariantsTest::savedForMoodleAsChosen()
 
 void VariantsTest::printAsksThePrintDialog()
 {
+    if (uitest::systemPrintDialog())
+        QSKIP("Windows shows its own print dialog, which a test can neither read nor close");
     // «Надрукувати…» closes the dialog and opens the print dialog over the practice window.
     const uitest::BoxWatch boxes;
     dialog()->ask(VariantsDialog::Output::Print, 6);

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QSysInfo>
 
 namespace uitest {
 
@@ -83,6 +84,8 @@ void click(QAbstractButton* button)
 {
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
 }
+
+bool systemPrintDialog() { return QSysInfo::kernelType() == QLatin1String("winnt"); }
 
 namespace {
     int watching = 0; // BoxWatch objects alive

@@ -47,6 +47,10 @@ void type(QWidget* widget, const QString& text);
 // Clicks a button in its middle.
 void click(QAbstractButton* button);
 
+// Whether the print dialog is the system's own (Windows' is), which a test can neither read nor
+// close; Qt's own elsewhere.
+bool systemPrintDialog();
+
 // Labels are opaque and later controls are painted over earlier ones: a box laid over a
 // neighbour's letters would hide them. The labels of the window whose text does not come out in
 // the window exactly as the label draws it alone, each with where; none when all are whole.
@@ -87,6 +91,8 @@ void guardAgainstBoxes();
     int main(int argc, char** argv)                                                                \
     {                                                                                              \
         qputenv("QT_QPA_PLATFORM", "offscreen");                                                   \
+        /* Qt's own file dialogs, which a test can read and close, where the system has its own */ \
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);                               \
         Application application(argc, argv);                                                       \
         WindowSet windows;                                                                         \
         uitest::startUp(windows);                                                                  \

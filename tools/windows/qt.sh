@@ -6,19 +6,25 @@
 #   ~/.cache/talmera/qt-6.4.2-mingw64   (TALMERA_CACHE moves ~/.cache/talmera)
 # A complete cache is left alone, so a second run takes seconds. Progress goes to standard
 # output, a line per stage; the compilers' output to build logs in the cache.
+#   tools/windows/qt.sh           builds what is missing
+#   tools/windows/qt.sh --check   only says whether the cache is complete (exit status 0) or why
+#                                 it is not (1), building nothing
 set -uo pipefail
 source "$(dirname "$0")/common.sh"
 
 # What the program loads and nothing more: Core, Gui, Widgets, PrintSupport and Test, the
 # windows and offscreen platforms, the windowsvista style. The windows platform plugin of this
 # Qt does not compile without OpenGL, so OpenGL stays on; Debian's source has no Wintab, so
-# tablet events are off.
+# tablet events are off. DirectWrite is off with Direct2D: without Direct2D, Qt Gui leaves out
+# its DirectWrite font engine, which the printer support of 6.4.2 still calls (it does not link);
+# text is drawn by GDI, Windows' classic font engine, which Qt uses for ordinary fonts anyway.
 qt_options=(
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
   -DBUILD_SHARED_LIBS=ON -DCMAKE_BUILD_TYPE=Release
   -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF
   -DFEATURE_concurrent=OFF -DFEATURE_vulkan=OFF -DFEATURE_icu=OFF -DFEATURE_tabletevent=OFF
-  -DFEATURE_direct2d=OFF -DFEATURE_gui=ON -DFEATURE_widgets=ON -DFEATURE_printsupport=ON
+  -DFEATURE_direct2d=OFF -DFEATURE_directwrite=OFF
+  -DFEATURE_gui=ON -DFEATURE_widgets=ON -DFEATURE_printsupport=ON
   -DFEATURE_testlib=ON -DFEATURE_accessibility=ON
   -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
   -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF
@@ -26,6 +32,17 @@ qt_options=(
 )
 stamp=$(printf '%s\n' "$qt_version" "${qt_options[@]}" | sha256sum | cut -c1-16)
 
+if [ "${1:-}" = --check ]; then
+  if [ ! -f "$prefix/.complete" ]; then
+    echo "there is no complete Windows Qt in $prefix (tools/windows/qt.sh builds it, in most of an hour on two cores)"
+    exit 1
+  elif [ "$(cat "$prefix/.complete")" != "$stamp" ]; then
+    echo "the Windows Qt in $prefix was built with other options (tools/windows/qt.sh rebuilds it)"
+    exit 1
+  fi
+  echo "the Windows Qt is in $prefix"
+  exit 0
+fi
 if [ -f "$prefix/.complete" ] && [ "$(cat "$prefix/.complete")" = "$stamp" ]; then
   stage "the Windows Qt is already in $prefix"
   exit 0
