@@ -15,9 +15,9 @@ class QWidget;
 
 namespace printing {
 
-// The module's file name, and where the program looks for it: the folder lib/talmera/modules
-// beside the folder of the program (where the package installs it), then Qt's library folders,
-// the program's own folder first among them (where a build, or the Windows program, has it).
+// The module's file name, and where the program looks for it: the folder it is installed in
+// (lib/talmera/modules beside the program's folder; on Windows the program's own folder), then
+// Qt's library folders, the program's own folder first among them (where a build has it).
 QString ModuleName();
 QStringList ModuleFolders(const QString& programFolder);
 
