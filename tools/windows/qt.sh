@@ -34,7 +34,7 @@ stamp=$(printf '%s\n' "$qt_version" "${qt_options[@]}" | sha256sum | cut -c1-16)
 
 if [ "${1:-}" = --check ]; then
   if [ ! -f "$prefix/.complete" ]; then
-    echo "there is no complete Windows Qt in $prefix (tools/windows/qt.sh builds it, in most of an hour on two cores)"
+    echo "there is no complete Windows Qt in $prefix (tools/windows/qt.sh builds it, in about 20 minutes on two cores)"
     exit 1
   elif [ "$(cat "$prefix/.complete")" != "$stamp" ]; then
     echo "the Windows Qt in $prefix was built with other options (tools/windows/qt.sh rebuilds it)"
@@ -118,7 +118,7 @@ cmake -S "$source_dir" -B "$build" -G Ninja \
   "${qt_options[@]}" >"$work/qt-configure.log" 2>&1 \
   || fail "qtbase did not configure (see $work/qt-configure.log)."
 
-stage "building qtbase (about 40 minutes on two cores; the log is $work/qt-build.log)"
+stage "building qtbase (about 20 minutes on two cores; the log is $work/qt-build.log)"
 export NINJA_STATUS="[%f/%t] "
 cmake --build "$build" --parallel "$(nproc)" >"$work/qt-build.log" 2>&1 &
 builder=$!
