@@ -17,7 +17,6 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStyle>
-#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -387,22 +386,8 @@ void Form::closeEvent(QCloseEvent* event)
             if (shown->isVisible())
                 ownNow(shown, owner_);
         }
-    if (!inFront) {
-        // A window opened after this one has the focus. Windows gives the activation to the
-        // owner of a window it hides where that window was active a moment before (as the
-        // question window is, closing as its solver opens): the window in front takes it back.
-        QPointer<Form> keep = front();
-        QPointer<Form> formerOwner = owner_;
-        if (keep && formerOwner && keep != formerOwner)
-            QTimer::singleShot(0, keep, [keep, formerOwner] {
-                // Unless another window has come to the front meanwhile.
-                if (keep && keep->isVisible() && front() == keep
-                    && QApplication::activeWindow() == formerOwner
-                    && !QApplication::activeModalWidget())
-                    keep->comeBack();
-            });
-        return;
-    }
+    if (!inFront)
+        return; // a window opened after this one has the focus
     Form* back = owner_;
     while (back && !back->isVisible())
         back = back->owner_;
