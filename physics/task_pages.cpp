@@ -498,7 +498,8 @@ namespace {
                 { double(TaskCapacity(SubstanceTable[body.substance])), body.m, body.t1 });
             const bool hidden = task.sought == Quantity::c && int(at) == task.of - 1;
             words.push_back({ NominativeOf(task, at),
-                hidden ? std::nullopt : std::optional<std::size_t>(body.substance) });
+                hidden ? std::nullopt : std::optional<std::size_t>(body.substance),
+                hidden ? std::optional<std::size_t>(body.substance) : std::nullopt });
         }
         given.theta = task.bodies[0].t2;
         const Quantity quantity = task.sought == Quantity::V ? Quantity::m : task.sought;
@@ -544,11 +545,11 @@ std::string AnswerText(const PracticeTask& task)
 {
     if (BeyondHeating(task.kind) && task.unit == Describe(task.sought).unit) {
         // As the balance's, the fuel's and the heater's pages write it.
-        const Value value = Computed(task.answer, Style::Exchange, task.sought);
+        const Value value = Answered(task.answer, task.sought);
         return task.symbol + Is(value, Style::Exchange) + Amount(value.number, task.sought)
             + Converted(task.sought, value.number, Style::Exchange);
     }
-    const Value value = Computed(task.answer);
+    const Value value = Answered(task.answer, task.sought);
     std::string text = task.symbol + Is(value) + answerAmount(task, value.number);
     // In the larger or smaller unit too, as the page's answer: "m = 0,05 кг = 50 г".
     if (task.unit == Describe(task.sought).unit)
@@ -653,6 +654,46 @@ std::string GenitiveOf(const PracticeTask& task, std::size_t at)
     return std::string(SubstanceTable[body.substance].bodies[body.body].genitive);
 }
 
+namespace {
+
+    // The check of the unit found, which the heating formula's pages write before the answer:
+    // «[Q] = Дж/(кг·°C) · кг · °C = Дж».
+    std::string unitCheck(const PracticeTask& task)
+    {
+        const std::string c = Unbroken(Describe(Quantity::c).unit);
+        std::string check;
+        switch (task.sought) {
+        case Quantity::Q:
+            check = c + " · кг · °C = Дж";
+            break;
+        case Quantity::m:
+            check = "Дж / (" + c + " · °C) = кг";
+            break;
+        case Quantity::c:
+            check = "Дж / (кг · °C) = " + c;
+            break;
+        case Quantity::V:
+            check = "Дж / (" + c + " · °C · " + Unbroken(Describe(Quantity::rho).unit) + ") = м³";
+            break;
+        default: // a temperature or its change
+            check = "Дж / (" + c + " · кг) = °C";
+            break;
+        }
+        return "[" + task.symbol + "] = " + check + ".";
+    }
+
+    void withUnitCheck(std::vector<SolutionLine>& lines, const PracticeTask& task)
+    {
+        const auto answer = std::find_if(lines.begin(), lines.end(),
+            [](const SolutionLine& line) { return line.role == LineRole::Answer; });
+        // No check beside an answer that says there is none.
+        if (answer == lines.end() || answer->text.find("не має розв'язку") != std::string::npos)
+            return;
+        lines.insert(answer, { LineRole::Step, unitCheck(task) });
+    }
+
+} // namespace
+
 std::vector<SolutionLine> TaskSolution(const PracticeTask& task)
 {
     std::vector<SolutionLine> lines;
@@ -661,12 +702,15 @@ std::vector<SolutionLine> TaskSolution(const PracticeTask& task)
     case TaskKind::Cooling:
     case TaskKind::Change:
         oneBody(lines, task);
+        withUnitCheck(lines, task);
         break;
     case TaskKind::Volume:
         volume(lines, task);
+        withUnitCheck(lines, task);
         break;
     case TaskKind::TwoBodies:
         twoBodies(lines, task);
+        withUnitCheck(lines, task);
         break;
     case TaskKind::Compare:
         compare(lines, task);
@@ -683,6 +727,11 @@ std::vector<SolutionLine> TaskSolution(const PracticeTask& task)
         lines = heater(task);
         break;
     }
+    // The answer as the key writes it, to three significant digits at most.
+    for (SolutionLine& line : lines)
+        if (line.role == LineRole::Answer && line.text.find("не має розв'язку") == std::string::npos
+            && line.text.find(';') == std::string::npos)
+            line.text = "Відповідь: " + AnswerText(task) + ".";
     return lines;
 }
 

@@ -435,12 +435,8 @@ void checkReadsBack(const PracticeTask& task)
         QVERIFY2(line.role != physics::LineRole::Remark, line.text.c_str());
         if (line.role == physics::LineRole::Answer) {
             const bool ownUnit = task.unit == physics::Describe(task.sought).unit;
-            // The balance's, the fuel's and the heater's pages keep digits as their style does.
-            using physics::page::Style;
-            const Style style
-                = ownUnit && physics::BeyondHeating(task.kind) ? Style::Exchange : Style::Heating;
-            const physics::page::Value answer
-                = physics::page::Computed(task.answer, style, task.sought);
+            // To three significant digits at most, a temperature to tenths, as the key.
+            const physics::page::Value answer = physics::page::Answered(task.answer, task.sought);
             const std::string amount = ownUnit ? physics::page::Amount(answer.number, task.sought)
                                                : physics::page::Amount(answer.number, task.unit);
             QVERIFY2(line.text.find(amount) != std::string::npos, line.text.c_str());
@@ -1704,6 +1700,7 @@ void PracticeTest::pages_data()
            "Q = c·m·(t₂ − t₁), звідки m = Q / (c·(t₂ − t₁))\n"
            "t₂ − t₁ = 45 °C − 70 °C = −25 °C\n"
            "m = −21 000 Дж / (4200 Дж/(кг·°C) · (−25 °C)) = 0,2 кг\n"
+           "[m] = Дж / (Дж/(кг·°C) · °C) = кг.\n"
            "Відповідь: m = 0,2 кг = 200 г."_s;
     QTest::newRow("cooling: Q given off")
         << 1
@@ -1711,26 +1708,15 @@ void PracticeTest::pages_data()
            "Знайти: Q — ?\nРозв'язання:\nQ = c·m·(t₂ − t₁)\nt₂ − t₁ = 45 °C − 70 °C = −25 °C\n"
            "Q = 4200 Дж/(кг·°C) · 0,2 кг · (−25 °C) = −21 000 Дж\n"
            "Знак «−» показує, що тіло віддає теплоту: кількість теплоти, що виділяється, — це "
-           "число без знака.\nВідповідь: Q = 21 000 Дж = 21 кДж."_s;
+           "число без знака.\n[Q] = Дж/(кг·°C) · кг · °C = Дж.\n"
+           "Відповідь: Q = 21 000 Дж = 21 кДж."_s;
     QTest::newRow("a change of temperature")
         << 2
         << u"Дано:\nQ = 21 кДж = 21 000 Дж\nm = 200 г = 0,2 кг\nc = 4200 Дж/(кг·°C) (вода)\n"
            "Знайти: Δt — ?\nРозв'язання:\nQ = c·m·Δt, звідки Δt = Q / (c·m)\n"
-           "Δt = 21 000 Дж / (4200 Дж/(кг·°C) · 0,2 кг) = 25 °C\nВідповідь: Δt = 25 °C."_s; // The
-                                                                                            // balance
-                                                                                            // named
-                                                                                            // body
-                                                                                            // by
-                                                                                            // body,
-                                                                                            // water
-                                                                                            // by
-                                                                                            // the
-                                                                                            // litre,
-                                                                                            // Q₁ =
-                                                                                            // Q₂
-                                                                                            // solved
-                                                                                            // and
-                                                                                            // checked.
+           "Δt = 21 000 Дж / (4200 Дж/(кг·°C) · 0,2 кг) = 25 °C\n"
+           "[Δt] = Дж / (Дж/(кг·°C) · кг) = °C.\nВідповідь: Δt = 25 °C."_s;
+    // The balance named body by body, water by the litre, Q₁ = Q₂ solved and checked.
     QTest::newRow("water mixed")
         << 3
         << u"Дано:\nV₁ = 40 л = 0,04 м³\nt₁ = 20 °C\nc₁ = 4200 Дж/(кг·°C) (вода)\n"
@@ -1826,6 +1812,7 @@ void PracticeTest::pages()
         task.kind = TaskKind::Change;
         task.sought = Quantity::Dt;
         task.symbol = "Δt";
+        task.unit = physics::Describe(Quantity::Dt).unit;
         task.answer = 25;
         task.written.resize(2);
         task.written.erase(task.written.begin() + 1);
