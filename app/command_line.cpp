@@ -366,8 +366,11 @@ int printTasks(const Request& request)
     physics::TaskGenerator generator(request.seed.value_or(clockSeed()));
     const physics::Topic& topic = request.topic ? *request.topic : physics::Topics.back();
     std::string text;
-    for (int number = 1; number <= request.tasks; ++number)
-        text += (number > 1 ? "\n" : "") + physics::TaskAsText(generator.next(topic), number);
+    for (int number = 1; number <= request.tasks; ++number) {
+        if (number > 1)
+            text += '\n';
+        text += physics::TaskAsText(generator.next(topic), number);
+    }
     return answer(text.c_str());
 }
 
