@@ -37,7 +37,9 @@ if [ "${1:-}" = windows ]; then
   exec tools/windows/build.sh
 fi
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# A warning stops the build only where a developer or CI asks for it (TALMERA_WERROR=ON, as
+# .ci/run sets it); a user's build goes on.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALMERA_WERROR="${TALMERA_WERROR:-OFF}" >/dev/null
 cmake --build build -j"$(nproc)"
 
 case "${1:-}" in
