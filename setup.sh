@@ -14,7 +14,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libjpeg62-turbo-dev
   fonts-dejavu-extra fonts-liberation
   xvfb xauth x11-utils xdotool python3
-  clang libclang-rt-14-dev clang-format strace
+  clang libclang-rt-14-dev clang-format shellcheck strace
   dpkg-dev file lintian desktop-file-utils appstream
   poppler-utils qt6-translations-l10n
 )

@@ -36,7 +36,8 @@ for case in "${cases[@]}"; do
     xvfb=$!
     exec 3>&-
     for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-    export DISPLAY=:$(cat "$work/display")
+    DISPLAY=:$(cat "$work/display")
+    export DISPLAY
     openbox > /dev/null 2>&1 &
     wm=$!
     sleep 1

@@ -187,7 +187,7 @@ menu() {
 begin "the program starts: the main window"
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$program" > "$work/program.log" 2>&1 &
 started $!
-main=$(window 'Тальмера') || fail "no main window"
+window 'Тальмера' > /dev/null || fail "no main window"
 spoken
 
 
@@ -228,6 +228,7 @@ scenario_tour() {
 
     begin "Shift+Tab three times to t₁, empty it, Return: the error box"
     keys shift+Tab shift+Tab shift+Tab ctrl+a BackSpace Return
+    # shellcheck disable=SC2317 # wait_for calls it
     box_shown() { [ "$(xdotool getactivewindow)" != "$heat" ]; }
     wait_for 10 box_shown || fail "no error box"
     spoken

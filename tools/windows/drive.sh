@@ -79,7 +79,7 @@ if window 'Питання' >/dev/null; then
     # F2: the worked solution; its «Копіювати» puts the page on the clipboard, «Друкувати…»
     # loads the print module (Wine has no printer: no dialog follows).
     keys F2
-    if page=$(window "Розв'язання"); then
+    if window "Розв'язання" >/dev/null; then
       sleep 1
       shot solution
       echo -n "" | xclip -selection clipboard
