@@ -8,6 +8,7 @@
 #include "physics/words.h"
 #include "version.h"
 #include "windows/class_variants.h"
+#include "windows/main_window.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
@@ -55,11 +56,13 @@ constexpr const char* help
       "                   (згоряння палива), efficiency (ККД нагрівника), all (усе\n"
       "                   разом, типово)\n"
       "  -h, --help       показати цю довідку й завершити роботу\n"
-      "      --version    показати версію програми й завершити роботу\n";
+      "      --version    показати версію програми й завершити роботу\n"
+      "      --menu       вивести меню головного вікна, пункт на рядок, і завершити роботу\n"
+      "                   (для сценаріїв, що працюють із програмою клавішами)\n";
 
 // What the arguments ask for.
 struct Request {
-    enum class Action { Start, Help, Version, PrintTasks, Variants, Refuse };
+    enum class Action { Start, Help, Version, Menu, PrintTasks, Variants, Refuse };
     Action action = Action::Start;
     std::optional<double> scale;
     bool scaleForScreen = false; // --scale auto
@@ -242,6 +245,8 @@ Request parse(const std::vector<std::string_view>& arguments)
             return asking(Request::Action::Help);
         if (argument == "--version")
             return asking(Request::Action::Version);
+        if (argument == "--menu")
+            return asking(Request::Action::Menu);
         std::optional<std::string_view> value;
         if (optionWithValue("--scale", arguments, at, value)) {
             if (!value)
@@ -423,6 +428,8 @@ std::optional<int> handleCommandLine(int argc, const char* const* argv, StartOpt
         return answer(help);
     case Request::Action::Version:
         return answer("talmera " TALMERA_VERSION "\n");
+    case Request::Action::Menu:
+        return answer(MainWindow::menuLayout().c_str());
     case Request::Action::PrintTasks:
         return printTasks(request);
     case Request::Action::Variants:

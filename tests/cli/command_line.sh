@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # The command line, through the program itself:
 #   command_line.sh TALMERA VERSION
-# --help and --version answer with no display at all; a wrong scale, an unknown option and a
+# --help, --version and --menu answer with no display at all; a wrong scale, an unknown option and a
 # stray argument are refused with exit status 2; a scale it accepts lets start-up go on, and
 # on an X server (Xvfb) the main window is then that many times larger; with --scale auto, as
 # large as fits the screen with room for a window manager's frame. --print-tasks writes tasks as
@@ -38,6 +38,7 @@ done <<TABLE
 --help|0|$usage
 -h|0|$usage
 --version|0|talmera $version
+--menu|0|N21|0|0|Файл|Запустити
 --scale 0.5|2|«0.5»
 --scale 5|2|«5»
 --scale=4.01|2|«4.01»
