@@ -3,6 +3,7 @@
 // solution read back by solving for the others; the failures with their causes and reasons; the
 // worked page as a pupil writes it.
 
+#include "controls/text.h"
 #include "pages.h"
 #include "physics/physics.h"
 
@@ -28,7 +29,7 @@ Q_DECLARE_METATYPE(Term)
 namespace {
 constexpr int None = -1; // no failure
 
-QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
+using controls::fromUtf8;
 
 std::size_t row(const char* name) { return physics::RowOf(*physics::FindSubstance(name)); }
 

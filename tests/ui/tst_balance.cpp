@@ -36,13 +36,7 @@ template <class T> T* part(const char* name) { return balance()->control<T>(name
 Edit* field(const char* name) { return part<Edit>(name); }
 Picker* picker(int body) { return part<Picker>(body == 1 ? "Substance1" : "Substance2"); }
 
-void activate(controls::Form* form)
-{
-    form->open();
-    form->activateWindow();
-    QApplication::setActiveWindow(form);
-    QCoreApplication::processEvents();
-}
+using uitest::activate;
 
 // The two bodies: each its substance's row (-1: none picked), mass and temperature typed.
 struct Bodies {
