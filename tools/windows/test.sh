@@ -186,6 +186,13 @@ fi
 
 step "5. the installer"
 setup=$(echo "$build"/talmera-*-setup.exe)
+# The keys to «Файл», «Вихід» (N6) once F10 has opened the first menu at its first item, from the
+# program's own description of its menu (talmera --menu).
+exit_keys=()
+IFS='|' read -r _ across down _ <<<"$($wine "$folder/talmera.exe" --menu 2>/dev/null | tr -d '\r' | grep '^N6|')"
+for ((i = 0; i < ${across:-0}; i++)); do exit_keys+=(key Right sleep 0.3); done
+for ((i = 0; i < ${down:-0}; i++)); do exit_keys+=(key Down sleep 0.3); done
+[ -n "${down:-}" ] || failure "talmera.exe --menu did not describe the menu"
 # install MODE FOLDER PROGRAMS KEY: a silent installation with the options MODE, which must put
 # the program into FOLDER and its shortcuts into PROGRAMS (the Start menu's programs), and its
 # "Apps" entry under KEY; the entries must start it, and the uninstaller remove every trace.
@@ -229,7 +236,7 @@ install() {
     widths+=("$(xwininfo -id "$id" | awk '$1 == "Width:" { print $2 }')")
     import -window root "$screens/start-menu-$name-${#widths[@]}.png"
     # «Файл», «Вихід» ends it.
-    xdotool windowfocus --sync "$id" key F10 sleep 0.5 key Down sleep 0.3 key Down sleep 0.3 key Down sleep 0.3 key Return
+    xdotool windowfocus --sync "$id" key F10 sleep 0.5 "${exit_keys[@]}" key Return
     settle || failure "«Файл», «Вихід» did not end the program started from «$link»"
   done
   echo "the main window from the Start menu: ${widths[*]} pixels wide, with its frame"
