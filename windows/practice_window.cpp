@@ -5,8 +5,10 @@
 #include "controls/design.h"
 #include "controls/text.h"
 #include "controls/widgets.h"
+#include "pages/pages.h"
 #include "physics/physics.h"
 #include "printing/printing.h"
+#include "tasks/tasks.h"
 #include "windows/class_variants.h"
 
 #include <QCheckBox>

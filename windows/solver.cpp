@@ -4,7 +4,9 @@
 #include "controls/announcer.h"
 #include "controls/text.h"
 #include "controls/widgets.h"
+#include "pages/pages.h"
 #include "physics/physics.h"
+#include "tasks/tasks.h"
 
 #include <QKeyEvent>
 #include <QShortcut>

@@ -5,6 +5,7 @@
 
 #include "controls/text.h"
 #include "pages.h"
+#include "pages/pages.h"
 #include "physics/physics.h"
 
 #include <QtTest>

@@ -3,9 +3,11 @@
 // worked out again; how an answer is judged, and the slips it names; the pages of the tasks.
 
 #include "controls/text.h"
-#include "physics/page.h"
+#include "pages/page.h"
+#include "pages/pages.h"
 #include "physics/physics.h"
-#include "physics/wordings.h"
+#include "tasks/tasks.h"
+#include "tasks/wordings.h"
 
 #include <QRegularExpression>
 #include <QtTest>

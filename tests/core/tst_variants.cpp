@@ -3,7 +3,9 @@
 // variants from the same seed; and the Moodle XML file of them, read back with a parser.
 
 #include "controls/text.h"
+#include "export/export.h"
 #include "physics/physics.h"
+#include "tasks/tasks.h"
 
 #include <QProcess>
 #include <QStandardPaths>
