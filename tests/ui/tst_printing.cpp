@@ -206,8 +206,10 @@ private:
 #endif
 };
 
+#ifndef Q_OS_WIN
 // The piece before which a forked writer is killed.
 int killAtPiece = 0;
+#endif
 
 bool writeBytes(const QString& file, const QByteArray& bytes)
 {
