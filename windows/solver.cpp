@@ -275,6 +275,8 @@ void SolverWindow::askForSolution()
     QToolTip::showText(solutionButton_->mapToGlobal(QPoint(0, 0)), why, this);
 }
 
+QWidget* SolverWindow::openingFocus() const { return control<QWidget>(design_.tabOrder.front()); }
+
 void SolverWindow::keyPressEvent(QKeyEvent* event)
 {
     // Enter presses «Розв'язання» where it has the focus; anywhere else it calculates (the
