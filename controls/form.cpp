@@ -2,6 +2,7 @@
 #include "controls/form.h"
 
 #include "controls/accessible.h"
+#include "controls/focus_frame.h"
 #include "controls/owner.h"
 #include "controls/style.h"
 
@@ -82,6 +83,7 @@ Form::Form(const FormDesign& design)
     }
     client_->setObjectName(objectName() + QStringLiteral("Client"));
     paintBackground(client_, design.background);
+    new FocusFrame(this);
     // Where the content scrolls, the field the focus comes to is scrolled into view.
     following_ = connect(qApp, &QApplication::focusChanged, this,
         [this](QWidget*, QWidget* now) { scrollToFocus(now); });
