@@ -304,6 +304,22 @@ void BalanceTest::staleResultTurnsGrey()
     picker(1)->setCurrentIndex(Copper);
     QCOMPARE(field("Capacity1")->text(), u"380"_s);
     QCOMPARE(result->palette().color(QPalette::Text), QColor(controls::colour::Muted));
+    // F2 on the grey result: no page of the old values; the pupil is asked to calculate anew,
+    // and then F2 opens the page of the values in the window.
+    const auto pageShown = [] { return page() && page()->isVisible(); };
+    if (page())
+        page()->close();
+    QTest::keyClick(balance(), Qt::Key_F2);
+    QVERIFY(!pageShown());
+    QCOMPARE(said(), WorkedWindow::calculateAnew());
+    uitest::click(part<controls::PictureButton>("SolutionButton"));
+    QVERIFY(!pageShown());
+    pressCalculate();
+    QVERIFY(!balance()->outdated());
+    QTest::keyClick(balance(), Qt::Key_F2);
+    QVERIFY(pageShown());
+    QVERIFY(page()->plainText().contains(u"380"_s));
+    page()->close();
     QCOMPARE(watch.boxes().size(), 0);
 }
 
