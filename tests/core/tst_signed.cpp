@@ -3,8 +3,11 @@
 // it. Each calculation's printed result is what its printed numbers give (rounded as printed);
 // the answer has at most three significant digits (a temperature to tenths); no number is the
 // double's residue; the heating kinds' pages check the unit of the result.
-#include "physics/page.h"
+#include "controls/text.h"
+#include "pages/page.h"
+#include "pages/pages.h"
 #include "physics/physics.h"
+#include "tasks/tasks.h"
 
 #include <QtTest>
 
@@ -15,13 +18,9 @@ using namespace Qt::StringLiterals;
 using physics::PracticeTask;
 using physics::Quantity;
 using physics::TaskKind;
+using controls::fromUtf8;
 
 namespace {
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 // The units a page writes, longest first, so that "Дж/(кг·°C)" goes before "Дж".
 const QStringList units = { u"Дж/(кг·°C)"_s, u"МДж/кг"_s, u"Дж/кг"_s, u"Дж/°C"_s, u"кг/м³"_s,
