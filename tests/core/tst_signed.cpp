@@ -15,10 +15,10 @@
 #include <optional>
 
 using namespace Qt::StringLiterals;
+using controls::fromUtf8;
 using physics::PracticeTask;
 using physics::Quantity;
 using physics::TaskKind;
-using controls::fromUtf8;
 
 namespace {
 
