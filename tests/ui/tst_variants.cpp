@@ -371,9 +371,8 @@ void VariantsTest::aPageForEachVariantAndTheKey()
         QVERIFY2(key.startsWith(u"Відповіді"_s), qPrintable(key.left(80)));
         QCOMPARE(key.contains(u"Код варіантів: 555."_s), page == 0);
         // The scale, however its line breaks.
-        const auto squeezed = [](QString text) {
-            return text.remove(QRegularExpression(u"\\s"_s));
-        };
+        const auto squeezed
+            = [](QString text) { return text.remove(QRegularExpression(u"\\s"_s)); };
         QVERIFY(squeezed(key).contains(squeezed(fromUtf8(physics::MarkScale(most)))));
         for (int at = int(page) * 10; at < std::min(variants, int(page) * 10 + 10); ++at)
             for (const physics::PracticeTask& task : made.variants[std::size_t(at)]) {
