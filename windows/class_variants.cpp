@@ -105,7 +105,7 @@ QString SaveMoodle(const physics::ClassVariants& made, const QString& path)
         = printing::WriteFile(path, QByteArray::fromStdString(physics::MoodleXml(made)));
     if (failure.isEmpty())
         return {};
-    return u"Не вдалося зберегти файл «%1»: %2"_s.arg(QDir::toNativeSeparators(path), failure);
+    return printing::SaveFailure(path, failure);
 }
 
 QString FileName(const physics::ClassVariants& made, const QString& extension)

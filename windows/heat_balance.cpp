@@ -171,7 +171,7 @@ HeatBalanceWindow::HeatBalanceWindow()
     solutionButton_ = built.get<PictureButton>(Solution);
     solutionButton_->setToolTip(u"Розв'язання задачі (F2)"_s);
     solutionButton_->hide();
-    connect(solutionButton_, &QAbstractButton::clicked, this, &HeatBalanceWindow::solutionWanted);
+    connect(solutionButton_, &QAbstractButton::clicked, this, &HeatBalanceWindow::askForSolution);
     auto* key = new QShortcut(QKeySequence(Qt::Key_F2), this);
     connect(key, &QShortcut::activated, this, &HeatBalanceWindow::askForSolution);
 
@@ -281,14 +281,15 @@ void HeatBalanceWindow::calculate()
 
 void HeatBalanceWindow::askForSolution()
 {
-    if (solution_.empty()) {
-        announcer_->say(u"Розв'язання з'явиться після обчислення: натисніть Enter."_s);
-        return;
-    }
-    emit solutionWanted();
+    offerSolution(
+        announcer_, solutionButton_, u"Розв'язання з'явиться після обчислення: натисніть Enter."_s);
 }
 
-void HeatBalanceWindow::showStale(bool stale) { result_->setMuted(stale); }
+void HeatBalanceWindow::showStale(bool stale)
+{
+    outdated_ = stale;
+    result_->setMuted(stale);
+}
 
 void HeatBalanceWindow::keyPressEvent(QKeyEvent* event)
 {

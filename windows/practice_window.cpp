@@ -158,12 +158,12 @@ void PracticeWindow::chooseTopic(std::size_t topic)
     topic_ = topic;
     topics_->setCurrentIndex(int(topic));
     showTally();
-    // A pupil going through the topics with the arrow keys stays in the picker.
-    const bool inPicker = topics_->hasFocus();
+    // The pupil picked the topic to answer its tasks: however it was picked (the mouse, the
+    // list's keys), the focus goes on to the new task's answer field.
     nextTask();
-    if (inPicker)
-        topics_->setFocus();
 }
+
+QWidget* PracticeWindow::openingFocus() const { return answer_; }
 
 std::vector<physics::SolutionLine> PracticeWindow::solution() const
 {

@@ -8,7 +8,8 @@
 #   3. the zip: a graphical program, exactly the libraries and plugins it loads, stripped, and
 #      nothing a developer uses
 #   4. the program from the unpacked zip (tools/windows/drive.sh): a calculation by keys and
-#      every window of the menu; it loads nothing from outside its folder and writes nothing
+#      every window of the menu; it loads nothing from outside its folder and writes nothing;
+#      its command line writes a PDF with no window and no box
 #   5. the installer, silently: per user and for all users; the Start-menu entries start the
 #      program, the projector's one and a half times as large; the uninstaller leaves no file
 #      and no registry key of it
@@ -182,6 +183,18 @@ if [ -f "$folder/talmera.exe" ]; then
     talmera-print.dll Qt6PrintSupport.dll; do
     grep -qaxF "Z:$folder/$library" <<<"$native" || failure "the program did not load $library"
   done
+  # The command line from the zip's folder, as a script or a scheduled task runs it: a PDF with
+  # no window and no box (one would wait for ever), and its refusals in Ukrainian.
+  (cd "$scratch" && unset WINEPATH && timeout 120 $wine "$folder/talmera.exe" --variants 2 --pdf zip.pdf >zip.out 2>zip.err)
+  status=$?
+  if [ "$status" != 0 ] || [ "$(head -c 5 "$scratch/zip.pdf" 2>/dev/null)" != "%PDF-" ]; then
+    failure "talmera.exe --variants 2 --pdf from the zip: exit status $status, no PDF; said $(head -c 300 "$scratch/zip.err")"
+  fi
+  (cd "$scratch" && unset WINEPATH && timeout 120 $wine "$folder/talmera.exe" --variants 2 --pdf nowhere/zip.pdf >zip.out 2>zip.err)
+  status=$?
+  [ "$status" = 2 ] && grep -qF 'не вдалося зберегти файл «nowhere\zip.pdf»: такої теки немає' "$scratch/zip.err" \
+    || failure "talmera.exe --pdf into no folder from the zip: exit status $status, said $(head -c 300 "$scratch/zip.err")"
+  settle
 fi
 
 step "5. the installer"
