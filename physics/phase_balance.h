@@ -20,7 +20,7 @@ struct PhaseBody {
     double m = 0; // kg
     double t = 0; // °C
     // The state at t where t is a point of change (ice at 0 °C); elsewhere from t.
-    std::optional<State> state;
+    std::optional<State> state = std::nullopt;
 };
 
 // A body at the end: its state or states and what it went through.
