@@ -343,7 +343,7 @@ std::string ResultLine(const PhaseBalance& balance)
                 line += ", " + verb(matter, stage.kind) + " " + massText(stage.m) + " "
                     + std::string(form.genitive);
             else
-                line += ", " + verb(matter, stage.kind) + " " + whole(form, true);
+                line += ", " + whole(form, true) + " " + verb(matter, stage.kind);
         }
     }
     return line;

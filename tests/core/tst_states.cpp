@@ -71,6 +71,9 @@ private slots:
     void badBalance();
     void engines();
     void graph();
+    void stagesPage();
+    void balancePage_data();
+    void balancePage();
 };
 
 void TestStates::tables_data()
@@ -367,7 +370,7 @@ void TestStates::balance_data()
         QTest::newRow("all the ice melts")
             << std::vector<Body> { { "Лід", 0.5, -10 }, { "Вода", 2, 30 } } << theta
             << std::vector<Masses> { { 0, 0.5, 0 }, { 0, 2, 0 } }
-            << u"θ ≈ 7,19 °C, розплавиться увесь лід"_qs;
+            << u"θ ≈ 7,19 °C, увесь лід розплавиться"_qs;
     }
     {
         const double melted = (cWater * 20 - cIce * 20) / lambdaIce;
@@ -388,7 +391,7 @@ void TestStates::balance_data()
         QTest::newRow("all the water freezes")
             << std::vector<Body> { { "Вода", 0.1, 0, L }, { "Лід", 5, -50 } } << theta
             << std::vector<Masses> { { 0.1, 0, 0 }, { 5, 0, 0 } }
-            << u"θ ≈ −45,9 °C, замерзне уся вода"_qs;
+            << u"θ ≈ −45,9 °C, уся вода замерзне"_qs;
     }
     {
         const double theta
@@ -396,7 +399,7 @@ void TestStates::balance_data()
         QTest::newRow("all the steam condenses")
             << std::vector<Body> { { "Вода", 0.01, 100, V }, { "Вода", 0.5, 20 } } << theta
             << std::vector<Masses> { { 0, 0.01, 0 }, { 0, 0.5, 0 } }
-            << u"θ ≈ 32,3 °C, сконденсується уся водяна пара"_qs;
+            << u"θ ≈ 32,3 °C, уся водяна пара сконденсується"_qs;
     }
     {
         const double condensed = cWater * 0.2 * 80 / rWater;
@@ -413,7 +416,7 @@ void TestStates::balance_data()
             << std::vector<Body> { { "Алюміній", 0.1, 20 }, { "Вода", 0.2, 20 },
                    { "Лід", 0.05, 0, S } }
             << theta << std::vector<Masses> { { 0.1, 0, 0 }, { 0, 0.2, 0 }, { 0, 0.05, 0 } }
-            << u"θ ≈ 1,75 °C, розплавиться увесь лід"_qs;
+            << u"θ ≈ 1,75 °C, увесь лід розплавиться"_qs;
     }
     {
         // Ice, water and steam together: the steam's 0,01·(2,3 МДж/кг + 4200·100) is not
@@ -426,7 +429,7 @@ void TestStates::balance_data()
                    { "Водяна пара", 0.01, 100, V } }
             << 0.0
             << std::vector<Masses> { { 0.5 - melted, melted, 0 }, { 0, 0.1, 0 }, { 0, 0.01, 0 } }
-            << u"θ = 0 °C, розплавиться 0,063 кг льоду, сконденсується уся водяна пара"_qs;
+            << u"θ = 0 °C, розплавиться 0,063 кг льоду, уся водяна пара сконденсується"_qs;
     }
     {
         // Iron of 1 кг at 800 °C gives off 322 кДж down to 100 °C; 0,1 кг of water takes 33,6 кДж
@@ -436,7 +439,7 @@ void TestStates::balance_data()
         QTest::newRow("hot iron boils the water away")
             << std::vector<Body> { { "Залізо", 1, 800 }, { "Вода", 0.1, 20 } } << theta
             << std::vector<Masses> { { 1, 0, 0 }, { 0, 0, 0.1 } }
-            << u"θ ≈ 188,5 °C, перетвориться на пару уся вода"_qs;
+            << u"θ ≈ 188,5 °C, уся вода перетвориться на пару"_qs;
     }
     QTest::newRow("no change of state: the bath")
         << std::vector<Body> { { "Вода", 40, 20 }, { "Вода", 60, 80 } } << 56.0
@@ -605,6 +608,77 @@ void TestStates::graph()
     QCOMPARE(cooling.boiling, std::optional<double>(100));
     QCOMPARE(plain(physics::CornerTable(cooling)[0]),
         u"за 100 °C: конденсація водяної пари, 460 кДж"_qs);
+}
+
+namespace {
+QStringList pageLines(const std::vector<physics::SolutionLine>& lines)
+{
+    QStringList texts;
+    for (const physics::SolutionLine& line : lines)
+        texts << plain(line.text).remove(QChar(0x2060));
+    return texts;
+}
+} // namespace
+
+void TestStates::stagesPage()
+{
+    const QStringList page
+        = pageLines(physics::StagesPage(physics::Stages({ &matter("Лід"), 0.5, -10, 20 })));
+    // Stage by stage, then the total.
+    QVERIFY(page.contains(u"1) Нагрівання льоду від −10 °C до 0 °C:"_qs));
+    QVERIFY(page.contains(
+        u"Q₁ = c·m·Δt = 2100 Дж/(кг·°C) · 0,5 кг · (0 °C − (−10 °C)) = 10 500 Дж;"_qs));
+    QVERIFY(page.contains(u"Q₂ = λ·m = 332 000 Дж/кг · 0,5 кг = 166 000 Дж;"_qs));
+    QVERIFY(
+        page.contains(u"Q = Q₁ + Q₂ + Q₃ = 10 500 Дж + 166 000 Дж + 42 000 Дж = 218 500 Дж."_qs));
+    QCOMPARE(page.back(), u"Відповідь: Q = 218 500 Дж = 218,5 кДж."_qs);
+    QCOMPARE(page.front(), u"Дано:"_qs);
+    QVERIFY(page.contains(u"Знайти: Q — ?"_qs));
+    // Heat given off: negative, and said so.
+    const QStringList back = pageLines(
+        physics::StagesPage(physics::Stages({ &matter("Вода"), 0.2, 100, 20, State::Vapour })));
+    QVERIFY(back.contains(u"Q₁ = −r·m = −2 300 000 Дж/кг · 0,2 кг = −460 000 Дж;"_qs));
+    QCOMPARE(back.back(), u"Знак «−» означає, що тіло віддає 527 200 Дж теплоти."_qs);
+}
+
+void TestStates::balancePage_data()
+{
+    QTest::addColumn<std::vector<Body>>("bodies");
+    QTest::addColumn<QStringList>("lines"); // lines the page has, in this order
+    QTest::newRow("all the ice melts")
+        << std::vector<Body> { { "Лід", 0.5, -10 }, { "Вода", 2, 30 } }
+        << QStringList { u"Чи вистачить теплоти, щоб розплавити весь лід?"_qs,
+               u"Так: 252 кДж > 176,5 кДж, тож увесь лід розплавиться."_qs,
+               u"Втрат теплоти немає, тож сума всіх кількостей теплоти дорівнює нулю (теплота, яку тіло віддає, — зі знаком «−»): Q₁ + Q₂ + Q₃ + Q₄ = 0."_qs,
+               u"θ = (2100 Дж/°C · 0 °C + 8400 Дж/°C · 30 °C − 176 500 Дж) / (2100 Дж/°C + 8400 Дж/°C) ≈ 7,19 °C."_qs,
+               u"Відповідь: θ ≈ 7,19 °C, увесь лід розплавиться."_qs };
+    QTest::newRow("part of the ice melts")
+        << std::vector<Body> { { "Вода", 1, 20 }, { "Лід", 1, -20 } }
+        << QStringList { u"Ні: 84 кДж < 374 кДж, тож увесь лід не розплавиться."_qs,
+               u"Чи вистачить теплоти, щоб нагріти лід до 0 °C?"_qs,
+               u"λ·Δm = −(Q₁ + Q₂), звідки Δm = −(Q₁ + Q₂) / λ = 42 000 Дж / 332 000 Дж/кг ≈ 0,127 кг."_qs,
+               u"Відповідь: θ = 0 °C, розплавиться 0,127 кг льоду."_qs };
+    QTest::newRow("steam let into cold water")
+        << std::vector<Body> { { "Вода", 0.01, 100, State::Vapour }, { "Вода", 0.5, 20 } }
+        << QStringList { u"Чи сконденсується уся водяна пара?"_qs,
+               u"Відповідь: θ ≈ 32,3 °C, уся водяна пара сконденсується."_qs };
+}
+
+void TestStates::balancePage()
+{
+    QFETCH(std::vector<Body>, bodies);
+    QFETCH(QStringList, lines);
+    std::vector<physics::PhaseBody> given;
+    for (const Body& body : bodies)
+        given.push_back({ &matter(body.matter), body.m, body.t, body.state });
+    const QStringList page
+        = pageLines(physics::PhaseBalancePage(physics::SolvePhaseBalance(given)));
+    qsizetype from = 0;
+    for (const QString& line : lines) {
+        const qsizetype at = page.indexOf(line, from);
+        QVERIFY2(at >= 0, qPrintable(line + u"\n---\n"_qs + page.join(u'\n')));
+        from = at + 1;
+    }
 }
 
 QTEST_APPLESS_MAIN(TestStates)
