@@ -1,17 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "physics/heating_graph.h"
 
-#include "physics/page.h"
+#include "physics/state_numbers.h"
 
 #include <cmath>
 
 namespace physics {
 
 namespace {
-    std::string degrees(double t)
-    {
-        return page::Amount(page::Computed(t, page::Style::Exchange, Quantity::t1).number, "°C");
-    }
+    std::string degrees(double t) { return state_numbers::Degrees(t); }
 
     // A heat as the axis counts it: "10,5 кДж".
     std::string heatText(double heat)
@@ -19,14 +16,14 @@ namespace {
         const double size = std::abs(heat);
         const char* unit = size >= 1e6 ? "МДж" : size >= 1e3 ? "кДж" : "Дж";
         const double per = size >= 1e6 ? 1e6 : size >= 1e3 ? 1e3 : 1;
-        return page::Amount(Decimal::Of(size / per).roundedToDigits(3), unit);
+        return state_numbers::Amount(Decimal::Of(size / per).roundedToDigits(3), unit);
     }
 
     std::string timeText(double seconds)
     {
         if (seconds >= 600)
-            return page::Amount(Decimal::Of(seconds / 60).roundedToDigits(3), "хв");
-        return page::Amount(Decimal::Of(seconds).roundedToDigits(3), "с");
+            return state_numbers::Amount(Decimal::Of(seconds / 60).roundedToDigits(3), "хв");
+        return state_numbers::Amount(Decimal::Of(seconds).roundedToDigits(3), "с");
     }
 } // namespace
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "physics/phase_balance.h"
 
-#include "physics/page.h"
+#include "physics/state_numbers.h"
 #include "physics/steps.h"
 
 #include <algorithm>
@@ -47,13 +47,9 @@ namespace {
         return body.t > T || (body.t == T && *body.state == stateAt(*body.matter, T, true));
     }
 
-    std::string kilojoules(double heat)
-    {
-        const page::Value value = page::Computed(heat / 1000, page::Style::Exchange);
-        return page::Amount(value.number, "кДж");
-    }
+    std::string kilojoules(double heat) { return state_numbers::Kilojoules(heat); }
 
-    std::string degrees(double t) { return page::Amount(Decimal::Of(t), "°C"); }
+    std::string degrees(double t) { return state_numbers::Degrees(t); }
 
     // "весь лід", "всю воду", "все олово".
     std::string whole(const Form& form, bool subject)
@@ -83,7 +79,7 @@ namespace {
 
     std::string massText(double m)
     {
-        return page::Amount(Decimal::Of(m).roundedToDigits(3), Quantity::m);
+        return state_numbers::Amount(Decimal::Of(m).roundedToDigits(3), "кг");
     }
 
 } // namespace
@@ -328,9 +324,8 @@ std::string ResultLine(const PhaseBalance& balance)
     if (balance.mixedAt) {
         line += " = " + degrees(balance.theta);
     } else {
-        const page::Value value
-            = page::Computed(balance.theta, page::Style::Exchange, Quantity::theta);
-        line += (value.rounded ? " ≈ " : " = ") + page::Amount(value.number, "°C");
+        const state_numbers::Figure value = state_numbers::Computed(balance.theta, true);
+        line += (value.rounded ? " ≈ " : " = ") + state_numbers::Amount(value.number, "°C");
     }
     for (std::size_t at = 0; at < balance.ends.size(); ++at) {
         const PhaseBody& body = balance.bodies[at];

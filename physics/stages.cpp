@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "physics/stages.h"
 
-#include "physics/page.h"
+#include "physics/state_numbers.h"
 #include "physics/steps.h"
 
 #include <cmath>
@@ -17,7 +17,7 @@ namespace {
         return !genitive.starts_with("рідк") && !genitive.starts_with("тверд");
     }
 
-    std::string degrees(double t) { return page::Amount(Decimal::Of(t), "°C"); }
+    std::string degrees(double t) { return state_numbers::Degrees(t); }
 
     double finite(double value)
     {
@@ -277,11 +277,9 @@ double MassChangedBy(
                 + " до зміни агрегатного стану: у таблицях немає такої точки.",
             Term::Q);
     const double needed = std::abs(point->at - t1) * matter.form(s).c * m;
-    throw StateError("Теплоти " + page::Amount(Decimal::Of(std::abs(Q)), Quantity::Q)
-            + " не вистачить навіть на "
+    throw StateError("Теплоти " + state_numbers::Joules(std::abs(Q)) + " не вистачить навіть на "
             + StageLabel(matter, Q >= 0 ? StageKind::Heating : StageKind::Cooling, s) + " до "
-            + degrees(point->at) + ": для цього потрібно "
-            + page::Amount(page::Computed(needed, page::Style::Exchange).number, Quantity::Q)
+            + degrees(point->at) + ": для цього потрібно " + state_numbers::Joules(needed)
             + ". Перевірте Q.",
         Term::Q);
 }

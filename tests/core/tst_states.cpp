@@ -4,6 +4,7 @@
 // table by the textbook's own formula for that case (λ of ice 332 кДж/кг, r of water 2,3 МДж/кг,
 // c of ice, water and steam 2100, 4200 and 2000 J/(kg·°C)), not by the solver's way.
 
+#include "pages/pages.h"
 #include "physics/physics.h"
 
 #include <QtTest>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "physics/state_pages.h"
+#include "pages/state_pages.h"
 
+#include "pages/page.h"
 #include "physics/bodies.h"
-#include "physics/page.h"
 
 #include <algorithm>
 #include <cmath>
