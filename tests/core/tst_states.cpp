@@ -548,6 +548,7 @@ void TestStates::badBalance()
         return false;
     };
     QVERIFY(fails({ { &water, -1, 20 }, { &water, 1, 30 } }, physics::Term::m, 1));
+    QVERIFY(fails({ { &water, 1, 20 }, { &water, 0, 30 } }, physics::Term::m, 2));
     QVERIFY(fails({ { &water, 1, 20 }, { &water, 1, -300 } }, physics::Term::t1, 2));
     // Molten lead would cool as a liquid, whose capacity the tables lack.
     QVERIFY(fails({ { &water, 1, 20 }, { &matter("Свинець"), 1, 400 } }, physics::Term::None, 2));
