@@ -20,7 +20,7 @@ using namespace controls;
 using K = Kind;
 using physics::Quantity;
 
-constexpr int width = 800;
+constexpr int width = 772;
 constexpr int height = 510;
 
 const FormDesign design { "HeatBalance", "Теплова рівновага", Frame::Tool, { width, height },
@@ -29,9 +29,9 @@ const FormDesign design { "HeatBalance", "Теплова рівновага", Fr
 // Large enough to read on a projector: the entries as large as the practice window's.
 constexpr TextStyle field { Family::Sans, 18, Plain, colour::WindowText };
 constexpr TextStyle bodyTitle { Family::Sans, 20, Bold, colour::Navy };
-constexpr TextStyle capacityUnit { Family::Sans, 14, Bold | Italic, colour::Fuchsia };
+constexpr TextStyle capacityUnit { Family::Sans, 13, Bold | Italic, colour::Fuchsia };
 constexpr TextStyle law { Family::Sans, 30, Bold, colour::Blue };
-constexpr TextStyle lawNote { Family::Sans, 13, Plain, colour::WindowText };
+constexpr TextStyle lawNote { Family::Sans, 13, Wrap | Centre, colour::WindowText };
 
 // A body's controls have the role of their kind plus the body's number (1 to 3).
 enum Role : int {
@@ -56,70 +56,70 @@ constexpr Control on(const char* panel, Control row)
 
 // The three bodies stand side by side, each on its panel; the third may stay empty.
 const Control table[] = {
-    { K::Label, "Label1", 24, 12, 752, 58,
+    { K::Label, "Label1", 24, 12, 724, 58,
         "Кінцева температура тіл визначається з рівняння теплового балансу", style::heading },
     // The balance by energy: every stage's heat, melting and boiling included.
-    { K::Label, "Label2", 290, 74, 0, 0, "Q₁ + Q₂ + Q₃ = 0", law },
-    { K::Label, "Label3", 140, 116, 520, 0,
+    { K::Label, "Label2", 276, 74, 0, 0, "Q₁ + Q₂ + Q₃ = 0", law },
+    { K::Label, "Label3", 86, 114, 600, 34,
         "(теплота, яку тіло віддає, береться зі знаком «−»; враховано плавлення, тверднення, "
         "кипіння й конденсацію)",
         lawNote },
 
-    { K::Panel, "Body1", 12, 150, 252, 216, "", panel },
+    { K::Panel, "Body1", 8, 150, 244, 216, "", panel },
     on("Body1", { K::Label, "Label5", 12, 6, 0, 0, "Перше тіло", bodyTitle }),
     on("Body1",
         as(Substance + 1,
-            { K::Picker, "Substance1", 12, 38, 228, 30, "Речовина першого тіла", field,
+            { K::Picker, "Substance1", 12, 38, 220, 30, "Речовина першого тіла", field,
                 "Речовина, з якої зроблене перше тіло" })),
     on("Body1", { K::Label, "Label6", 12, 80, 0, 0, "c₁ =", style::rowLabel }),
-    on("Body1", as(Capacity + 1, { K::Result, "Capacity1", 76, 82, 72, 30, "", field })),
-    on("Body1", { K::Label, "Label7", 152, 90, 0, 0, "Дж/(кг·°C)", capacityUnit }),
+    on("Body1", as(Capacity + 1, { K::Result, "Capacity1", 78, 82, 66, 30, "", field })),
+    on("Body1", { K::Label, "Label7", 148, 90, 0, 0, "Дж/(кг·°C)", capacityUnit }),
     on("Body1", { K::Label, "Label8", 12, 124, 0, 0, "m₁ =", style::rowLabel }),
-    on("Body1", as(Mass + 1, { K::Edit, "Mass1", 76, 126, 120, 30, "", field })),
-    on("Body1", { K::Label, "Label9", 204, 124, 0, 0, "кг", style::unit }),
+    on("Body1", as(Mass + 1, { K::Edit, "Mass1", 78, 126, 114, 30, "", field })),
+    on("Body1", { K::Label, "Label9", 200, 124, 0, 0, "кг", style::unit }),
     on("Body1", { K::Label, "Label10", 12, 168, 0, 0, "t₁ =", style::rowLabel }),
-    on("Body1", as(Start + 1, { K::Edit, "Start1", 76, 170, 120, 30, "", field })),
-    on("Body1", { K::Label, "Label11", 204, 168, 0, 0, "°C", style::unit }),
+    on("Body1", as(Start + 1, { K::Edit, "Start1", 78, 170, 114, 30, "", field })),
+    on("Body1", { K::Label, "Label11", 200, 168, 0, 0, "°C", style::unit }),
 
-    { K::Panel, "Body2", 274, 150, 252, 216, "", panel },
+    { K::Panel, "Body2", 264, 150, 244, 216, "", panel },
     on("Body2", { K::Label, "Label12", 12, 6, 0, 0, "Друге тіло", bodyTitle }),
     on("Body2",
         as(Substance + 2,
-            { K::Picker, "Substance2", 12, 38, 228, 30, "Речовина другого тіла", field,
+            { K::Picker, "Substance2", 12, 38, 220, 30, "Речовина другого тіла", field,
                 "Речовина, з якої зроблене друге тіло" })),
     on("Body2", { K::Label, "Label13", 12, 80, 0, 0, "c₂ =", style::rowLabel }),
-    on("Body2", as(Capacity + 2, { K::Result, "Capacity2", 76, 82, 72, 30, "", field })),
-    on("Body2", { K::Label, "Label14", 152, 90, 0, 0, "Дж/(кг·°C)", capacityUnit }),
+    on("Body2", as(Capacity + 2, { K::Result, "Capacity2", 78, 82, 66, 30, "", field })),
+    on("Body2", { K::Label, "Label14", 148, 90, 0, 0, "Дж/(кг·°C)", capacityUnit }),
     on("Body2", { K::Label, "Label15", 12, 124, 0, 0, "m₂ =", style::rowLabel }),
-    on("Body2", as(Mass + 2, { K::Edit, "Mass2", 76, 126, 120, 30, "", field })),
-    on("Body2", { K::Label, "Label16", 204, 124, 0, 0, "кг", style::unit }),
+    on("Body2", as(Mass + 2, { K::Edit, "Mass2", 78, 126, 114, 30, "", field })),
+    on("Body2", { K::Label, "Label16", 200, 124, 0, 0, "кг", style::unit }),
     on("Body2", { K::Label, "Label17", 12, 168, 0, 0, "t₂ =", style::rowLabel }),
-    on("Body2", as(Start + 2, { K::Edit, "Start2", 76, 170, 120, 30, "", field })),
-    on("Body2", { K::Label, "Label18", 204, 168, 0, 0, "°C", style::unit }),
+    on("Body2", as(Start + 2, { K::Edit, "Start2", 78, 170, 114, 30, "", field })),
+    on("Body2", { K::Label, "Label18", 200, 168, 0, 0, "°C", style::unit }),
 
-    { K::Panel, "Body3", 536, 150, 252, 216, "", panel },
+    { K::Panel, "Body3", 520, 150, 244, 216, "", panel },
     on("Body3", { K::Label, "Label21", 12, 6, 0, 0, "Третє тіло", bodyTitle }),
     on("Body3",
         as(Substance + 3,
-            { K::Picker, "Substance3", 12, 38, 228, 30, "Речовина третього тіла", field,
+            { K::Picker, "Substance3", 12, 38, 220, 30, "Речовина третього тіла", field,
                 "Речовина, з якої зроблене третє тіло; порожньо, якщо тіл два" })),
     on("Body3", { K::Label, "Label22", 12, 80, 0, 0, "c₃ =", style::rowLabel }),
-    on("Body3", as(Capacity + 3, { K::Result, "Capacity3", 76, 82, 72, 30, "", field })),
-    on("Body3", { K::Label, "Label23", 152, 90, 0, 0, "Дж/(кг·°C)", capacityUnit }),
+    on("Body3", as(Capacity + 3, { K::Result, "Capacity3", 78, 82, 66, 30, "", field })),
+    on("Body3", { K::Label, "Label23", 148, 90, 0, 0, "Дж/(кг·°C)", capacityUnit }),
     on("Body3", { K::Label, "Label24", 12, 124, 0, 0, "m₃ =", style::rowLabel }),
-    on("Body3", as(Mass + 3, { K::Edit, "Mass3", 76, 126, 120, 30, "", field })),
-    on("Body3", { K::Label, "Label25", 204, 124, 0, 0, "кг", style::unit }),
+    on("Body3", as(Mass + 3, { K::Edit, "Mass3", 78, 126, 114, 30, "", field })),
+    on("Body3", { K::Label, "Label25", 200, 124, 0, 0, "кг", style::unit }),
     on("Body3", { K::Label, "Label26", 12, 168, 0, 0, "t₃ =", style::rowLabel }),
-    on("Body3", as(Start + 3, { K::Edit, "Start3", 76, 170, 120, 30, "", field })),
-    on("Body3", { K::Label, "Label27", 204, 168, 0, 0, "°C", style::unit }),
+    on("Body3", as(Start + 3, { K::Edit, "Start3", 78, 170, 114, 30, "", field })),
+    on("Body3", { K::Label, "Label27", 200, 168, 0, 0, "°C", style::unit }),
 
-    as(Calculate, button("CalculateButton", 359, 378, 81, 33, "Обчислити", "plate-calculate")),
-    { K::Label, "Label19", 244, 420, 0, 0, "θ =", style::rowLabel },
-    as(Final, { K::Result, "FinalTemperature", 310, 422, 140, 30, "", field }),
-    { K::Label, "Label20", 458, 420, 0, 0, "°C", style::unit },
-    as(Solution, button("SolutionButton", 560, 420, 89, 33, "Розв'язання", "plate-solution")),
+    as(Calculate, button("CalculateButton", 345, 378, 81, 33, "Обчислити", "plate-calculate")),
+    { K::Label, "Label19", 230, 420, 0, 0, "θ =", style::rowLabel },
+    as(Final, { K::Result, "FinalTemperature", 296, 422, 140, 30, "", field }),
+    { K::Label, "Label20", 444, 420, 0, 0, "°C", style::unit },
+    as(Solution, button("SolutionButton", 546, 420, 89, 33, "Розв'язання", "plate-solution")),
     as(FinalState,
-        { K::Result, "FinalState", 24, 462, 752, 30, "Кінцевий стан тіл", field,
+        { K::Result, "FinalState", 24, 462, 724, 30, "Кінцевий стан тіл", field,
             "Що стається з тілами: яка частина плавиться, твердне, кипить чи конденсується" }),
 
     { K::Picture, "Image1", -1, -5, 10, height + 5, "framestrip" },

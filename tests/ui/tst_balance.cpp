@@ -29,6 +29,7 @@ constexpr int Water = 3;
 constexpr int Iron = 7;
 constexpr int Ice = 9;
 constexpr int Copper = 10;
+constexpr int Lead = 17;
 constexpr int Steam = int(physics::SubstanceTable.size()); // after the table's rows
 
 HeatBalanceWindow* balance()
@@ -205,6 +206,9 @@ void BalanceTest::calculate_data()
         << Bodies { Steam, u"0,1"_s, u"100"_s, Water, u"0,2"_s, u"20"_s } << u"100"_s
         << u"Сконденсується 0,0292~кг водяної пари."_s
         << u"θ = 100~°C, сконденсується 0,0292~кг водяної пари. Розв'язання — F2."_s;
+    // At 0 °C the picked substance says the state: water stays water, ice stays ice.
+    QTest::newRow("water and ice both at 0 °C") << Bodies { Water, u"1"_s, u"0"_s, Ice, u"1"_s,
+        u"0"_s } << u"0"_s << unchanged << u"θ = 0~°C. Розв'язання — F2."_s;
     QTest::newRow("three bodies: a calorimeter, its water and ice at 0 °C")
         << Bodies { Aluminium, u"0,1"_s, u"20"_s, Water, u"0,2"_s, u"20"_s, Ice, u"0,05"_s, u"0"_s }
         << u"1,75"_s << u"Увесь лід розплавиться."_s
@@ -291,6 +295,11 @@ void BalanceTest::failureChangesNothing_data()
         u"Маса m₁ завелика: програма обчислює лише зі значеннями до 10³⁰⁸\u00A0кг. Перевірте "
         u"m₁."_s,
         "Mass1");
+    // Molten lead would cool as a liquid, and the tables give no capacity of liquid lead.
+    row("molten lead", { Water, u"1"_s, u"20"_s, Lead, u"1"_s, u"400"_s }, impossible,
+        u"У таблицях немає питомої теплоємності рідкого свинцю, тож цей етап програма не "
+        u"обчислить."_s,
+        "");
     row("a temperature above 10³⁰⁸", { Water, u"1"_s, u"20"_s, Copper, u"1"_s, u"1,5e308"_s },
         u"Floating point overflow."_s,
         u"Початкова температура t₂ завелика: програма обчислює лише зі значеннями до "
