@@ -185,6 +185,8 @@ HeatBalanceWindow::HeatBalanceWindow()
             [this, number](int row) { pickSubstance(number, row); });
         for (Edit* entry : { body.mass, body.start })
             connect(entry, &QLineEdit::textChanged, this, [this] { showStale(true); });
+        connect(
+            body.start, &QLineEdit::textChanged, this, [this, number] { showCapacity(number); });
     }
     result_ = built.get<Edit>(Final);
     state_ = built.get<Edit>(FinalState);
@@ -216,13 +218,30 @@ std::optional<physics::MatterState> HeatBalanceWindow::matterOf(int row)
     return physics::MatterOfSubstance(std::size_t(row));
 }
 
-void HeatBalanceWindow::pickSubstance(int body, int row)
+void HeatBalanceWindow::pickSubstance(int body, int)
 {
-    const std::optional<physics::MatterState> picked = matterOf(row);
-    bodies_[std::size_t(body - 1)].capacity->setText(picked
-            ? QString::fromStdString(physics::FormatCapacity(picked->matter->form(picked->state).c))
-            : QString());
+    showCapacity(body);
     showStale(true);
+}
+
+void HeatBalanceWindow::showCapacity(int number)
+{
+    // The capacity of the state the body starts in: water typed at −5 °C is ice, 2100.
+    const Body& body = bodies_[std::size_t(number - 1)];
+    const std::optional<physics::MatterState> picked = matterOf(body.substance->currentIndex());
+    if (!picked) {
+        body.capacity->clear();
+        return;
+    }
+    physics::State state = picked->state;
+    try {
+        const double t = physics::ReadNumber(body.start->text().toStdString());
+        state = physics::StateAt(*picked->matter, t, picked->state);
+    } catch (const physics::Error&) {
+        // No temperature yet: the state picked.
+    }
+    const std::int32_t c = picked->matter->form(state).c;
+    body.capacity->setText(c > 0 ? QString::fromStdString(physics::FormatCapacity(c)) : u"—"_s);
 }
 
 QWidget* HeatBalanceWindow::fieldOf(physics::Term term, int body) const

@@ -48,6 +48,9 @@ private:
     // The matter and state of a picker's row: a row of the substance table, or steam after them.
     static std::optional<physics::MatterState> matterOf(int row);
     void pickSubstance(int body, int row);
+    // The c of the state the body starts in, by its temperature where one is typed; «—» for a
+    // state the tables give no capacity of.
+    void showCapacity(int body);
     // A result drawn in grey once the entries it answered have changed.
     void showStale(bool stale);
     // The field a failure names, to put the focus in; null where it names none.

@@ -364,6 +364,14 @@ void BalanceTest::staleResultTurnsGrey()
     // So does another substance.
     picker(1)->setCurrentIndex(Copper);
     QCOMPARE(field("Capacity1")->text(), u"380"_s);
+    // The capacity is that of the state the body starts in.
+    picker(2)->setCurrentIndex(Water);
+    field("Start2")->setText(u"-5"_s);
+    QCOMPARE(field("Capacity2")->text(), u"2100"_s);
+    field("Start2")->setText(u"120"_s);
+    QCOMPARE(field("Capacity2")->text(), u"2000"_s);
+    field("Start2")->setText(u"90"_s);
+    QCOMPARE(field("Capacity2")->text(), u"4200"_s);
     QCOMPARE(result->palette().color(QPalette::Text), QColor(controls::colour::Muted));
     // F2 on the grey result: no page of the old values; the pupil is asked to calculate anew,
     // and then F2 opens the page of the values in the window.
