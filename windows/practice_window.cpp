@@ -141,6 +141,8 @@ PracticeWindow::PracticeWindow(Navigator& navigator, std::uint64_t seed)
         [this] { variants_->ask(VariantsDialog::Output::Print, topic_); });
     connect(built.get<QPushButton>(Moodle), &QPushButton::clicked, this,
         [this] { variants_->ask(VariantsDialog::Output::Moodle, topic_); });
+    connect(variants_, &VariantsDialog::done, this,
+        [this](const QString&, const QString& sentence) { sayDone(sentence); });
     connect(
         topics_, &QComboBox::activated, this, [this](int row) { chooseTopic(std::size_t(row)); });
     connect(ownLookUp_, &QCheckBox::toggled, this, &PracticeWindow::showHint);
@@ -160,7 +162,16 @@ void PracticeWindow::chooseTopic(std::size_t topic)
     showTally();
     // A pupil going through the topics with the arrow keys stays in the picker.
     const bool inPicker = topics_->hasFocus();
-    nextTask();
+    // The topic and its tally are said before its first task: each topic keeps a tally of its
+    // own, which for a topic not tried yet starts from nothing.
+    const Tally& tally = tallies_[topic_];
+    const QString name = fromUtf8(physics::Topics[topic_].name);
+    const QString opening = tally.answered == 0
+        ? u"Тема «%1», рахунок починається заново."_s.arg(name)
+        : u"Тема «%1», її рахунок: правильно з першої спроби %2 з %3."_s.arg(name)
+              .arg(tally.rightFirstTime)
+              .arg(tally.answered);
+    announceTask(opening);
     if (inPicker)
         topics_->setFocus();
 }
@@ -199,7 +210,9 @@ void PracticeWindow::showTally()
         u"Правильно з першої спроби: %1 з %2"_s.arg(tally.rightFirstTime).arg(tally.answered));
 }
 
-void PracticeWindow::nextTask()
+void PracticeWindow::nextTask() { announceTask({}); }
+
+void PracticeWindow::announceTask(const QString& opening)
 {
     const bool answerCleared = !answer_->text().isEmpty();
     task_ = tasks_.next(physics::Topics[topic_]);
@@ -209,7 +222,7 @@ void PracticeWindow::nextTask()
     // Orca says a field the focus comes to, unless its text has just changed: it takes the
     // change for the move and says nothing of it. Where the old answer was cleared, the field is
     // said with the task.
-    QString sentence = (fromUtf8(task_.text) + u' ' + hint_->text()).trimmed();
+    QString sentence = (opening + u' ' + fromUtf8(task_.text) + u' ' + hint_->text()).trimmed();
     if (answerCleared) {
         QString quantity = answer_->accessibleDescription();
         if (!quantity.isEmpty())
@@ -258,9 +271,12 @@ void PracticeWindow::check()
 void PracticeWindow::keyPressEvent(QKeyEvent* event)
 {
     // Enter presses the button that has the focus, and anywhere else checks the answer.
+    // On the check box it ticks or clears the box, as Space does.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
             button->click();
+        else if (focusWidget() == ownLookUp_)
+            ownLookUp_->toggle();
         else
             check();
         return;
@@ -299,9 +315,23 @@ void PracticeWindow::printSheet()
     QTextDocument document;
     layOutSheet(document);
     const QPointer<QWidget> focus = focusWidget();
-    const QString failure = printing::PrintWithDialog(this, document, u"Друк аркуша задач"_s);
+    const printing::Printed printed
+        = printing::PrintWithDialog(this, document, u"Друк аркуша задач"_s);
     // However the dialog was closed, the pupil is back in this window, the focus where it was.
     comeBack(focus);
-    if (!failure.isEmpty())
-        showError(failure);
+    if (!printed.failure.isEmpty())
+        showError(printed.failure);
+    else if (!printed.done.isEmpty())
+        sayDone(printed.done);
+}
+
+void PracticeWindow::sayDone(const QString& sentence)
+{
+    // Where the verdict is shown, in the window's own colour: the answer's verdict is said
+    // again at the next check.
+    QPalette palette = verdict_->palette();
+    palette.setColor(QPalette::WindowText, QColor(colour::WindowText));
+    verdict_->setPalette(palette);
+    verdict_->setText(sentence + u'.');
+    announcer_->say(sentence + u'.');
 }

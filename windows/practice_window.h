@@ -64,9 +64,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // A new task, said after `opening` (the topic, where it changed).
+    void announceTask(const QString& opening);
     void showTask();
     void showHint();
     void showTally();
+    // A print or save that worked, said and shown.
+    void sayDone(const QString& sentence);
 
     physics::TaskGenerator tasks_;
     physics::TaskGenerator sheets_;

@@ -158,10 +158,23 @@ QString SolutionWindow::plainText() const
 
 QString SolutionWindow::html() const
 {
-    QStringList lines;
-    for (const physics::SolutionLine& line : page_)
-        lines << styled(line);
-    return lines.join(QStringLiteral("<br>"));
+    // One paragraph for each line, none empty: lines joined with <br> would be one paragraph
+    // broken by line separators (U+2028), which a screen reader on Windows reads as one line
+    // (UI Automation's text ranges end a line at a paragraph's end). A blank line of the page
+    // is the next paragraph's space above it.
+    QString html;
+    bool spaceAbove = false;
+    for (const physics::SolutionLine& line : page_) {
+        if (QString::fromStdString(line.text).trimmed().isEmpty()) {
+            spaceAbove = !html.isEmpty();
+            continue;
+        }
+        html += QStringLiteral("<p style=\"margin-top:%1px; margin-bottom:0\">%2</p>")
+                    .arg(spaceAbove ? 12 : 0)
+                    .arg(styled(line));
+        spaceAbove = false;
+    }
+    return html;
 }
 
 void SolutionWindow::copy()
@@ -196,12 +209,14 @@ void SolutionWindow::printWithDialog()
     QTextDocument document;
     layOut(document);
     const QPointer<QWidget> focus = focusWidget();
-    const QString failure
+    const printing::Printed printed
         = printing::PrintWithDialog(this, document, QStringLiteral("Друк розв'язання"));
     // However the dialog was closed, the pupil is back in this window, the focus where it was.
     comeBack(focus);
-    if (!failure.isEmpty())
-        showError(failure);
+    if (!printed.failure.isEmpty())
+        showError(printed.failure);
+    else if (!printed.done.isEmpty())
+        say(printed.done);
 }
 
 QString SolutionWindow::status() const { return status_->text(); }

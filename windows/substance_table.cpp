@@ -3,6 +3,7 @@
 
 #include "controls/announcer.h"
 #include "controls/design.h"
+#include "controls/speech.h"
 #include "controls/widgets.h"
 #include "physics/fuels.h"
 #include "physics/quantities.h"
@@ -220,11 +221,15 @@ SubstanceTableWindow::SubstanceTableWindow()
     for (QToolButton* scroll : tabs_->tabBar()->findChildren<QToolButton*>())
         scroll->setAccessibleName(
             scroll->arrowType() == Qt::LeftArrow ? u"Попередні таблиці"_s : u"Наступні таблиці"_s);
-    connect(tabs_, &QTabWidget::currentChanged, this, [this](int which) {
-        if (which >= 0 && which < TableCount)
-            heading_->setText(QString::fromUtf8(tables[which].title));
-    });
     announcer_ = new Announcer(client());
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int which) {
+        if (which < 0 || which >= TableCount)
+            return;
+        heading_->setText(QString::fromUtf8(tables[which].title));
+        // Ctrl+Tab: the table's name, where the system does not say the tab itself.
+        if (isActiveWindow() && !controls::systemSaysTabChanges())
+            announcer_->say(tabs_->tabText(which) + u". "_s + heading_->text());
+    });
 }
 
 void SubstanceTableWindow::fill(Table which)
