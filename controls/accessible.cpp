@@ -234,10 +234,10 @@ namespace {
         QLineEdit* edit() const { return static_cast<QLineEdit*>(object()); }
     };
 
-    // A drop-down list of the program's: the picker, typed in, and the choice, not typed in.
-    // It is named by what it is for («Назва речовини», «Тема варіантів»), not by the row in it
-    // (as Qt's own combo box is on Linux); the row is its value. A choice gives its row as its
-    // text too, which is where Orca reads a closed list's value.
+    // A drop-down list: the program's picker, typed in, and its choices, not typed in, and those
+    // of Qt's dialogs. It is named by what it is for («Назва речовини», «Тема варіантів»), not by
+    // the row in it (as Qt's own combo box is on Linux); the row is its value. A list not typed
+    // in gives its row as its text too, which is where Orca reads a closed list's value.
     class ComboAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
     public:
         explicit ComboAccessible(QComboBox* combo)
@@ -341,10 +341,9 @@ namespace {
             return new LabelAccessible(label);
         if (auto* image = qobject_cast<Image*>(object))
             return new ImageAccessible(image);
-        if (auto* picker = qobject_cast<Picker*>(object))
-            return new ComboAccessible(picker);
-        if (auto* choice = qobject_cast<DropDown*>(object))
-            return new ComboAccessible(choice);
+        // The program's drop-down lists, and those of Qt's dialogs (the printer, the file type).
+        if (auto* combo = qobject_cast<QComboBox*>(object))
+            return new ComboAccessible(combo);
         if (auto* edit = qobject_cast<QLineEdit*>(object))
             return new LineEditAccessible(edit);
         return nullptr;

@@ -25,14 +25,14 @@ namespace {
     template <class Function> Function fromCore(const char* name)
     {
         static const HMODULE core = LoadLibraryW(L"UIAutomationCore.dll");
-        return core ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(core, name)))
-                    : nullptr;
+        return core
+            ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(core, name)))
+            : nullptr;
     }
 
     BSTR bstr(const QString& text)
     {
-        return SysAllocStringLen(
-            reinterpret_cast<const OLECHAR*>(text.utf16()), UINT(text.size()));
+        return SysAllocStringLen(reinterpret_cast<const OLECHAR*>(text.utf16()), UINT(text.size()));
     }
 } // namespace
 
