@@ -3,9 +3,12 @@
 
 #include "controls/announcer.h"
 #include "controls/design.h"
+#include "controls/text.h"
 #include "controls/widgets.h"
+#include "pages/pages.h"
 #include "physics/physics.h"
 #include "printing/printing.h"
+#include "tasks/tasks.h"
 #include "windows/class_variants.h"
 
 #include <QCheckBox>
@@ -89,10 +92,7 @@ const char* const tabOrder[]
     = { "PracticeTopic", "OwnLookUp", "PracticeAnswer", "CheckButton", "ShowSolutionButton",
           "NextButton", "TableButton", "SheetButton", "VariantsButton", "MoodleButton" };
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using controls::fromUtf8;
 
 // The sheet's tasks come from a generator of their own, so that printing a sheet does not
 // change the tasks of the sitting.
@@ -160,8 +160,6 @@ void PracticeWindow::chooseTopic(std::size_t topic)
     topic_ = topic;
     topics_->setCurrentIndex(int(topic));
     showTally();
-    // A pupil going through the topics with the arrow keys stays in the picker.
-    const bool inPicker = topics_->hasFocus();
     // The topic and its tally are said before its first task: each topic keeps a tally of its
     // own, which for a topic not tried yet starts from nothing.
     const Tally& tally = tallies_[topic_];
@@ -171,10 +169,12 @@ void PracticeWindow::chooseTopic(std::size_t topic)
         : u"Тема «%1», її рахунок: правильно з першої спроби %2 з %3."_s.arg(name)
               .arg(tally.rightFirstTime)
               .arg(tally.answered);
+    // The pupil picked the topic to answer its tasks: however it was picked (the mouse, the
+    // list's keys), the focus goes on to the new task's answer field.
     announceTask(opening);
-    if (inPicker)
-        topics_->setFocus();
 }
+
+QWidget* PracticeWindow::openingFocus() const { return answer_; }
 
 std::vector<physics::SolutionLine> PracticeWindow::solution() const
 {
