@@ -407,8 +407,8 @@ scenario_table() {
 }
 
 scenario_balance() {
-    begin "F10, Down, Return: «Теплова рівновага», in the first body's substance"
-    menu 0 1
+    begin "«Файл», «Теплова рівновага»: in the first body's substance"
+    menu N24
     window 'Теплова рівновага' > /dev/null || fail "no heat-balance window"
     spoken
 
@@ -444,7 +444,7 @@ scenario_balance() {
 
 # «Перевір себе» from the menu; the focus is where it was left.
 practice_window() {
-    menu 0 2
+    menu N23
     window 'Перевір себе' > /dev/null || fail "no practice window"
     settle 3
 }
