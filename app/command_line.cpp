@@ -6,12 +6,13 @@
 #include "app/fonts.h"
 #include "app/messages.h"
 #include "app/start_guard.h"
-#include "physics/practice.h"
-#include "physics/variants.h"
+#include "export/variants.h"
 #include "physics/words.h"
 #include "printing/printing.h"
+#include "tasks/tasks.h"
 #include "version.h"
 #include "windows/class_variants.h"
+#include "windows/main_window.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
@@ -60,11 +61,13 @@ constexpr const char* help
       "                   (згоряння палива), efficiency (ККД нагрівника), all (усе\n"
       "                   разом, типово)\n"
       "  -h, --help       показати цю довідку й завершити роботу\n"
-      "      --version    показати версію програми й завершити роботу\n";
+      "      --version    показати версію програми й завершити роботу\n"
+      "      --menu       вивести меню головного вікна, пункт на рядок, і завершити роботу\n"
+      "                   (для сценаріїв, що працюють із програмою клавішами)\n";
 
 // What the arguments ask for.
 struct Request {
-    enum class Action { Start, Help, Version, PrintTasks, Variants, Refuse };
+    enum class Action { Start, Help, Version, Menu, PrintTasks, Variants, Refuse };
     Action action = Action::Start;
     std::optional<double> scale;
     bool scaleForScreen = false; // --scale auto
@@ -278,6 +281,8 @@ Request parse(const std::vector<std::string_view>& arguments)
             return asking(Request::Action::Help);
         if (argument == "--version")
             return asking(Request::Action::Version);
+        if (argument == "--menu")
+            return asking(Request::Action::Menu);
         std::optional<std::string_view> value;
         if (optionWithValue("--scale", arguments, at, value)) {
             if (!value)
@@ -412,8 +417,11 @@ int printTasks(const Request& request)
     physics::TaskGenerator generator(request.seed.value_or(clockSeed()));
     const physics::Topic& topic = request.topic ? *request.topic : physics::Topics.back();
     std::string text;
-    for (int number = 1; number <= request.tasks; ++number)
-        text += (number > 1 ? "\n" : "") + physics::TaskAsText(generator.next(topic), number);
+    for (int number = 1; number <= request.tasks; ++number) {
+        if (number > 1)
+            text += '\n';
+        text += physics::TaskAsText(generator.next(topic), number);
+    }
     return answer(text.c_str());
 }
 
@@ -478,6 +486,8 @@ std::optional<int> handleCommandLine(int argc, const char* const* argv, StartOpt
         return answer(help);
     case Request::Action::Version:
         return answer("talmera " TALMERA_VERSION "\n");
+    case Request::Action::Menu:
+        return answer(MainWindow::menuLayout().c_str());
     case Request::Action::PrintTasks:
         return printTasks(request);
     case Request::Action::Variants:

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "controls/form.h"
-#include "physics/practice.h"
+#include "tasks/tasks.h"
 #include "windows/navigation.h"
 
 #include <array>
@@ -61,6 +61,8 @@ signals:
     void taskChanged();
 
 protected:
+    // The answer field, each time the window opens.
+    QWidget* openingFocus() const override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

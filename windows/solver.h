@@ -6,9 +6,9 @@
 #pragma once
 
 #include "controls/design.h"
+#include "pages/solution.h"
 #include "physics/errors.h"
 #include "physics/formulas.h"
-#include "physics/solution.h"
 #include "windows/worked_window.h"
 
 #include <array>
@@ -87,6 +87,8 @@ public:
     controls::Picker* picker() const { return picker_; }
 
 protected:
+    // Opened again, the window keeps its values; the caret is in its first entry field.
+    QWidget* openingFocus() const override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

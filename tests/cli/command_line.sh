@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # The command line, through the program itself:
 #   command_line.sh TALMERA VERSION
-# --help and --version answer with no display at all; a wrong scale, an unknown option and a
+# --help, --version and --menu answer with no display at all; a wrong scale, an unknown option and a
 # stray argument are refused with exit status 2; a scale it accepts lets start-up go on, and
 # on an X server (Xvfb) the main window is then that many times larger; with --scale auto, as
 # large as fits the screen with room for a window manager's frame. --print-tasks writes tasks as
@@ -40,6 +40,7 @@ done <<TABLE
 --help|0|$usage
 -h|0|$usage
 --version|0|talmera $version
+--menu|0|N21|0|0|Файл|Запустити
 --scale 0.5|2|«0.5»
 --scale 5|2|«5»
 --scale=4.01|2|«4.01»
@@ -130,6 +131,7 @@ variants 3 --topic balance --tasks 6 --seed 12 --pdf "$tmp/v.pdf" --moodle "$tmp
 [ "$(grep -c '<question type="numerical">' "$tmp/v.xml")" = 18 ] \
   || fail "--variants 3 --tasks 6 --moodle: $(grep -c '<question type="numerical">' "$tmp/v.xml") questions, not 18"
 [ "$(grep -c '<question type="category">' "$tmp/v.xml")" = 6 ] || fail "--variants --moodle: not a category for each task"
+# shellcheck disable=SC2016 # Moodle's own $course$, no variable
 grep -qF '$course$/Тальмера — Теплова рівновага, код 12/Задача 01' "$tmp/v.xml" || fail "--variants --moodle: no category of the first task"
 if command -v xmllint >/dev/null; then
   xmllint --noout "$tmp/v.xml" 2>"$tmp/lint" || fail "--variants --moodle: not well-formed: $(head -n 3 "$tmp/lint")"
@@ -329,13 +331,14 @@ else
   [ "$w2" -eq $((2 * w1)) ] && [ "$h2" -eq $((2 * h1)) ] || fail "at 2 the window is not twice as large"
   # 1.5 times an odd number of pixels is rounded either way.
   dw=$((2 * w15 - 3 * w1)) dh=$((2 * h15 - 3 * h1))
-  [ ${dw#-} -le 1 ] && [ ${dh#-} -le 1 ] || fail "at 1.5 the window is not one and a half times as large"
+  [ "${dw#-}" -le 1 ] && [ "${dh#-}" -le 1 ] || fail "at 1.5 the window is not one and a half times as large"
 fi
 
 # A scale from the environment is held within the same bounds as --scale, with a line on
 # standard error: too large is 4, too small or no number is 1.
 while IFS='|' read -r variables times; do
   read -ra settings <<<"$variables"
+  # shellcheck disable=SC2154 # x_server set $large
   read -r w h <<<"$(DISPLAY=$large window_size "${settings[@]}")"
   if [ -z "${w:-}" ] || [ -z "${w1:-}" ]; then
     fail "$variables: the main window was not shown"

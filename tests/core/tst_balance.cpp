@@ -3,7 +3,9 @@
 // solution read back by solving for the others; the failures with their causes and reasons; the
 // worked page as a pupil writes it.
 
+#include "controls/text.h"
 #include "pages.h"
+#include "pages/pages.h"
 #include "physics/physics.h"
 
 #include <QtTest>
@@ -28,7 +30,7 @@ Q_DECLARE_METATYPE(Term)
 namespace {
 constexpr int None = -1; // no failure
 
-QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
+using controls::fromUtf8;
 
 std::size_t row(const char* name) { return physics::RowOf(*physics::FindSubstance(name)); }
 

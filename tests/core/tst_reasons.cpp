@@ -4,6 +4,7 @@
 #include "physics/physics.h"
 #include "physics/steps.h"
 #include "physics/words.h"
+#include "tasks/tasks.h"
 
 #include <QtTest>
 

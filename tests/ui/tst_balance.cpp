@@ -6,6 +6,7 @@
 
 #include "controls/announcer.h"
 #include "controls/widgets.h"
+#include "pages/pages.h"
 #include "physics/physics.h"
 #include "windows/heat_balance.h"
 #include "windows/solution_window.h"
@@ -36,13 +37,7 @@ template <class T> T* part(const char* name) { return balance()->control<T>(name
 Edit* field(const char* name) { return part<Edit>(name); }
 Picker* picker(int body) { return part<Picker>(body == 1 ? "Substance1" : "Substance2"); }
 
-void activate(controls::Form* form)
-{
-    form->open();
-    form->activateWindow();
-    QApplication::setActiveWindow(form);
-    QCoreApplication::processEvents();
-}
+using uitest::activate;
 
 // The two bodies: each its substance's row (-1: none picked), mass and temperature typed.
 struct Bodies {
@@ -309,6 +304,22 @@ void BalanceTest::staleResultTurnsGrey()
     picker(1)->setCurrentIndex(Copper);
     QCOMPARE(field("Capacity1")->text(), u"380"_s);
     QCOMPARE(result->palette().color(QPalette::Text), QColor(controls::colour::Muted));
+    // F2 on the grey result: no page of the old values; the pupil is asked to calculate anew,
+    // and then F2 opens the page of the values in the window.
+    const auto pageShown = [] { return page() && page()->isVisible(); };
+    if (page())
+        page()->close();
+    QTest::keyClick(balance(), Qt::Key_F2);
+    QVERIFY(!pageShown());
+    QCOMPARE(said(), WorkedWindow::calculateAnew());
+    uitest::click(part<controls::PictureButton>("SolutionButton"));
+    QVERIFY(!pageShown());
+    pressCalculate();
+    QVERIFY(!balance()->outdated());
+    QTest::keyClick(balance(), Qt::Key_F2);
+    QVERIFY(pageShown());
+    QVERIFY(page()->plainText().contains(u"380"_s));
+    page()->close();
     QCOMPARE(watch.boxes().size(), 0);
 }
 
