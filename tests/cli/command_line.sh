@@ -357,6 +357,14 @@ QT_SCREEN_SCALE_FACTORS=0.1|1
 QT_SCALE_FACTOR=2 QT_SCREEN_SCALE_FACTORS=3|4
 TABLE
 
+# Text far too large for the windows (QT_FONT_DPI) is held within 96 to 384 as the scale is: the
+# main window is shown, with a line that says so; text that is no number is dropped.
+for dpi in 100000 abc; do
+  read -r w h <<<"$(window_size QT_FONT_DPI=$dpi)"
+  [ -n "${w:-}" ] || fail "QT_FONT_DPI=$dpi: the main window was not shown"
+  grep -qF "QT_FONT_DPI=«$dpi»" "$tmp/said" || fail "QT_FONT_DPI=$dpi: nothing said of it: $(cat "$tmp/said")"
+done
+
 # --scale auto on this 1280×1024 screen: larger than at 2, and whole on the screen with room for
 # a title bar (40 pixels) and borders (8) round it.
 read -r wa ha <<<"$(window_size auto)"
