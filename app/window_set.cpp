@@ -148,4 +148,11 @@ void WindowSet::buildTheRest()
     emit completed();
 }
 
+void WindowSet::buildEvery()
+{
+    buildTheRest();
+    for (int which = DesignWindowCount; which < WindowCount; ++which)
+        build(Window(which));
+}
+
 void WindowSet::open(Window which) { build(which)->open(); }
