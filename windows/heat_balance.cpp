@@ -3,9 +3,12 @@
 
 #include "controls/announcer.h"
 #include "controls/design.h"
+#include "controls/text.h"
 #include "controls/widgets.h"
-#include "physics/page.h"
+#include "pages/page.h"
+#include "pages/pages.h"
 #include "physics/physics.h"
+#include "tasks/tasks.h"
 
 #include <QKeyEvent>
 #include <QShortcut>
@@ -110,10 +113,7 @@ const Reading readings[] = {
 const char* const tabOrder[] = { "Substance1", "Mass1", "Start1", "Substance2", "Mass2", "Start2",
     "FinalTemperature", "Capacity1", "Capacity2" };
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using controls::fromUtf8;
 
 QString capitalised(const std::string& text) { return fromUtf8(physics::Capitalised(text)); }
 

@@ -3,9 +3,12 @@
 
 #include "controls/announcer.h"
 #include "controls/design.h"
+#include "controls/text.h"
 #include "controls/widgets.h"
+#include "pages/pages.h"
 #include "physics/physics.h"
 #include "printing/printing.h"
+#include "tasks/tasks.h"
 #include "windows/class_variants.h"
 
 #include <QCheckBox>
@@ -89,10 +92,7 @@ const char* const tabOrder[]
     = { "PracticeTopic", "OwnLookUp", "PracticeAnswer", "CheckButton", "ShowSolutionButton",
           "NextButton", "TableButton", "SheetButton", "VariantsButton", "MoodleButton" };
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using controls::fromUtf8;
 
 // The sheet's tasks come from a generator of their own, so that printing a sheet does not
 // change the tasks of the sitting.

@@ -4,7 +4,7 @@
 #include <QList>
 
 #include "controls/form.h"
-#include "physics/solution.h"
+#include "pages/solution.h"
 
 #include <QMetaObject>
 #include <QPointer>

@@ -2,8 +2,11 @@
 #include "windows/solver.h"
 
 #include "controls/announcer.h"
+#include "controls/text.h"
 #include "controls/widgets.h"
+#include "pages/pages.h"
 #include "physics/physics.h"
+#include "tasks/tasks.h"
 
 #include <QKeyEvent>
 #include <QShortcut>
@@ -47,10 +50,7 @@ const Control solutionButton[] = {
         controls::button("SolutionButton", 337, 397, 89, 33, "Розв'язання", "plate-solution")),
 };
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using controls::fromUtf8;
 
 QString capitalised(std::string_view text) { return fromUtf8(physics::Capitalised(text)); }
 

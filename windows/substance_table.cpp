@@ -3,6 +3,7 @@
 
 #include "controls/announcer.h"
 #include "controls/design.h"
+#include "controls/text.h"
 #include "controls/widgets.h"
 #include "physics/fuels.h"
 #include "physics/quantities.h"
@@ -129,10 +130,7 @@ QString unitOf(const TableDesign& design)
     return QString::fromUtf8(unit.data(), qsizetype(unit.size()));
 }
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using controls::fromUtf8;
 
 // The rows of a table from the core's tables: each name with its value in the table's unit.
 std::vector<std::pair<QString, double>> rowsOf(Table which)

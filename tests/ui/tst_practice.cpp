@@ -4,6 +4,7 @@
 #include "uitest.h"
 
 #include "controls/announcer.h"
+#include "controls/text.h"
 #include "controls/widgets.h"
 #include "printing/printing.h"
 #include "windows/practice_window.h"
@@ -60,10 +61,7 @@ double wrongAnswer(const physics::PracticeTask& task)
     return task.answer + std::fabs(task.answer) * 0.37 + 11;
 }
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using controls::fromUtf8;
 
 QComboBox* topicPicker() { return practice()->findChild<QComboBox*>(u"PracticeTopic"_s); }
 QCheckBox* ownLookUp() { return practice()->findChild<QCheckBox*>(u"OwnLookUp"_s); }

@@ -33,15 +33,7 @@ SolverWindow* solverForm(const QString& name)
 
 Picker* picker(controls::Form* form) { return form->findChild<Picker*>(u"ComboBox1"_s); }
 
-// Makes the window the active one, so that its fields take the keyboard focus.
-void activate(controls::Form* form)
-{
-    form->open();
-    form->activateWindow();
-    QApplication::setActiveWindow(form);
-    // Let the platform's own activation of the window arrive now, not during a later box.
-    QCoreApplication::processEvents();
-}
+using uitest::activate;
 
 // Picks a substance as the list does.
 void pick(controls::Form* form, int row) { picker(form)->setCurrentIndex(row); }

@@ -6,6 +6,7 @@
 #include "uitest.h"
 
 #include "controls/announcer.h"
+#include "controls/text.h"
 #include "physics/fuels.h"
 #include "physics/substances.h"
 #include "physics/textbook.h"
@@ -34,10 +35,7 @@ QTableWidget* grid() { return uitest::control<QTableWidget>(u"Substances"_s, u"S
 
 QString said() { return table()->findChild<controls::Announcer*>()->lastSentence(); }
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using controls::fromUtf8;
 
 // A table shown and in its first order, its current cell in the column given, with the focus.
 QTableWidget* shown(Table which, int column)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "physics/solution.h"
+#include "pages/solution.h"
 
+#include "pages/page.h"
 #include "physics/guess.h"
-#include "physics/page.h"
 #include "physics/substances.h"
 
 #include <algorithm>
@@ -133,7 +133,7 @@ namespace page {
         // A given value that cannot be, the gravest first: nothing else is worth saying.
         for (const Quantity quantity : { Quantity::m, Quantity::c, Quantity::t1, Quantity::t2 }) {
             if (quantity != sought && Impossible(quantity, values[quantity]))
-                return { std::string(Describe(quantity).beyond) };
+                return { Beyond(Describe(quantity), values[quantity].value()) };
         }
         std::vector<std::string> remarks;
         const double heat = values[Quantity::Q].value();
