@@ -17,11 +17,13 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -286,6 +288,29 @@ void SubstanceTableWindow::fill(Table which)
             sayOrder(which, column, order);
         });
     grid->installEventFilter(this);
+}
+
+int SubstanceTableWindow::spareHeight() const
+{
+    // The lowest of the other pages' tables and notes.
+    int lowest = 0;
+    for (const Table which : { Table::Densities, Table::Fuels })
+        for (const QWidget* part :
+            grids_[std::size_t(which)]->parentWidget()->findChildren<QWidget*>(
+                Qt::FindDirectChildrenOnly))
+            lowest = std::max(lowest, part->geometry().bottom() + 1);
+    return std::max(0, gridHeight + pageMargin - lowest);
+}
+
+void SubstanceTableWindow::giveHeight(int given)
+{
+    tabs_->resize(tabs_->width(), tabsHeight - given);
+    QTableWidget* grid = grids_[std::size_t(Table::Capacities)];
+    grid->setFixedHeight(gridHeight - given);
+    // The scroll bar the rows then need takes its width from the names, not from the values.
+    const int bar
+        = given > 0 ? grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid) : 0;
+    grid->horizontalHeader()->resizeSection(0, nameWidth - bar);
 }
 
 void SubstanceTableWindow::showTable(Table which) { tabs_->setCurrentIndex(int(which)); }
