@@ -3,9 +3,9 @@
 
 #include "app/console.h"
 #include "app/messages.h"
-#include "physics/practice.h"
-#include "physics/variants.h"
+#include "export/variants.h"
 #include "physics/words.h"
+#include "tasks/tasks.h"
 #include "version.h"
 #include "windows/class_variants.h"
 

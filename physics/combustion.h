@@ -6,11 +6,6 @@
 
 #include "physics/balance.h"
 
-#include <cstddef>
-#include <optional>
-#include <string>
-#include <vector>
-
 namespace physics {
 
 struct BurningGiven {
@@ -53,26 +48,5 @@ struct HeaterSolution {
 // that cannot be (a negative mass, an efficiency beyond 0 … 100 %, a body that cools, Δt < 0)
 // and an efficiency found above 100 %.
 HeaterSolution SolveHeater(Sought sought, const HeaterGiven& given);
-
-// The worked page of burning: "Дано:" (q in МДж/кг and in J/kg, with the fuel's name where
-// `fuel` is its row of FuelTable), "Знайти:", Q = q·m solved, the numbers put in, "Відповідь:".
-std::vector<SolutionLine> BurningPage(const BurningSolution& solution,
-    std::optional<std::size_t> fuel = std::nullopt, const std::vector<WrittenAs>& written = {});
-
-// What a heater's page says of its body and fuel.
-struct HeaterWords {
-    std::string body = "тіло"; // the body heated, in the nominative: "вода"
-    std::optional<std::size_t> substance; // its row of SubstanceTable
-    std::optional<std::size_t> fuel; // the fuel's row of FuelTable
-    // The body's temperature before, where the task gives its temperatures: the page then
-    // writes t₁ and t₂ = t₁ + Δt, not Δt alone.
-    std::optional<double> t1;
-};
-
-// The worked page of a heater: "Дано:", "Знайти:", the useful heat Q₁ and the whole heat Q₂
-// each named, the efficiency η = Q₁ / Q₂ · 100 % (with no losses, Q₁ = Q₂) solved, the numbers
-// put in, "Відповідь:".
-std::vector<SolutionLine> HeaterPage(const HeaterSolution& solution, const HeaterWords& words = {},
-    const std::vector<WrittenAs>& written = {});
 
 } // namespace physics

@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Everything of the numbers core in one include.
+// The calculator's core, plain C++ with no Qt: the tables of quantities, substances with their
+// bodies and fuels with their heaters; reading entries, formatting results and numbers as a
+// textbook prints them; the calculation errors, the checked arithmetic that raises them and
+// their reasons in Ukrainian; the heating formula solved for each of its quantities, the heat
+// balance of two or three bodies, burning fuel and a heater, and the substance guess. It
+// depends on nothing but the standard library; pages/, tasks/ and export/ are built on it.
 
 #include "physics/balance.h"
 #include "physics/bodies.h"
@@ -12,16 +17,13 @@
 #include "physics/fuels.h"
 #include "physics/guess.h"
 #include "physics/heating_graph.h"
-#include "physics/moodle.h"
 #include "physics/numbers.h"
 #include "physics/phase_balance.h"
-#include "physics/practice.h"
+#include "physics/quantities.h"
 #include "physics/reasons.h"
-#include "physics/solution.h"
 #include "physics/stages.h"
-#include "physics/state_pages.h"
 #include "physics/states.h"
+#include "physics/steps.h"
 #include "physics/substances.h"
 #include "physics/textbook.h"
-#include "physics/variants.h"
 #include "physics/words.h"

@@ -5,7 +5,9 @@
 // for Linux and for Windows, the two tables must be the same bytes: tools/windows/test.sh
 // compares them.
 //   numbers_table FILE   (written in binary, so that Windows writes no carriage returns)
+#include "pages/pages.h"
 #include "physics/physics.h"
+#include "tasks/tasks.h"
 
 #include <bit>
 #include <cinttypes>

@@ -3,9 +3,12 @@
 
 #include "controls/design.h"
 #include "controls/widgets.h"
-#include "physics/page.h"
+#include "export/export.h"
+#include "pages/page.h"
+#include "pages/pages.h"
 #include "physics/physics.h"
 #include "printing/printing.h"
+#include "tasks/tasks.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -6,7 +6,7 @@
 // Moodle XML file. The command line writes the same files.
 
 #include "controls/form.h"
-#include "physics/variants.h"
+#include "export/variants.h"
 
 #include <cstdint>
 #include <optional>

@@ -4,8 +4,10 @@
 #include "controls/announcer.h"
 #include "controls/design.h"
 #include "controls/widgets.h"
-#include "physics/page.h"
+#include "pages/page.h"
+#include "pages/pages.h"
 #include "physics/physics.h"
+#include "tasks/tasks.h"
 
 #include <QKeyEvent>
 #include <QShortcut>

@@ -4,8 +4,10 @@
 #include "controls/announcer.h"
 #include "controls/design.h"
 #include "controls/widgets.h"
+#include "pages/pages.h"
 #include "physics/physics.h"
 #include "printing/printing.h"
+#include "tasks/tasks.h"
 #include "windows/class_variants.h"
 
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "controls/form.h"
-#include "physics/practice.h"
+#include "tasks/tasks.h"
 #include "windows/navigation.h"
 
 #include <array>

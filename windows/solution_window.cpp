@@ -4,7 +4,7 @@
 #include "controls/announcer.h"
 #include "controls/design.h"
 #include "controls/style.h"
-#include "physics/solution.h"
+#include "pages/solution.h"
 #include "printing/printing.h"
 #include "windows/worked_window.h"
 

@@ -3,8 +3,9 @@
 
 #include "controls/announcer.h"
 #include "controls/widgets.h"
-#include "physics/page.h"
+#include "pages/pages.h"
 #include "physics/physics.h"
+#include "tasks/tasks.h"
 
 #include <QKeyEvent>
 #include <QLabel>

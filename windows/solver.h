@@ -6,9 +6,9 @@
 #pragma once
 
 #include "controls/design.h"
+#include "pages/solution.h"
 #include "physics/errors.h"
 #include "physics/formulas.h"
-#include "physics/solution.h"
 #include "windows/worked_window.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "controls/form.h"
-#include "physics/solution.h"
+#include "pages/solution.h"
 
 #include <vector>
 

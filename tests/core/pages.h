@@ -5,8 +5,8 @@
 // roles as letters, lines written in a test the way a page writes them, and the failure a solve
 // is to end in.
 
+#include "pages/solution.h"
 #include "physics/errors.h"
-#include "physics/solution.h"
 
 #include <QRegularExpression>
 #include <QString>

@@ -4,6 +4,7 @@
 // worked page as a pupil writes it.
 
 #include "pages.h"
+#include "pages/pages.h"
 #include "physics/physics.h"
 
 #include <QtTest>

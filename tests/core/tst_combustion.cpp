@@ -4,6 +4,7 @@
 // worked pages.
 
 #include "pages.h"
+#include "pages/pages.h"
 #include "physics/physics.h"
 
 #include <QtTest>

@@ -2,9 +2,11 @@
 // Practice tasks: what the generator sets, read back from its text as a pupil reads it and
 // worked out again; how an answer is judged, and the slips it names; the pages of the tasks.
 
-#include "physics/page.h"
+#include "pages/page.h"
+#include "pages/pages.h"
 #include "physics/physics.h"
-#include "physics/wordings.h"
+#include "tasks/tasks.h"
+#include "tasks/wordings.h"
 
 #include <QRegularExpression>
 #include <QtTest>

@@ -3,6 +3,7 @@
 
 #include "physics/physics.h"
 #include "physics/words.h"
+#include "tasks/tasks.h"
 
 #include <QtTest>
 

@@ -3,7 +3,7 @@
 // textbook prints them.
 
 #include "pages.h"
-#include "physics/page.h"
+#include "pages/pages.h"
 #include "physics/physics.h"
 
 #include <QRegularExpression>

@@ -2,7 +2,9 @@
 // Class variants: the same kinds in the same order with other numbers in each variant, the same
 // variants from the same seed; and the Moodle XML file of them, read back with a parser.
 
+#include "export/export.h"
 #include "physics/physics.h"
+#include "tasks/tasks.h"
 
 #include <QProcess>
 #include <QStandardPaths>

@@ -6,6 +6,7 @@
 
 #include "controls/announcer.h"
 #include "controls/widgets.h"
+#include "pages/pages.h"
 #include "physics/physics.h"
 #include "windows/heat_balance.h"
 #include "windows/solution_window.h"

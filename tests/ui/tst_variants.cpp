@@ -5,7 +5,9 @@
 #include "uitest.h"
 
 #include "controls/widgets.h"
+#include "export/export.h"
 #include "physics/physics.h"
+#include "tasks/tasks.h"
 #include "windows/class_variants.h"
 #include "windows/practice_window.h"
 

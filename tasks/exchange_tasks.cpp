@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The practice tasks of bodies that exchange heat (water mixed, a hot body put into water), of
 // burning fuel, and of heaters whose fuel heats water, drafted from the numbers up.
-#include "physics/drafting.h"
+#include "tasks/exchange_tasks.h"
 #include "physics/fuels.h"
 
 #include <cmath>

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: MIT
 // What a practice task shows beside its statement: its answer, the line of capacities, and its
 // worked page.
-#include "physics/balance.h"
+#include "tasks/task_pages.h"
+
+#include "pages/balance_page.h"
+#include "pages/combustion_page.h"
+#include "pages/page.h"
 #include "physics/bodies.h"
-#include "physics/combustion.h"
 #include "physics/fuels.h"
-#include "physics/page.h"
-#include "physics/practice.h"
 #include "physics/substances.h"
 #include "physics/words.h"
+#include "tasks/practice.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 // with other numbers and bodies, all of them from one seed, so that the seed printed on the
 // key gives the same variants again.
 
-#include "physics/practice.h"
+#include "tasks/practice.h"
 
 #include <cstdint>
 #include <string>

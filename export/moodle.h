@@ -3,7 +3,7 @@
 
 // Class variants as a file of Moodle's question bank, in the Moodle XML format.
 
-#include "physics/variants.h"
+#include "export/variants.h"
 
 #include <string>
 

@@ -5,10 +5,10 @@
 // each kind: the choices (random, or walked through in order), the amounts and temperatures a
 // textbook prints, the values as a statement writes them, and the gaps of the wordings.
 
-#include "physics/practice.h"
 #include "physics/substances.h"
 #include "physics/textbook.h"
-#include "physics/wordings.h"
+#include "tasks/practice.h"
+#include "tasks/wordings.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -202,13 +202,5 @@ std::string amountOf(Choices& pick, Draft& draft, const Decimal& grams, int body
 bool writeHeat(Choices& pick, Draft& draft, const Decimal& heat);
 // The temperatures the statement writes.
 void writeTemperatures(Draft& draft, const std::string& prefix, int body);
-
-// The tasks of bodies that exchange heat, of fuel and of heaters (exchange_tasks.cpp): each
-// drafts the task of its wording, or fails (false) where the choices give no task a teacher
-// would set.
-bool mixing(Choices& pick, Draft& draft);
-bool calorimeter(Choices& pick, Draft& draft, const Avoid& avoid);
-bool burning(Choices& pick, Draft& draft, const Avoid& avoid);
-bool heater(Choices& pick, Draft& draft, const Avoid& avoid);
 
 } // namespace physics::drafting

@@ -9,8 +9,8 @@
 // The pages come in two styles, which differ in the digits they keep and in where a line may
 // break (see Style); everything else they write alike.
 
+#include "pages/solution.h"
 #include "physics/quantities.h"
-#include "physics/solution.h"
 #include "physics/textbook.h"
 
 #include <array>

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "physics/moodle.h"
+#include "export/moodle.h"
+
+#include "tasks/checking.h"
+#include "tasks/task_pages.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "physics/page.h"
+#include "pages/page.h"
 
 #include "physics/bodies.h"
 #include "physics/guess.h"

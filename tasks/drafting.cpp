@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "physics/drafting.h"
+#include "tasks/drafting.h"
 
-#include "physics/page.h"
+#include "pages/page.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 // How the practice tasks are worded: one table of statements with gaps, for each kind and sought
 // quantity, the scenes the heat-balance statements speak of, and the filling of the gaps.
 
-#include "physics/practice.h"
+#include "tasks/practice.h"
 
 #include <array>
 #include <map>

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include "physics/practice.h"
+#include "tasks/practice.h"
 
+#include "pages/page.h"
 #include "physics/bodies.h"
-#include "physics/drafting.h"
 #include "physics/fuels.h"
-#include "physics/page.h"
 #include "physics/substances.h"
 #include "physics/textbook.h"
-#include "physics/wordings.h"
+#include "tasks/drafting.h"
+#include "tasks/exchange_tasks.h"
+#include "tasks/task_pages.h"
+#include "tasks/wordings.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "physics/solution.h"
+#include "pages/solution.h"
 
+#include "pages/page.h"
 #include "physics/guess.h"
-#include "physics/page.h"
 #include "physics/substances.h"
 
 #include <algorithm>

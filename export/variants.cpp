@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "physics/variants.h"
+#include "export/variants.h"
 
 #include <set>
 #include <stdexcept>

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 // How an answer to a practice task is judged: its tolerance, the slips that lead to a wrong
 // answer, and the verdict.
+#include "tasks/checking.h"
+
+#include "pages/page.h"
 #include "physics/bodies.h"
 #include "physics/fuels.h"
 #include "physics/numbers.h"
-#include "physics/page.h"
-#include "physics/practice.h"
 #include "physics/substances.h"
+#include "tasks/practice.h"
+#include "tasks/task_pages.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,8 +10,8 @@
 // worked page need: the answer, the tolerance, the slips a pupil commonly makes with the wrong
 // answers they give.
 
+#include "pages/solution.h"
 #include "physics/formulas.h"
-#include "physics/solution.h"
 
 #include <array>
 #include <cstddef>
@@ -132,11 +132,6 @@ struct PracticeTask {
     double eta = 100; // the heater's efficiency, %; 100 where no heat is lost
 };
 
-// What the task calls its body `at` (a row of its bodies): the statement's own words ("холодна
-// вода"), or its body's ("мідна деталь").
-std::string NominativeOf(const PracticeTask& task, std::size_t at);
-std::string GenitiveOf(const PracticeTask& task, std::size_t at);
-
 // How many wordings the tasks have (the rows PracticeTask::wording counts).
 std::size_t WordingCount();
 
@@ -182,85 +177,5 @@ private:
     std::mt19937_64 random_;
     std::string last_;
 };
-
-// How far an answer may lie from the right one and still be right: 1 % of it; for a
-// temperature or a change of temperature max(0,5 °C; 1 % of the change, the widest of the
-// task's bodies); for a ratio max(0,05; 1 %).
-double Tolerance(const PracticeTask& task);
-bool IsRight(const PracticeTask& task, double answer);
-
-// A slip a pupil commonly makes in such a task.
-enum class SlipKind {
-    Copied, // a value of the statement written as the answer
-    Kilojoules, // kilojoules or megajoules not converted (or the answer given in them)
-    Grams, // grams not converted (or the answer given in them)
-    Litres, // litres or millilitres not converted (or the answer given in cubic metres)
-    Density, // the mass of a liquid taken as its volume in litres
-    ForgottenChange, // a temperature put in place of the change of temperature
-    ChangeForTemperature, // the change of temperature given as the temperature sought
-    TemperatureForChange, // the temperature reached given as the change sought
-    Swapped, // t₁ and t₂ swapped
-    Sign, // the sign of a heating or a cooling
-    OneBody, // one of two bodies heated together left out
-    Inverse, // a ratio turned upside down
-    Textbook, // the textbook's capacity in place of the program's
-    Mean, // the final temperature of a balance as a plain mean of the starting ones
-    WrongChange, // a body's change of temperature taken from the wrong temperatures
-    NoMass, // a mass left out of a product
-    Percent, // an efficiency as a fraction where per cent are asked, or the other way round
-    Losses, // the heater's losses forgotten, or its efficiency applied the wrong way
-    HeatOfCombustion, // q in МДж/кг not converted (or the answer given in it)
-};
-
-struct Slip {
-    SlipKind kind;
-    double value; // the answer it gives, in the answer's unit
-    // How near an answer must be to be taken for this slip: as near as the task's tolerance
-    // lets a right answer be (1 % of the slip's own value, where that is the rule), or not at
-    // all for a value copied from the statement, which is copied exactly.
-    double tolerance;
-    std::string said; // «Схоже, …», UTF-8
-};
-
-// The slips of the task that give a wrong answer, the likelier first; an answer that two slips
-// give is said once, by the likelier.
-std::vector<Slip> Slips(const PracticeTask& task);
-
-// What the program says of an answer: «Правильно! …» with the answer, or «Неправильно.» with
-// the slip it looks like («Схоже, …»), or with a call to check the working.
-std::string Verdict(const PracticeTask& task, double answer);
-
-// Reads an answer typed in the field (as ReadNumber). A number with a unit after it ("200 г")
-// is an EntryError of its own: «Введіть лише число: одиниця вже стоїть праворуч».
-double ReadAnswer(std::string_view text, const PracticeTask& task);
-
-// The task's answer as the answers page and the verdict write it, in a larger or smaller unit
-// too where the page's answer has it: "Q = 75 600 Дж = 75,6 кДж", "m = 0,05 кг = 50 г".
-std::string AnswerText(const PracticeTask& task);
-
-// The capacities (and a liquid's density, a fuel's heat of combustion) the pupil takes from the
-// tables, as the line under the task gives them: «Питома теплоємність цинку за таблицею
-// програми: 376 Дж/(кг·°C).»; without the capacities where the pupil looks them up alone. Empty
-// where there is nothing to give (c is sought, or cancels out).
-std::string CapacityHint(const PracticeTask& task, bool withCapacities = true);
-
-// What a printed sheet of tasks gives under them, a line each: the capacities of the substances
-// whose c its tasks take from the table, the densities of its liquids given by volume, and the
-// heats of combustion of its fuels, in the tables' order: «Питома теплоємність речовин,
-// Дж/(кг·°C): вода — 4200; мідь — 380.»
-std::vector<std::string> SheetReference(const std::vector<PracticeTask>& tasks);
-
-// The capacities of the program's table the task uses: those the pupil needs and, for a sought
-// c, the answer.
-std::set<std::int32_t> CapacitiesOf(const PracticeTask& task);
-// The capacity whose value the task's answer is (a sought c); none otherwise.
-std::optional<std::int32_t> AnsweredCapacity(const PracticeTask& task);
-
-// The worked solution of the task as a notebook page.
-std::vector<SolutionLine> TaskSolution(const PracticeTask& task);
-
-// The task as text for a teacher: «Задача N.», the statement, the line of capacities, the
-// answer and the worked page, each line ended by "\n".
-std::string TaskAsText(const PracticeTask& task, int number);
 
 } // namespace physics

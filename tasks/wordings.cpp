@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "physics/wordings.h"
+#include "tasks/wordings.h"
 
 #include <stdexcept>
 #include <string_view>

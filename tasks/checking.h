@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// How an answer to a practice task is judged: its tolerance, the slips that lead to a wrong
+// answer, and the verdict.
+
+#include "tasks/practice.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace physics {
+
+// How far an answer may lie from the right one and still be right: 1 % of it; for a
+// temperature or a change of temperature max(0,5 °C; 1 % of the change, the widest of the
+// task's bodies); for a ratio max(0,05; 1 %).
+double Tolerance(const PracticeTask& task);
+bool IsRight(const PracticeTask& task, double answer);
+
+// A slip a pupil commonly makes in such a task.
+enum class SlipKind {
+    Copied, // a value of the statement written as the answer
+    Kilojoules, // kilojoules or megajoules not converted (or the answer given in them)
+    Grams, // grams not converted (or the answer given in them)
+    Litres, // litres or millilitres not converted (or the answer given in cubic metres)
+    Density, // the mass of a liquid taken as its volume in litres
+    ForgottenChange, // a temperature put in place of the change of temperature
+    ChangeForTemperature, // the change of temperature given as the temperature sought
+    TemperatureForChange, // the temperature reached given as the change sought
+    Swapped, // t₁ and t₂ swapped
+    Sign, // the sign of a heating or a cooling
+    OneBody, // one of two bodies heated together left out
+    Inverse, // a ratio turned upside down
+    Textbook, // the textbook's capacity in place of the program's
+    Mean, // the final temperature of a balance as a plain mean of the starting ones
+    WrongChange, // a body's change of temperature taken from the wrong temperatures
+    NoMass, // a mass left out of a product
+    Percent, // an efficiency as a fraction where per cent are asked, or the other way round
+    Losses, // the heater's losses forgotten, or its efficiency applied the wrong way
+    HeatOfCombustion, // q in МДж/кг not converted (or the answer given in it)
+};
+
+struct Slip {
+    SlipKind kind;
+    double value; // the answer it gives, in the answer's unit
+    // How near an answer must be to be taken for this slip: as near as the task's tolerance
+    // lets a right answer be (1 % of the slip's own value, where that is the rule), or not at
+    // all for a value copied from the statement, which is copied exactly.
+    double tolerance;
+    std::string said; // «Схоже, …», UTF-8
+};
+
+// The slips of the task that give a wrong answer, the likelier first; an answer that two slips
+// give is said once, by the likelier.
+std::vector<Slip> Slips(const PracticeTask& task);
+
+// What the program says of an answer: «Правильно! …» with the answer, or «Неправильно.» with
+// the slip it looks like («Схоже, …»), or with a call to check the working.
+std::string Verdict(const PracticeTask& task, double answer);
+
+// Reads an answer typed in the field (as ReadNumber). A number with a unit after it ("200 г")
+// is an EntryError of its own: «Введіть лише число: одиниця вже стоїть праворуч».
+double ReadAnswer(std::string_view text, const PracticeTask& task);
+
+} // namespace physics

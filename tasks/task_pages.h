@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// What a practice task shows besides its statement: the names of its bodies, its answer as the
+// page writes it, the line of capacities under it, and its worked page.
+
+#include "pages/solution.h"
+#include "tasks/practice.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace physics {
+
+// What the task calls its body `at` (a row of its bodies): the statement's own words ("холодна
+// вода"), or its body's ("мідна деталь").
+std::string NominativeOf(const PracticeTask& task, std::size_t at);
+std::string GenitiveOf(const PracticeTask& task, std::size_t at);
+
+// The task's answer as the answers page and the verdict write it, in a larger or smaller unit
+// too where the page's answer has it: "Q = 75 600 Дж = 75,6 кДж", "m = 0,05 кг = 50 г".
+std::string AnswerText(const PracticeTask& task);
+
+// The capacities (and a liquid's density, a fuel's heat of combustion) the pupil takes from the
+// tables, as the line under the task gives them: «Питома теплоємність цинку за таблицею
+// програми: 376 Дж/(кг·°C).»; without the capacities where the pupil looks them up alone. Empty
+// where there is nothing to give (c is sought, or cancels out).
+std::string CapacityHint(const PracticeTask& task, bool withCapacities = true);
+
+// What a printed sheet of tasks gives under them, a line each: the capacities of the substances
+// whose c its tasks take from the table, the densities of its liquids given by volume, and the
+// heats of combustion of its fuels, in the tables' order: «Питома теплоємність речовин,
+// Дж/(кг·°C): вода — 4200; мідь — 380.»
+std::vector<std::string> SheetReference(const std::vector<PracticeTask>& tasks);
+
+// The capacities of the program's table the task uses: those the pupil needs and, for a sought
+// c, the answer.
+std::set<std::int32_t> CapacitiesOf(const PracticeTask& task);
+// The capacity whose value the task's answer is (a sought c); none otherwise.
+std::optional<std::int32_t> AnsweredCapacity(const PracticeTask& task);
+
+// The worked solution of the task as a notebook page.
+std::vector<SolutionLine> TaskSolution(const PracticeTask& task);
+
+// The task as text for a teacher: «Задача N.», the statement, the line of capacities, the
+// answer and the worked page, each line ended by "\n".
+std::string TaskAsText(const PracticeTask& task, int number);
+
+} // namespace physics
