@@ -20,7 +20,7 @@ struct PhaseBody {
     double m = 0; // kg
     double t = 0; // °C
     // The state at t where t is a point of change (ice at 0 °C); elsewhere from t.
-    std::optional<State> state;
+    std::optional<State> state = std::nullopt;
 };
 
 // A body at the end: its state or states and what it went through.
@@ -64,7 +64,7 @@ struct PhaseBalance {
 PhaseBalance SolvePhaseBalance(const std::vector<PhaseBody>& bodies);
 
 // The result as the window's line writes it: "θ = 0 °C, розплавиться 0,12 кг льоду",
-// "θ ≈ 7 °C", "θ = 100 °C, сконденсується 0,05 кг пари".
+// "θ ≈ 7,19 °C, увесь лід розплавиться", "θ = 100 °C, сконденсується 0,05 кг водяної пари".
 std::string ResultLine(const PhaseBalance& balance);
 
 } // namespace physics

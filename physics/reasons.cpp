@@ -2,6 +2,7 @@
 #include "physics/reasons.h"
 
 #include "physics/bodies.h"
+#include "physics/states.h"
 #include "physics/words.h"
 
 #include <string_view>
@@ -99,6 +100,9 @@ namespace {
 
 std::string Reason(const CalculationError& failure)
 {
+    // A change of state says its reason itself: the matter, its points and the range asked.
+    if (const auto* state = dynamic_cast<const StateError*>(&failure))
+        return state->reason();
     const Wording term = wording(failure.cause(), failure.body());
     std::string line;
     switch (failure.kind()) {
@@ -130,6 +134,16 @@ std::string Reason(const CalculationError& failure)
         return line;
     case CalculationErrorKind::Impossible:
         return impossible(failure.cause(), failure.body());
+    case CalculationErrorKind::TooLarge: {
+        // A given value, not its lower bound: what the program calculates with ends there.
+        const QuantityRow* row = Describe(failure.cause());
+        line.append(term.nominative).append(" ").append(term.tooLarge);
+        line.append(": програма обчислює лише зі значеннями до 10³⁰⁸");
+        if (row && !row->unit.empty())
+            line.append("\u00A0").append(row->unit);
+        line.append(". ").append(term.check);
+        return line;
+    }
     }
     return line;
 }

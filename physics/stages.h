@@ -43,8 +43,8 @@ struct StageGiven {
     double m = 0; // kg
     double t1 = 0; // °C
     double t2 = 0; // °C
-    std::optional<State> start; // at t₁, where t₁ is a point of change
-    std::optional<State> end; // at t₂, likewise
+    std::optional<State> start = std::nullopt; // at t₁, where t₁ is a point of change
+    std::optional<State> end = std::nullopt; // at t₂, likewise
 };
 
 struct StagePath {
@@ -84,6 +84,20 @@ struct AfterHeat {
 };
 AfterHeat HeatGiven(
     const Matter& matter, double m, double t1, std::optional<State> start, double Q);
+
+// The mass that changes its state at the first point of change the heat brings the body to (the
+// ice a heat melts, heated first from −10 °C to 0 °C): all of it where the heat is more than
+// enough. A heat too small to bring the body to that point, or a body the heat takes to no
+// point: StateError with the reason.
+double MassChangedBy(
+    const Matter& matter, double m, double t1, std::optional<State> start, double Q);
+
+// The stages from (t₁, s₁) to (t₂, s₂) with no check of the values; none where they are the same.
+std::vector<Stage> Walk(const Matter& matter, double m, double t1, State s1, double t2, State s2);
+
+// The change of mass m from `state` up (melting, boiling) or down (solidifying, condensing), at
+// the point between the states; StateError where the tables give no heat of it.
+Stage ChangeOf(const Matter& matter, State state, bool up, double m);
 
 // The words of a stage: "нагрівання льоду" …; the formula it is found by: "Q = c·m·(t₂ − t₁)",
 // "Q = λ·m", "Q = r·m" (with a minus for heat given off).

@@ -115,7 +115,7 @@ QString SavePdf(const QTextDocument& document, const QString& path, const QPageL
     const QString failure = WriteFile(path, pdf);
     if (failure.isEmpty())
         return {};
-    return u"Не вдалося зберегти файл «%1»: %2"_s.arg(QDir::toNativeSeparators(path), failure);
+    return SaveFailure(path, failure);
 }
 
 } // namespace printing

@@ -2,6 +2,7 @@
 #include "windows/class_variants.h"
 
 #include "controls/design.h"
+#include "controls/text.h"
 #include "controls/widgets.h"
 #include "export/export.h"
 #include "pages/page.h"
@@ -30,10 +31,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using controls::fromUtf8;
 
 QString escaped(std::string_view text) { return fromUtf8(text).toHtmlEscaped(); }
 
@@ -107,7 +105,7 @@ QString SaveMoodle(const physics::ClassVariants& made, const QString& path)
         = printing::WriteFile(path, QByteArray::fromStdString(physics::MoodleXml(made)));
     if (failure.isEmpty())
         return {};
-    return u"Не вдалося зберегти файл «%1»: %2"_s.arg(QDir::toNativeSeparators(path), failure);
+    return printing::SaveFailure(path, failure);
 }
 
 QString FileName(const physics::ClassVariants& made, const QString& extension)
