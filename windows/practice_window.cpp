@@ -128,8 +128,16 @@ PracticeWindow::PracticeWindow(Navigator& navigator, std::uint64_t seed)
 
     controls::setTabOrder(*this, tabOrder);
     connect(built.get<QPushButton>(Check), &QPushButton::clicked, this, &PracticeWindow::check);
-    connect(
-        built.get<QPushButton>(Show), &QPushButton::clicked, this, &PracticeWindow::solutionWanted);
+    connect(built.get<QPushButton>(Show), &QPushButton::clicked, this, [this] {
+        // A task whose solution the pupil saw before answering counts as shown, not as right.
+        if (!answered_) {
+            answered_ = true;
+            ++tallies_[topic_].answered;
+            ++tallies_[topic_].shown;
+            showTally();
+        }
+        emit solutionWanted();
+    });
     connect(built.get<QPushButton>(Next), &QPushButton::clicked, this, &PracticeWindow::nextTask);
     connect(built.get<QPushButton>(Table), &QPushButton::clicked, this,
         [&navigator] { navigator.open(Window::Substances); });
@@ -206,8 +214,11 @@ void PracticeWindow::showHint()
 void PracticeWindow::showTally()
 {
     const Tally& tally = tallies_[topic_];
-    tally_->setText(
-        u"Правильно з першої спроби: %1 з %2"_s.arg(tally.rightFirstTime).arg(tally.answered));
+    QString text
+        = u"Правильно з першої спроби: %1 з %2"_s.arg(tally.rightFirstTime).arg(tally.answered);
+    if (tally.shown > 0)
+        text += u"; з розв'язанням: %1"_s.arg(tally.shown);
+    tally_->setText(text);
 }
 
 void PracticeWindow::nextTask() { announceTask({}); }
@@ -236,9 +247,9 @@ void PracticeWindow::announceTask(const QString& opening)
 
 void PracticeWindow::check()
 {
-    double typed = 0;
+    const std::string typed = answer_->text().toStdString();
     try {
-        typed = physics::ReadAnswer(answer_->text().toStdString(), task_);
+        physics::ReadAnswer(typed, task_);
     } catch (const physics::EntryError& failure) {
         showError(QString::fromUtf8(failure.what()), {}, answer_);
         answer_->selectAll();
