@@ -17,8 +17,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -95,6 +97,7 @@ private slots:
     void savedForMoodleAsChosen();
     void printAsksThePrintDialog();
     void moodleAsksWhereToSave();
+    void moodleNameGetsItsExtension();
     void aPageForEachVariantAndTheKey_data();
     void aPageForEachVariantAndTheKey();
 };
@@ -282,6 +285,40 @@ void VariantsTest::moodleAsksWhereToSave()
     QCOMPARE(in<QComboBox>("VariantsTopic")->currentIndex(), 6);
     QCOMPARE(boxes.boxes().size(), 0);
     dialog()->close();
+}
+
+void VariantsTest::moodleNameGetsItsExtension()
+{
+    // A name typed without .xml is saved with it, and the save is said and shown.
+    QTemporaryDir folder;
+    const uitest::BoxWatch boxes;
+    dialog()->ask(VariantsDialog::Output::Moodle, 6);
+    code()->setText(u"31"_s);
+    QString saved;
+    QString sentence;
+    connect(dialog(), &VariantsDialog::done, this,
+        [&saved, &sentence](const QString& path, const QString& said) {
+            saved = path;
+            sentence = said;
+        });
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [&answer, &folder] {
+        if (auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            answer.stop();
+            files->findChild<QLineEdit*>(u"fileNameEdit"_s)
+                ->setText(folder.filePath(u"variants"_s));
+            static_cast<QDialog*>(files)->accept(); // as its «Зберегти» does
+        }
+    });
+    answer.start(20);
+    QTest::keyClick(code(), Qt::Key_Return);
+    const QString file = folder.filePath(u"variants.xml"_s);
+    QCOMPARE(saved, file);
+    QVERIFY(QFileInfo(file).isFile());
+    QVERIFY(!QFileInfo::exists(folder.filePath(u"variants"_s)));
+    QCOMPARE(sentence, u"Збережено: %1"_s.arg(QDir::toNativeSeparators(file)));
+    QVERIFY(!dialog()->isVisible());
+    QCOMPARE(boxes.boxes().size(), 0);
 }
 
 void VariantsTest::aPageForEachVariantAndTheKey_data()
