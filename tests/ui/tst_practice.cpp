@@ -131,6 +131,8 @@ private slots:
     void theProgramsMinusReadsBack();
     void topicsEachWithItsTally();
     void theFocusGoesToTheAnswer();
+    void aTopicSaysItselfAndItsTally();
+    void enterOnTheCheckBoxTicksIt();
     void capacityUnderTheTask();
     void everyVerdictFitsItsBox();
     void pastedAnswerTooLongIsRefused();
@@ -217,6 +219,20 @@ void PracticeTest::aSitting()
     QVERIFY(practice()->task().text != task.text);
     answer(typed(wrongAnswer(practice()->task())));
     QCOMPARE(control("PracticeTally"), u"Правильно з першої спроби: 1 з 3"_s);
+
+    // The fourth with its solution shown first: answered rightly after, it counts as shown.
+    uitest::click(next);
+    uitest::click(practice()->findChild<QPushButton*>(u"ShowSolutionButton"_s));
+    QCOMPARE(control("PracticeTally"), u"Правильно з першої спроби: 1 з 4; з розв'язанням: 1"_s);
+    answerField()->setText(typed(practice()->task().answer));
+    uitest::click(practice()->findChild<QPushButton*>(u"CheckButton"_s));
+    QVERIFY(control("PracticeVerdict").startsWith(u"Правильно"_s));
+    QCOMPARE(control("PracticeTally"), u"Правильно з першої спроби: 1 з 4; з розв'язанням: 1"_s);
+    // The solution looked at after a right first answer takes nothing away.
+    uitest::click(next);
+    answer(typed(practice()->task().answer));
+    uitest::click(practice()->findChild<QPushButton*>(u"ShowSolutionButton"_s));
+    QCOMPARE(control("PracticeTally"), u"Правильно з першої спроби: 2 з 5; з розв'язанням: 1"_s);
     QCOMPARE(watch.boxes().size(), 0);
 }
 
@@ -507,6 +523,49 @@ void PracticeTest::topicsEachWithItsTally()
     QCOMPARE(watch.boxes().size(), 0);
 }
 
+void PracticeTest::aTopicSaysItselfAndItsTally()
+{
+    // Another topic says its name and its tally before its first task: a topic not tried yet
+    // starts from nothing, one tried before goes on with its own.
+    const uitest::BoxWatch watch;
+    const auto said = [] { return practice()->findChild<controls::Announcer*>()->lastSentence(); };
+    chooseTopic(u"Нагрівання"_s);
+    answer(typed(practice()->task().answer));
+    chooseTopic(u"Охолодження"_s);
+    const QString coolingTally = control("PracticeTally").section(u": "_s, 1);
+    QVERIFY2(said().startsWith(u"Тема «Охолодження»"_s), qPrintable(said()));
+    QVERIFY2(said().contains(fromUtf8(practice()->task().text)), qPrintable(said()));
+    if (coolingTally == u"0 з 0"_s)
+        QVERIFY2(said().contains(u"рахунок починається заново"_s), qPrintable(said()));
+    chooseTopic(u"Нагрівання"_s);
+    const QString heatingTally = control("PracticeTally").section(u": "_s, 1);
+    QVERIFY(heatingTally != u"0 з 0"_s);
+    QVERIFY2(
+        said().startsWith(
+            u"Тема «Нагрівання», її рахунок: правильно з першої спроби %1."_s.arg(heatingTally)),
+        qPrintable(said()));
+    QCOMPARE(watch.boxes().size(), 0);
+}
+
+void PracticeTest::enterOnTheCheckBoxTicksIt()
+{
+    // Enter on «Шукати c самостійно» ticks or clears it, as Space does; it checks no answer
+    // (which, empty, would bring the error box).
+    practice()->open();
+    QTRY_COMPARE(QApplication::activeWindow(), practice());
+    auto* box = practice()->findChild<QCheckBox*>(u"OwnLookUp"_s);
+    const bool before = box->isChecked();
+    answerField()->clear();
+    box->setFocus(Qt::TabFocusReason);
+    const uitest::BoxWatch watch;
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(box->isChecked(), !before);
+    QCOMPARE(watch.boxes().size(), 0);
+    QTest::keyClick(box, Qt::Key_Enter);
+    QCOMPARE(box->isChecked(), before);
+    QCOMPARE(watch.boxes().size(), 0);
+}
+
 void PracticeTest::theFocusGoesToTheAnswer()
 {
     practice()->open();
@@ -540,14 +599,14 @@ void PracticeTest::theFocusGoesToTheAnswer()
 
 void PracticeTest::capacityUnderTheTask()
 {
-    // Under a task the capacity of the program's table, which the pupil may hide to look it up
-    // alone; a liquid's density stays.
+    // Under a task the capacity it states (the textbook's), which the pupil may hide to look it
+    // up alone; a liquid's density stays.
     chooseTopic(u"Нагрівання"_s);
     auto* next = practice()->findChild<QPushButton*>(u"NextButton"_s);
     while (practice()->task().sought == physics::Quantity::c)
         next->click();
     QCOMPARE(control("CapacityHint"), fromUtf8(physics::CapacityHint(practice()->task())));
-    QVERIFY(control("CapacityHint").contains(u"за таблицею програми"_s));
+    QVERIFY(control("CapacityHint").startsWith(u"Питома теплоємність "_s));
     ownLookUp()->click();
     QVERIFY(control("CapacityHint").isEmpty());
     next->click();
@@ -556,7 +615,7 @@ void PracticeTest::capacityUnderTheTask()
     chooseTopic(u"Об'єм рідини"_s);
     QVERIFY(control("CapacityHint").startsWith(u"Густина "_s));
     ownLookUp()->click();
-    QVERIFY(control("CapacityHint").contains(u"за таблицею програми"_s));
+    QVERIFY(control("CapacityHint").startsWith(u"Питома теплоємність "_s));
     chooseTopic(u"Нагрівання"_s);
 }
 
