@@ -538,7 +538,7 @@ void PracticeTest::aTopicSaysItselfAndItsTally()
     if (coolingTally == u"0 з 0"_s)
         QVERIFY2(said().contains(u"рахунок починається заново"_s), qPrintable(said()));
     chooseTopic(u"Нагрівання"_s);
-    const QString heatingTally = control("PracticeTally").section(u": "_s, 1);
+    const QString heatingTally = control("PracticeTally").section(u": "_s, 1, -1);
     QVERIFY(heatingTally != u"0 з 0"_s);
     QVERIFY2(
         said().startsWith(
