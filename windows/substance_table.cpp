@@ -125,19 +125,16 @@ constexpr TableDesign tables[] = {
         &physics::TableHeatOfCombustion },
 };
 
+using controls::fromUtf8;
+
 QString symbolOf(const TableDesign& design)
 {
-    const std::string_view symbol = physics::Describe(design.quantity).symbol;
-    return QString::fromUtf8(symbol.data(), qsizetype(symbol.size()));
+    return fromUtf8(physics::Describe(design.quantity).symbol);
 }
 QString unitOf(const TableDesign& design)
 {
-    const std::string_view unit
-        = design.unit ? design.unit->unit : physics::Describe(design.quantity).unit;
-    return QString::fromUtf8(unit.data(), qsizetype(unit.size()));
+    return fromUtf8(design.unit ? design.unit->unit : physics::Describe(design.quantity).unit);
 }
-
-using controls::fromUtf8;
 
 // The rows of a table from the core's tables: each name with its value in the table's unit.
 std::vector<std::pair<QString, double>> rowsOf(Table which)
