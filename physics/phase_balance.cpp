@@ -268,10 +268,21 @@ PhaseBalance SolvePhaseBalance(const std::vector<PhaseBody>& given)
                 : "перетворити на пару " + whole(*coldForm, false);
             PhaseCheck all { "Чи вистачить теплоти, щоб " + act + "?", p, available,
                 reach + coldChange, available >= reach + coldChange, {} };
-            all.answer = all.enough ? "Так: " + compare(available, all.needed) + ", тож "
-                    + whole(*coldForm, true) + " " + verb(*coldMatter, coldKind) + "."
-                                    : "Ні: " + compare(available, all.needed) + ", тож "
-                    + whole(*coldForm, true) + " не " + verb(*coldMatter, coldKind) + ".";
+            // What each number is: the heat the hotter bodies give off down to the point, and
+            // the heat the colder ones need to reach it and change whole.
+            const std::string it(Agreeing(coldForm->gender, "його", "її", "його"));
+            const std::string need = reach > 0
+                ? "нагріти " + std::string(coldForm->accusative) + " до " + degrees(p) + " і "
+                    + (coldKind == StageKind::Melting ? "розплавити " + it
+                                                      : "перетворити " + it + " на пару")
+                : act;
+            const std::string numbers = "гарячіші тіла, охолоджуючись до " + degrees(p)
+                + ", віддають " + kilojoules(available) + ", а щоб " + need + ", потрібно "
+                + kilojoules(all.needed) + "; " + compare(available, all.needed) + ", тож ";
+            all.answer = all.enough ? "Так: " + numbers + whole(*coldForm, true) + " "
+                    + verb(*coldMatter, coldKind) + "."
+                                    : "Ні: " + numbers + whole(*coldForm, true) + " не "
+                    + verb(*coldMatter, coldKind) + ".";
             balance.checks.push_back(all);
             if (all.enough || reach <= 0)
                 continue;
@@ -286,12 +297,20 @@ PhaseBalance SolvePhaseBalance(const std::vector<PhaseBody>& given)
             const double needed = available + hotChange;
             PhaseCheck all { "Чи " + verb(*hotMatter, hotKind) + " " + whole(*hotForm, true) + "?",
                 p, reach, needed, reach >= needed, {} };
+            // The subjunctive of the change: "щоб уся вода замерзла".
+            const bool water = hotMatter->name == "Вода";
+            const std::string happened(hotKind == StageKind::Condensing ? Agreeing(hotForm->gender,
+                                           "сконденсувався", "сконденсувалася", "сконденсувалося")
+                    : water ? Agreeing(hotForm->gender, "замерз", "замерзла", "замерзло")
+                            : Agreeing(hotForm->gender, "затвердів", "затвердла", "затвердло"));
+            const std::string numbers = "холодніші тіла, нагріваючись до " + degrees(p)
+                + ", можуть отримати " + kilojoules(reach) + ", а щоб " + whole(*hotForm, true)
+                + " " + happened + ", гарячіші тіла мають віддати " + kilojoules(needed) + "; "
+                + compare(reach, needed) + ", тож ";
             all.answer = all.enough
-                ? "Так: холодніші тіла можуть отримати " + compare(reach, needed) + ", тож "
-                    + whole(*hotForm, true) + " " + verb(*hotMatter, hotKind) + "."
-                : "Ні: холодніші тіла можуть отримати лише " + compare(reach, needed) + ", тож "
-                    + verb(*hotMatter, hotKind) + " лише частина " + std::string(hotForm->genitive)
-                    + ", і θ = " + degrees(p) + ".";
+                ? "Так: " + numbers + whole(*hotForm, true) + " " + verb(*hotMatter, hotKind) + "."
+                : "Ні: " + numbers + verb(*hotMatter, hotKind) + " лише частина "
+                    + std::string(hotForm->genitive) + ", і θ = " + degrees(p) + ".";
             balance.checks.push_back(all);
         }
     }

@@ -498,8 +498,8 @@ void TestStates::balanceChecksFirst()
     QVERIFY(near(all.checks[0].available, cWater * 2 * 30));
     QVERIFY(near(all.checks[0].needed, cIce * 0.5 * 10 + lambdaIce * 0.5));
     QVERIFY(all.checks[0].enough);
-    QCOMPARE(
-        plain(all.checks[0].answer), u"Так: 252 кДж > 176,5 кДж, тож увесь лід розплавиться."_qs);
+    QCOMPARE(plain(all.checks[0].answer),
+        u"Так: гарячіші тіла, охолоджуючись до 0 °C, віддають 252 кДж, а щоб нагріти лід до 0 °C і розплавити його, потрібно 176,5 кДж; 252 кДж > 176,5 кДж, тож увесь лід розплавиться."_qs);
 
     const physics::PhaseBalance part
         = physics::SolvePhaseBalance({ { &water, 1, 20 }, { &water, 1, -20 } });
@@ -516,6 +516,10 @@ void TestStates::balanceChecksFirst()
     QVERIFY(!steam.checks[0].enough);
     QVERIFY(near(steam.checks[0].available, cWater * 0.2 * 80));
     QVERIFY(near(steam.checks[0].needed, rWater * 0.1));
+    QCOMPARE(plain(steam.checks[0].answer),
+        u"Ні: холодніші тіла, нагріваючись до 100 °C, можуть отримати 67,2 кДж, а щоб уся "
+        u"водяна пара сконденсувалася, гарячіші тіла мають віддати 230 кДж; 67,2 кДж < 230 кДж, "
+        u"тож сконденсується лише частина водяної пари, і θ = 100 °C."_qs);
 }
 
 void TestStates::balanceIsNeverTheOneStateFormula()
@@ -657,16 +661,18 @@ void TestStates::balancePage_data()
     QTest::newRow("all the ice melts")
         << std::vector<Body> { { "Лід", 0.5, -10 }, { "Вода", 2, 30 } }
         << QStringList { u"Чи вистачить теплоти, щоб розплавити весь лід?"_qs,
-               u"Так: 252 кДж > 176,5 кДж, тож увесь лід розплавиться."_qs,
+               u"Так: гарячіші тіла, охолоджуючись до 0 °C, віддають 252 кДж, а щоб нагріти лід до 0 °C і розплавити його, потрібно 176,5 кДж; 252 кДж > 176,5 кДж, тож увесь лід розплавиться."_qs,
                u"Втрат теплоти немає, тож сума всіх кількостей теплоти дорівнює нулю (теплота, яку тіло віддає, — зі знаком «−»): Q₁ + Q₂ + Q₃ + Q₄ = 0."_qs,
                u"θ = (2100 Дж/°C · 0 °C + 8400 Дж/°C · 30 °C − 176 500 Дж) / (2100 Дж/°C + 8400 Дж/°C) ≈ 7,19 °C."_qs,
                u"Відповідь: θ ≈ 7,19 °C, увесь лід розплавиться."_qs };
     QTest::newRow("part of the ice melts")
         << std::vector<Body> { { "Вода", 1, 20 }, { "Лід", 1, -20 } }
-        << QStringList { u"Ні: 84 кДж < 374 кДж, тож увесь лід не розплавиться."_qs,
+        << QStringList {
+               u"Ні: гарячіші тіла, охолоджуючись до 0 °C, віддають 84 кДж, а щоб нагріти лід до 0 °C і розплавити його, потрібно 374 кДж; 84 кДж < 374 кДж, тож увесь лід не розплавиться."_qs,
                u"Чи вистачить теплоти, щоб нагріти лід до 0 °C?"_qs,
                u"λ·Δm = −(Q₁ + Q₂), звідки Δm = −(Q₁ + Q₂) / λ = 42 000 Дж / 332 000 Дж/кг ≈ 0,127 кг."_qs,
-               u"Відповідь: θ = 0 °C, розплавиться 0,127 кг льоду."_qs };
+               u"Відповідь: θ = 0 °C, розплавиться 0,127 кг льоду."_qs
+           };
     QTest::newRow("steam let into cold water")
         << std::vector<Body> { { "Вода", 0.01, 100, State::Vapour }, { "Вода", 0.5, 20 } }
         << QStringList { u"Чи сконденсується уся водяна пара?"_qs,
