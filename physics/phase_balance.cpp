@@ -136,8 +136,13 @@ PhaseBalance SolvePhaseBalance(const std::vector<PhaseBody>& given)
     double previousT = coldest;
     double previousHeat = -HUGE_VAL;
     bool found = false;
+    // A heat in the last digits of the heats exchanged is none: a balance that ends exactly at a
+    // point of change leaves no crumb of ice melted.
+    const double tolerance = 1e-12 * (heatTo(hottest, true) - heatTo(coldest, false));
     for (const double T : keys) {
-        const double lower = heatTo(T, false);
+        double lower = heatTo(T, false);
+        if (std::abs(lower) <= tolerance)
+            lower = 0;
         if (lower >= 0) {
             if (lower == 0 || previousHeat == -HUGE_VAL) {
                 theta = T;
@@ -152,11 +157,14 @@ PhaseBalance SolvePhaseBalance(const std::vector<PhaseBody>& given)
             found = true;
             break;
         }
-        const double upper = heatTo(T, true);
+        double upper = heatTo(T, true);
+        if (std::abs(upper) <= tolerance)
+            upper = 0;
         if (upper >= 0) {
+            // Between the lower states and the upper ones: the energy left over says how much
+            // ends in each (all of it in the upper where the heat is just enough).
             theta = T;
-            if (upper > 0)
-                mixed = T;
+            mixed = T;
             found = true;
             break;
         }
@@ -178,11 +186,18 @@ PhaseBalance SolvePhaseBalance(const std::vector<PhaseBody>& given)
                     continue;
                 const State lowerState = stateAt(*body.matter, theta, false);
                 const Stage change = ChangeOf(*body.matter, lowerState, true, body.m);
-                const double x = std::min(body.m, std::max(0.0, rest) / change.specific);
+                double x = std::min(body.m, std::max(0.0, rest) / change.specific);
+                if (x >= body.m * (1 - 1e-9))
+                    x = body.m; // the last digits of the heats
+                if (x <= body.m * 1e-9)
+                    x = 0;
                 upperMass[at] = x;
                 rest -= x * change.specific;
             }
-        balance.mixedAt = theta;
+        // Mixed only where some body ends in two states.
+        for (std::size_t at = 0; at < balance.bodies.size(); ++at)
+            if (upperMass[at] > 0 && upperMass[at] < balance.bodies[at].m)
+                balance.mixedAt = theta;
     }
     for (std::size_t at = 0; at < balance.bodies.size(); ++at) {
         const PhaseBody& body = balance.bodies[at];
@@ -257,7 +272,9 @@ PhaseBalance SolvePhaseBalance(const std::vector<PhaseBody>& given)
             }
         }
         const auto compare = [](double a, double b) {
-            return kilojoules(a) + (a >= b ? " > " : " < ") + kilojoules(b);
+            const std::string first = kilojoules(a);
+            const std::string second = kilojoules(b);
+            return first + (first == second ? " = " : a > b ? " > " : " < ") + second;
         };
         // The side that reaches the point with heat to spare is the one whose change is asked
         // of: the colder bodies melt or boil where the hotter ones give more than they need to

@@ -63,10 +63,12 @@ private slots:
     void badStages_data();
     void badStages();
     void reverse();
+    void heatGivenUndoesStages();
     void heatGiven_data();
     void heatGiven();
     void balance_data();
     void balance();
+    void balanceHoldsForManyBodies();
     void balanceChecksFirst();
     void balanceIsNeverTheOneStateFormula();
     void badBalance();
@@ -310,6 +312,25 @@ void TestStates::reverse()
     QVERIFY(!reasonOf([&] { physics::MassChanged(water, StageKind::Melting, -5); }).isEmpty());
 }
 
+void TestStates::heatGivenUndoesStages()
+{
+    // The heat of a body's stages from t₁ to t₂, given to the body at t₁, brings it to t₂ in the
+    // end state, whichever way and across whatever changes.
+    const Matter& water = matter("Вода");
+    for (double t1 = -40; t1 <= 140; t1 += 20)
+        for (double t2 = -40; t2 <= 140; t2 += 20) {
+            if (t1 == t2)
+                continue;
+            const physics::StagePath path = physics::Stages({ &water, 0.7, t1, t2 });
+            const physics::AfterHeat after
+                = physics::HeatGiven(water, 0.7, t1, std::nullopt, path.total);
+            QVERIFY2(std::abs(after.t - t2) < 1e-9,
+                qPrintable(QString::number(t1) + u" → "_qs + QString::number(t2)));
+            QVERIFY(near(after.masses[std::size_t(path.endState)], 0.7));
+            QCOMPARE(after.stages.size(), path.stages.size());
+        }
+}
+
 void TestStates::heatGiven_data()
 {
     QTest::addColumn<QString>("matter");
@@ -442,6 +463,11 @@ void TestStates::balance_data()
             << std::vector<Masses> { { 1, 0, 0 }, { 0, 0, 0.1 } }
             << u"θ ≈ 188,5 °C, уся вода перетвориться на пару"_qs;
     }
+    // 4200 · 1 · 16,6 = 69 720 Дж, just what 0,21 кг of ice takes to melt: it all melts, at 0 °C.
+    QTest::newRow("the water's heat just melts the ice")
+        << std::vector<Body> { { "Вода", 1, 16.6 }, { "Лід", 0.21, 0, S } } << 0.0
+        << std::vector<Masses> { { 0, 1, 0 }, { 0, 0.21, 0 } }
+        << u"θ = 0 °C, увесь лід розплавиться"_qs;
     QTest::newRow("no change of state: the bath")
         << std::vector<Body> { { "Вода", 40, 20 }, { "Вода", 60, 80 } } << 56.0
         << std::vector<Masses> { { 0, 40, 0 }, { 0, 60, 0 } } << u"θ = 56 °C"_qs;
@@ -486,6 +512,67 @@ void TestStates::balance()
     // The heat given off is the heat taken in.
     QVERIFY(std::abs(sum) <= 1e-6 * balance.exchanged + 1e-6);
     QCOMPARE(plain(physics::ResultLine(balance)), result);
+}
+
+void TestStates::balanceHoldsForManyBodies()
+{
+    // Two or three bodies of water in any state, iron, copper, silver and aluminium, from a fixed
+    // sequence of masses and temperatures: every balance gives off what it takes in, ends
+    // between the coldest and the hottest start, and leaves no body in a state its θ forbids.
+    const Matter* matters[] = { &matter("Вода"), &matter("Залізо"), &matter("Мідь"),
+        &matter("Срібло"), &matter("Алюміній") };
+    std::uint32_t seed = 12345;
+    const auto next = [&seed](std::uint32_t below) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % below;
+    };
+    int solved = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::vector<physics::PhaseBody> bodies(2 + next(2));
+        for (physics::PhaseBody& body : bodies) {
+            body.matter = matters[next(5)];
+            body.m = 0.01 * (1 + next(500));
+            body.t = -60.0 + next(400);
+            if (next(4) == 0 && body.matter == matters[0])
+                body.t = next(2) ? 0 : 100;
+            body.state = State(next(3));
+        }
+        physics::PhaseBalance balance;
+        try {
+            balance = physics::SolvePhaseBalance(bodies);
+        } catch (const physics::StateError& failure) {
+            QString what;
+            for (const auto& body : bodies)
+                what += QString::fromStdString(std::string(body.matter->name)) + u' '
+                    + QString::number(body.m) + u' ' + QString::number(body.t) + u' '
+                    + QString::number(int(*body.state)) + u"; "_qs;
+            QFAIL(qPrintable(what + text(failure.reason())));
+        }
+        ++solved;
+        double sum = 0;
+        double coldest = 1e9;
+        double hottest = -1e9;
+        for (std::size_t at = 0; at < bodies.size(); ++at) {
+            sum += balance.ends[at].heat;
+            coldest = std::min(coldest, bodies[at].t);
+            hottest = std::max(hottest, bodies[at].t);
+            const Matter& of = *bodies[at].matter;
+            const physics::PhaseEnd& end = balance.ends[at];
+            QVERIFY(near(end.masses[0] + end.masses[1] + end.masses[2], bodies[at].m));
+            if (of.melting && end.masses[0] > 0)
+                QVERIFY(balance.theta <= of.melting->at);
+            if (of.melting && end.masses[1] > 0)
+                QVERIFY(balance.theta >= of.melting->at);
+            if (of.boiling && end.masses[1] > 0)
+                QVERIFY(balance.theta <= of.boiling->at);
+            if (of.boiling && end.masses[2] > 0)
+                QVERIFY(balance.theta >= of.boiling->at);
+        }
+        QVERIFY2(std::abs(sum) <= 1e-7 * balance.exchanged + 1e-6,
+            qPrintable(QString::number(sum) + u" of "_qs + QString::number(balance.exchanged)));
+        QVERIFY(balance.theta >= coldest && balance.theta <= hottest);
+    }
+    QCOMPARE(solved, 3000);
 }
 
 void TestStates::balanceChecksFirst()
