@@ -148,6 +148,13 @@ void WindowSet::buildTheRest()
     emit completed();
 }
 
+void WindowSet::buildEvery()
+{
+    buildTheRest();
+    for (int which = DesignWindowCount; which < WindowCount; ++which)
+        build(Window(which));
+}
+
 void WindowSet::open(Window which)
 {
     controls::Form* form = build(which);

@@ -6,9 +6,12 @@
 // slip (Practice-right.png, Practice-wrong.png), the solution of its task
 // (Solution-practice.png), and its sheet of tasks written as Practice-sheet.pdf; the solution
 // window with the worked examples of the quantity-of-heat and the capacity solvers
-// (Solution-Q.png, Solution-c.png). The heat-balance window is rendered also with cold and hot
-// water mixed (HeatBalance-result.png), with the page of that (Solution-balance.png). The
-// substance table's other tables are Substances-densities.png and Substances-fuels.png. The
+// (Solution-Q.png, Solution-c.png), and water heated past its boiling point, with the remark
+// beside the result (Form4-state-remark.png) and its page (Solution-Q-boiling.png). The
+// heat-balance window is rendered also with cold and hot water mixed (HeatBalance-result.png), with
+// the page of that (Solution-balance.png), and with ice put into a calorimeter's water, three
+// bodies of which part of the ice melts (HeatBalance-ice.png, its page Solution-balance-ice.png).
+// The substance table's other tables are Substances-densities.png and Substances-fuels.png. The
 // practice window with a task of the heat balance is Practice-balance.png, its page
 // Solution-practice-balance.png; its dialog of variants for a class is Variants.png, and four
 // variants of the heat balance with their key are written as Variants.pdf.
@@ -111,6 +114,17 @@ int main(int argc, char** argv)
         { { Quantity::m, QStringLiteral("2") }, { Quantity::t1, QStringLiteral("20") },
             { Quantity::t2, QStringLiteral("100") } },
         QStringLiteral("Solution-Q.png"));
+    // Water heated past its boiling point: the remark beside the result.
+    solved(Window::HeatSolver,
+        { { Quantity::m, QStringLiteral("2") }, { Quantity::t1, QStringLiteral("20") },
+            { Quantity::t2, QStringLiteral("150") } },
+        QStringLiteral("Solution-Q-boiling.png"));
+    {
+        auto* solver = windows.window(Window::HeatSolver);
+        solver->open();
+        shoot(solver, QStringLiteral("Form4-state-remark.png"));
+        solver->hide();
+    }
     solved(Window::CapacitySolver,
         { { Quantity::Q, QStringLiteral("230") }, { Quantity::m, QStringLiteral("0,5") },
             { Quantity::t1, QStringLiteral("20") }, { Quantity::t2, QStringLiteral("22") } },
@@ -171,5 +185,20 @@ int main(int argc, char** argv)
     shoot(balance, QStringLiteral("HeatBalance-result.png"));
     emit balance->solutionWanted();
     shoot(windows.window(Window::Solution), QStringLiteral("Solution-balance.png"));
+    // An aluminium calorimeter of 0,1 кг, its 0,2 кг of water at 20 °C and 0,1 кг of ice at
+    // −10 °C: not all the ice melts.
+    balance->control<controls::Picker>("Substance1")->setCurrentIndex(0); // aluminium
+    balance->control<controls::Picker>("Substance2")->setCurrentIndex(3); // water
+    balance->control<controls::Picker>("Substance3")->setCurrentIndex(9); // ice
+    set("Mass1", QStringLiteral("0,1"));
+    set("Start1", QStringLiteral("20"));
+    set("Mass2", QStringLiteral("0,2"));
+    set("Start2", QStringLiteral("20"));
+    set("Mass3", QStringLiteral("0,1"));
+    set("Start3", QStringLiteral("-10"));
+    balance->calculate();
+    shoot(balance, QStringLiteral("HeatBalance-ice.png"));
+    emit balance->solutionWanted();
+    shoot(windows.window(Window::Solution), QStringLiteral("Solution-balance-ice.png"));
     return failures == 0 ? 0 : 1;
 }

@@ -128,8 +128,16 @@ PracticeWindow::PracticeWindow(Navigator& navigator, std::uint64_t seed)
 
     controls::setTabOrder(*this, tabOrder);
     connect(built.get<QPushButton>(Check), &QPushButton::clicked, this, &PracticeWindow::check);
-    connect(
-        built.get<QPushButton>(Show), &QPushButton::clicked, this, &PracticeWindow::solutionWanted);
+    connect(built.get<QPushButton>(Show), &QPushButton::clicked, this, [this] {
+        // A task whose solution the pupil saw before answering counts as shown, not as right.
+        if (!answered_) {
+            answered_ = true;
+            ++tallies_[topic_].answered;
+            ++tallies_[topic_].shown;
+            showTally();
+        }
+        emit solutionWanted();
+    });
     connect(built.get<QPushButton>(Next), &QPushButton::clicked, this, &PracticeWindow::nextTask);
     connect(built.get<QPushButton>(Table), &QPushButton::clicked, this,
         [&navigator] { navigator.open(Window::Substances); });
@@ -166,9 +174,7 @@ void PracticeWindow::chooseTopic(std::size_t topic)
     const QString name = fromUtf8(physics::Topics[topic_].name);
     const QString opening = tally.answered == 0
         ? u"Тема «%1», рахунок починається заново."_s.arg(name)
-        : u"Тема «%1», її рахунок: правильно з першої спроби %2 з %3."_s.arg(name)
-              .arg(tally.rightFirstTime)
-              .arg(tally.answered);
+        : u"Тема «%1», її рахунок: правильно з першої спроби %2."_s.arg(name, tallyCounts());
     // The pupil picked the topic to answer its tasks: however it was picked (the mouse, the
     // list's keys), the focus goes on to the new task's answer field.
     announceTask(opening);
@@ -203,11 +209,18 @@ void PracticeWindow::showHint()
     hint_->setText(fromUtf8(physics::CapacityHint(task_, !ownLookUp_->isChecked())));
 }
 
+QString PracticeWindow::tallyCounts() const
+{
+    const Tally& tally = tallies_.at(topic_);
+    QString counts = u"%1 з %2"_s.arg(tally.rightFirstTime).arg(tally.answered);
+    if (tally.shown > 0)
+        counts += u"; з розв'язанням: %1"_s.arg(tally.shown);
+    return counts;
+}
+
 void PracticeWindow::showTally()
 {
-    const Tally& tally = tallies_[topic_];
-    tally_->setText(
-        u"Правильно з першої спроби: %1 з %2"_s.arg(tally.rightFirstTime).arg(tally.answered));
+    tally_->setText(u"Правильно з першої спроби: "_s + tallyCounts());
 }
 
 void PracticeWindow::nextTask() { announceTask({}); }
@@ -236,9 +249,9 @@ void PracticeWindow::announceTask(const QString& opening)
 
 void PracticeWindow::check()
 {
-    double typed = 0;
+    const std::string typed = answer_->text().toStdString();
     try {
-        typed = physics::ReadAnswer(answer_->text().toStdString(), task_);
+        physics::ReadAnswer(typed, task_);
     } catch (const physics::EntryError& failure) {
         showError(QString::fromUtf8(failure.what()), {}, answer_);
         answer_->selectAll();

@@ -71,6 +71,8 @@ private:
     void showTask();
     void showHint();
     void showTally();
+    // "3 з 8", and the tasks answered after their solution was shown: "3 з 8; з розв'язанням: 1".
+    QString tallyCounts() const;
     // A print or save that worked, said and shown.
     void sayDone(const QString& sentence);
 
@@ -78,11 +80,13 @@ private:
     physics::TaskGenerator sheets_;
     physics::PracticeTask task_ {};
     std::size_t topic_ = 0;
-    bool answered_ = false; // the task shown has had an answer checked
-    // The tasks answered and those right at the first try, for each topic.
+    bool answered_ = false; // the task shown has had an answer checked, or its solution shown
+    // The tasks answered, those right at the first try, and those whose solution was shown
+    // before an answer (which count as answered, never as right), for each topic.
     struct Tally {
         int answered = 0;
         int rightFirstTime = 0;
+        int shown = 0;
     };
     std::array<Tally, physics::Topics.size()> tallies_ {};
 

@@ -31,9 +31,16 @@ constexpr TextStyle statusText { Family::Sans, 16, Plain, colour::WindowText };
 
 enum Role : int { Text = 1, Status, Copy, Print, Close };
 
+// The page as designed, and the least of it kept on a low screen: seven lines of its font.
+constexpr int pageTop = 12;
+constexpr int pageHeight = 444;
+constexpr int leastPage = 244;
+
 // The page takes the focus as the window opens; Tab goes on to the buttons.
 const Control table[] = {
-    as(Text, { Kind::TextView, "SolutionText", 12, 12, 576, 444, "Розв'язання задачі", page }),
+    as(Text,
+        { Kind::TextView, "SolutionText", 12, pageTop, 576, pageHeight, "Розв'язання задачі",
+            page }),
     as(Status, { Kind::Note, "CopyStatus", 14, 464, 572, 32, "", statusText }),
     as(Copy, pushButton("CopyButton", 12, 508, 140, 36, "Копіювати", buttonText)),
     as(Print, pushButton("PrintButton", 224, 508, 140, 36, "Друкувати…", buttonText)),
@@ -82,6 +89,18 @@ SolutionWindow::SolutionWindow()
     connect(built.get<QPushButton>(Print), &QPushButton::clicked, this,
         &SolutionWindow::printWithDialog);
     connect(built.get<QPushButton>(Close), &QPushButton::clicked, this, &Form::close);
+    under_ = { status_, built.get<QPushButton>(Copy), built.get<QPushButton>(Print),
+        built.get<QPushButton>(Close) };
+}
+
+int SolutionWindow::spareHeight() const { return pageHeight - leastPage; }
+
+void SolutionWindow::giveHeight(int given)
+{
+    const int moved = text_->height() - (pageHeight - given);
+    text_->resize(text_->width(), pageHeight - given);
+    for (QWidget* below : under_)
+        below->move(below->x(), below->y() - moved);
 }
 
 void SolutionWindow::follow(WorkedWindow* source)

@@ -95,6 +95,7 @@ private slots:
     void keysAndScreenReader();
     void aCodeThatIsNoNumberIsRefused();
     void savedForMoodleAsChosen();
+    void theOtherFileOffersTheSameCode();
     void printAsksThePrintDialog();
     void moodleAsksWhereToSave();
     void moodleNameGetsItsExtension();
@@ -248,6 +249,42 @@ void VariantsTest::savedForMoodleAsChosen()
     QVERIFY2(boxes.boxes().front().text.startsWith(u"Не вдалося зберегти файл «"_s),
         qPrintable(boxes.boxes().front().text));
     QVERIFY(!QFile::exists(folder.filePath(u"no"_s)));
+    dialog()->close();
+}
+
+void VariantsTest::theOtherFileOffersTheSameCode()
+{
+    // Variants saved for Moodle, then «Варіанти для класу…» of the same topic: the same code and
+    // counts, so that the PDF and the Moodle file are of one test; the next time for the same
+    // file, a new code.
+    dialog()->ask(VariantsDialog::Output::Moodle, 0);
+    topics()->setCurrentIndex(7);
+    tasks()->setCurrentIndex(2);
+    count()->setCurrentIndex(4);
+    code()->setText(u"424242"_s);
+    QTemporaryDir folder;
+    QVERIFY(dialog()->saveForMoodle(folder.filePath(u"v.xml"_s)));
+    dialog()->close();
+    // Another topic asked: new variants.
+    dialog()->ask(VariantsDialog::Output::Print, 0);
+    QVERIFY(code()->text() != u"424242"_s);
+    dialog()->close();
+    dialog()->ask(VariantsDialog::Output::Print, 7);
+    QCOMPARE(code()->text(), u"424242"_s);
+    QCOMPARE(topics()->currentIndex(), 7);
+    QCOMPARE(tasks()->currentIndex(), 2);
+    QCOMPARE(count()->currentIndex(), 4);
+    const QLabel* note = in<QLabel>("VariantsNote");
+    QVERIFY(note->text().contains(u"той самий"_s));
+    // The longer note is whole in its place.
+    QVERIFY(note->fontMetrics()
+                .boundingRect(QRect(0, 0, note->width(), 1000), Qt::TextWordWrap, note->text())
+                .height()
+        <= note->height());
+    dialog()->close();
+    dialog()->ask(VariantsDialog::Output::Moodle, 7);
+    QVERIFY(code()->text() != u"424242"_s);
+    QVERIFY(!in<QLabel>("VariantsNote")->text().contains(u"той самий"_s));
     dialog()->close();
 }
 
