@@ -3,6 +3,7 @@
 
 #include "controls/announcer.h"
 #include "controls/form.h"
+#include "controls/graph.h"
 #include "controls/widgets.h"
 
 #include <QAbstractItemView>
@@ -172,6 +173,9 @@ namespace {
             return new ImageAccessible(image);
         if (auto* picker = qobject_cast<Picker*>(object))
             return new PickerAccessible(picker);
+        // The graph is a picture, its corners told in its description.
+        if (auto* graph = qobject_cast<Graph*>(object))
+            return new QAccessibleWidget(graph, QAccessible::Graphic);
         return nullptr;
     }
 } // namespace

@@ -162,7 +162,7 @@ QColor stageColour(const physics::HeatingGraph& graph, std::size_t stage)
     return stageColour(graph.stages[stage].kind, stateOf(graph, stage));
 }
 
-qreal graphTextPx(qreal width) { return std::clamp(width / 42.0, 9.0, 18.0); }
+qreal graphTextPx(qreal width) { return std::clamp(width / 34.0, 10.0, 20.0); }
 
 QString legendRow(const physics::HeatingGraph& graph, std::size_t stage)
 {

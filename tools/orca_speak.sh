@@ -11,13 +11,17 @@
 #   solution  F2 before a result in the mass window; a result in the quantity-of-heat window,
 #             Tab to «Розв'язання», its worked solution read line by line, copied, closed
 #   practice  «Перевір себе»: the task, a wrong answer, the next task, the table and back
-#   table     the reference tables from the menu, the substances read row by row
+#   table     the reference tables from the menu, the substances read row by row, then the
+#             tab of melting by Ctrl+Tab, row by row
+#   change    «Зміна агрегатного стану»: half a kilogram of ice at −10 °C made water at 20 °C,
+#             the total said, Tab to the table of stages and to the graph, its corners read,
+#             copied, its worked page
 #
 # It prints, step by step, what Orca sent to speech, read from its debug log, and which windows
 # were activated with which role.
 #
 #   tools/orca_speak.sh [PROGRAM [SCENARIO…]]   PROGRAM defaults to build/talmera, the scenarios
-#                                              to all four
+#                                              to all five
 #
 # Environment: ORCA_SPEAK_KEEP=DIR keeps the logs and a screenshot of each step in DIR.
 # Needs (Debian): orca at-spi2-core speech-dispatcher speech-dispatcher-espeak-ng xvfb openbox
@@ -28,11 +32,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 program=$(realpath "${1:-$here/../build/talmera}")
 shift || true
 scenarios=("$@")
-[ ${#scenarios[@]} -gt 0 ] || scenarios=(tour solution practice table)
+[ ${#scenarios[@]} -gt 0 ] || scenarios=(tour solution practice table change)
 for scenario in "${scenarios[@]}"; do
     case $scenario in
-    tour | solution | practice | table) ;;
-    *) echo "no scenario «$scenario»: tour, solution, practice or table" >&2; exit 2 ;;
+    tour | solution | practice | table | change) ;;
+    *) echo "no scenario «$scenario»: tour, solution, practice, table or change" >&2; exit 2 ;;
     esac
 done
 
@@ -378,7 +382,61 @@ scenario_table() {
     read_down
     spoken
 
+    begin "Ctrl+Tab three times: the tab «Плавлення»; Tab into its table, Down three times"
+    keys ctrl+Tab ctrl+Tab ctrl+Tab
+    settle 3
+    keys Tab
+    read_down
+    spoken
+
     begin "Escape: the main window"
+    keys Escape
+    spoken
+}
+
+scenario_change() {
+    begin "F10 to «Файл», «Зміна агрегатного стану»"
+    menu N25
+    window 'Зміна агрегатного стану' > /dev/null || fail "no window of the change of state"
+    spoken
+
+    begin "«Вода», m = 0,5, t₁ = −10, Tab past the state, t₂ = 20, Return"
+    type_text "Вода"
+    keys Tab ctrl+a
+    type_text "0,5"
+    keys Tab ctrl+a
+    type_text "-10"
+    keys Tab Tab ctrl+a
+    type_text "20"
+    keys Return
+    spoken
+
+    begin "Tab five times (the state, P, «Розв'язання», Q): the table of stages"
+    keys Tab Tab Tab Tab Tab
+    spoken
+
+    begin "Down twice: the stages"
+    keys Down
+    sleep 1
+    keys Down
+    spoken
+
+    begin "Tab: the graph, its corners"
+    keys Tab
+    spoken
+
+    begin "Ctrl+C: the graph copied as a picture"
+    keys ctrl+c
+    spoken
+
+    begin "F2: the worked page"
+    keys F2
+    window "Розв'язання" > /dev/null || fail "no solution window"
+    spoken
+
+    begin "Escape, Escape: the main window"
+    keys Escape
+    sleep 0.5
     keys Escape
     spoken
 }

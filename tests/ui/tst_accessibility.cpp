@@ -338,7 +338,7 @@ void AccessibilityTest::pickerIsNamedForWhatItHolds()
             picker->setCurrentIndex(before);
         }
     }
-    QCOMPARE(pickers, 6);
+    QCOMPARE(pickers, 7); // four solvers, the heat balance's two, the change of state's
 }
 
 void AccessibilityTest::resultFieldsSayTheyAreResults_data()
