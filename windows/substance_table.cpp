@@ -30,6 +30,7 @@ using namespace Qt::StringLiterals;
 namespace {
 using namespace controls;
 using Table = SubstanceTableWindow::Table;
+using physics::State;
 
 // A red heading over the tabs, each a table of two columns; the longest, of the 28 substances,
 // all in view: the window is as large as it is and its margins.
@@ -190,9 +191,15 @@ struct Row {
 std::vector<Row> rowsOf(Table which)
 {
     std::vector<Row> rows;
-    const auto changes = [&rows](const std::vector<physics::ChangeRow>& table, double unit) {
-        for (const physics::ChangeRow& row : table)
-            rows.push_back({ fromUtf8(row.matter->name), { row.point.at, row.point.heat / unit } });
+    // A matter is named by the state that changes, as the school tables name it: ice melts,
+    // water boils.
+    const auto changes = [&rows](const std::vector<physics::ChangeRow>& table, State state) {
+        for (const physics::ChangeRow& row : table) {
+            const std::optional<std::size_t> listed = row.matter->form(state).substance;
+            const QString name
+                = fromUtf8(listed ? physics::SubstanceTable[*listed].Name : row.matter->name);
+            rows.push_back({ name, { row.point.at, row.point.heat / 1e3 } }); // J/kg in кДж/кг
+        }
     };
     switch (which) {
     case Table::Capacities:
@@ -209,10 +216,10 @@ std::vector<Row> rowsOf(Table which)
             rows.push_back({ fromUtf8(fuel.name), { fuel.q / 1e6 } }); // J/kg in МДж/кг
         break;
     case Table::Melting:
-        changes(physics::MeltingTable(), 1e3); // J/kg in кДж/кг
+        changes(physics::MeltingTable(), State::Solid);
         break;
     case Table::Boiling:
-        changes(physics::BoilingTable(), 1e3);
+        changes(physics::BoilingTable(), State::Liquid);
         break;
     }
     return rows;

@@ -502,9 +502,19 @@ void SubstancesTest::changeTablesFromTheCore()
     const std::vector<physics::ChangeRow> rows
         = which == Table::Melting ? physics::MeltingTable() : physics::BoilingTable();
     QVERIFY(rows.size() >= 5);
+    if (which == Table::Melting)
+        QCOMPARE(view->findItems(u"Лід"_s, Qt::MatchExactly).size(), 1);
+    else
+        QCOMPARE(view->findItems(u"Вода"_s, Qt::MatchExactly).size(), 1);
     QCOMPARE(view->rowCount(), int(rows.size()));
     for (const physics::ChangeRow& row : rows) {
-        const QString name = fromUtf8(row.matter->name);
+        // Named by the state that changes: ice melts, water boils.
+        const std::optional<std::size_t> listed
+            = row.matter
+                  ->form(which == Table::Melting ? physics::State::Solid : physics::State::Liquid)
+                  .substance;
+        const QString name
+            = fromUtf8(listed ? physics::SubstanceTable[*listed].Name : row.matter->name);
         const QList<QTableWidgetItem*> found = view->findItems(name, Qt::MatchExactly);
         QCOMPARE(found.size(), 1);
         const int at = found.front()->row();
