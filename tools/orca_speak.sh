@@ -12,7 +12,7 @@
 #             Tab to «Розв'язання», its worked solution read line by line, copied, closed
 #   practice  «Перевір себе»: the task, a wrong answer, the next task, the table and back
 #   table     the reference tables from the menu, the substances read row by row, then the
-#             tab of melting by Ctrl+Tab, row by row
+#             table of melting by Ctrl+Tab, row by row
 #   change    «Зміна агрегатного стану»: half a kilogram of ice at −10 °C made water at 20 °C,
 #             the total said, Tab to the table of stages and to the graph, its corners read,
 #             copied, its worked page
@@ -382,10 +382,9 @@ scenario_table() {
     read_down
     spoken
 
-    begin "Ctrl+Tab three times: the tab «Плавлення»; Tab into its table, Down three times"
+    begin "Ctrl+Tab three times: the tab «Плавлення», its table; Down three times"
     keys ctrl+Tab ctrl+Tab ctrl+Tab
     settle 3
-    keys Tab
     read_down
     spoken
 
@@ -404,9 +403,7 @@ scenario_change() {
     type_text "Вода"
     keys Tab ctrl+a
     type_text "0,5"
-    keys Tab ctrl+a
-    type_text "-10"
-    keys Tab Tab ctrl+a
+    keys Tab ctrl+a minus 1 0 Tab Tab ctrl+a
     type_text "20"
     keys Return
     spoken

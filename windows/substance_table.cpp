@@ -456,6 +456,11 @@ void SubstanceTableWindow::copyRow()
     announcer_->say(u"Скопійовано: %1."_s.arg(text));
 }
 
+QWidget* SubstanceTableWindow::openingFocus() const
+{
+    return grids_[std::size_t(tabs_->currentIndex())];
+}
+
 void SubstanceTableWindow::turnTable(bool forward)
 {
     // The tabs alone would take the focus to their bar, where Ctrl+C copies nothing and the

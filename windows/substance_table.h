@@ -46,6 +46,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The table shown: the arrows read its rows at once, and no tab's bar, which with five tabs
+    // scrolls with two buttons, stands first in the way.
+    QWidget* openingFocus() const override;
 
 private:
     void fill(Table table);

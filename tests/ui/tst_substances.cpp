@@ -141,6 +141,8 @@ void SubstancesTest::commandOpensTheTable()
     QVERIFY(QTest::qWaitForWindowActive(table()));
     QCOMPARE(table()->windowTitle(), u"Довідкові таблиці"_s);
     QCOMPARE(tables()->shownTable(), Table::Capacities);
+    // The focus in the table shown, for the arrows to read its rows at once.
+    QCOMPARE(table()->focusWidget(), tables()->grid(Table::Capacities));
     QCOMPARE(table()->windowType(), Qt::Tool);
     QStringList shown;
     for (controls::Form* form : uitest::windows().built())
