@@ -78,6 +78,13 @@ struct tdani {
 
 inline bool IsLiquid(const tdani& substance) { return substance.density > 0; }
 
+// The capacity a practice task states and uses: the school textbook's, where it differs from
+// the program's table (a pupil takes c from the class book), J/(kg·°C).
+inline std::int32_t TaskCapacity(const tdani& substance)
+{
+    return substance.textbookC != 0 ? substance.textbookC : substance.C;
+}
+
 // Alphabetical (Ukrainian) order, the order of the pickers: the row a picker shows is the row
 // here.
 extern const std::array<tdani, 28> SubstanceTable;

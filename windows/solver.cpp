@@ -246,8 +246,10 @@ void SolverWindow::showResult(const physics::Given& given, const physics::Soluti
                   QString::fromStdString(physics::TextbookNumber(physics::ReadNumber(text))),
                   fromUtf8(quantity.unit));
     if (guess_) {
-        // Far from every listed substance, no name is offered.
-        const QString name = solution.substance
+        // Far from every listed substance, or beside a capacity no substance has (not
+        // positive), no name is offered.
+        const bool possible = physics::CanBe(physics::Describe(design_.sought), solution.value);
+        const QString name = solution.substance && possible
             ? fromUtf8(physics::SubstanceTable[*solution.substance].Name)
             : QString();
         guess_->setText(name);

@@ -3,6 +3,7 @@
 
 #include "controls/announcer.h"
 #include "controls/design.h"
+#include "controls/speech.h"
 #include "controls/text.h"
 #include "controls/widgets.h"
 #include "physics/fuels.h"
@@ -17,11 +18,13 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -46,6 +49,11 @@ constexpr int valueWidth = 170;
 constexpr int changeNameWidth = 150;
 constexpr int pointWidth = 100;
 constexpr int changeHeatWidth = nameWidth + valueWidth - changeNameWidth - pointWidth;
+// The capacities' table has a third column, the textbook's value where it differs: the three
+// share the same width.
+constexpr int capacityNameWidth = 150;
+constexpr int capacityValueWidth = 110;
+constexpr int textbookWidth = nameWidth + valueWidth - capacityNameWidth - capacityValueWidth;
 constexpr int tabsTop = headingTop + headingHeight + 8;
 constexpr int gridWidth = nameWidth + valueWidth + 2; // and the frame
 constexpr int gridHeight = headerHeight + rowHeight * int(physics::SubstanceTable.size()) + 2;
@@ -79,8 +87,9 @@ const Control table[] = {
     as(Grid + int(Table::Capacities),
         { Kind::Grid, "SubstanceGrid", pageMargin, pageMargin, gridWidth, gridHeight,
             "Питома теплоємність речовин", cell,
-            "Речовини та їхня питома теплоємність, Дж/(кг·°C)." KEYS, std::nullopt,
-            "CapacityPage" }),
+            "Речовини та їхня питома теплоємність, Дж/(кг·°C), за таблицею програми і, де "
+            "вона інша, за підручником." KEYS,
+            std::nullopt, "CapacityPage" }),
     { Kind::Page, "DensityPage", 0, 0, 0, 0, "Густина рідин", cell, nullptr, std::nullopt,
         "Tables" },
     as(Grid + int(Table::Densities),
@@ -139,6 +148,9 @@ struct ColumnDesign {
     const char* subscript = nullptr;
     const char* spoken = nullptr; // "температура плавлення", for a screen reader
     int width = valueWidth;
+    // A value beside the one before, of the same quantity, with a heading of its own ("у
+    // підручнику"): empty where it is the same; copied after it, "; у підручнику — 400 …".
+    const char* beside = nullptr;
 };
 // Each table: its heading, its name column and its columns of numbers (one or two).
 struct TableDesign {
@@ -149,7 +161,10 @@ struct TableDesign {
     int nameWidth = ::nameWidth;
 };
 constexpr TableDesign tables[] = {
-    { "Питома теплоємність речовин", "Речовина", { { { physics::Quantity::c } } } },
+    { "Питома теплоємність речовин", "Речовина",
+        { { { physics::Quantity::c, nullptr, nullptr, nullptr, capacityValueWidth },
+            { physics::Quantity::c, nullptr, nullptr, nullptr, textbookWidth, "у підручнику" } } },
+        2, capacityNameWidth },
     { "Густина рідин", "Рідина", { { { physics::Quantity::rho } } } },
     { "Питома теплота згоряння палива", "Паливо",
         { { { physics::Quantity::q, &physics::TableHeatOfCombustion } } } },
@@ -179,7 +194,11 @@ QString unitOf(const ColumnDesign& design)
         = design.unit ? design.unit->unit : physics::Describe(design.quantity).unit;
     return QString::fromUtf8(unit.data(), qsizetype(unit.size()));
 }
-QString headerOf(const ColumnDesign& design) { return symbolOf(design) + u", "_s + unitOf(design); }
+QString headerOf(const ColumnDesign& design)
+{
+    return design.beside ? QString::fromUtf8(design.beside)
+                         : symbolOf(design) + u", "_s + unitOf(design);
+}
 
 using controls::fromUtf8;
 
@@ -187,6 +206,7 @@ using controls::fromUtf8;
 struct Row {
     QString name;
     std::array<double, 2> values {};
+    bool same = false; // the value beside is the one before it: its cell stays empty
 };
 std::vector<Row> rowsOf(Table which)
 {
@@ -203,8 +223,12 @@ std::vector<Row> rowsOf(Table which)
     };
     switch (which) {
     case Table::Capacities:
+        // The textbook's value where it differs; where it does not, the cell is empty and sorts
+        // as the program's.
         for (const physics::tdani& substance : physics::SubstanceTable)
-            rows.push_back({ fromUtf8(substance.Name), { double(substance.C) } });
+            rows.push_back({ fromUtf8(substance.Name),
+                { double(substance.C), double(physics::TaskCapacity(substance)) },
+                substance.textbookC == 0 });
         break;
     case Table::Densities:
         for (const physics::tdani& substance : physics::SubstanceTable)
@@ -292,11 +316,15 @@ SubstanceTableWindow::SubstanceTableWindow()
     for (QToolButton* scroll : tabs_->tabBar()->findChildren<QToolButton*>())
         scroll->setAccessibleName(
             scroll->arrowType() == Qt::LeftArrow ? u"Попередні таблиці"_s : u"Наступні таблиці"_s);
-    connect(tabs_, &QTabWidget::currentChanged, this, [this](int which) {
-        if (which >= 0 && which < TableCount)
-            heading_->setText(QString::fromUtf8(tables[which].title));
-    });
     announcer_ = new Announcer(client());
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int which) {
+        if (which < 0 || which >= TableCount)
+            return;
+        heading_->setText(QString::fromUtf8(tables[which].title));
+        // Ctrl+Tab: the table's name, where the system does not say the tab itself.
+        if (isActiveWindow() && !controls::systemSaysTabChanges())
+            announcer_->say(tabs_->tabText(which) + u". "_s + heading_->text());
+    });
 }
 
 void SubstanceTableWindow::fill(Table which)
@@ -344,9 +372,12 @@ void SubstanceTableWindow::fill(Table which)
     int at = 0;
     for (const Row& row : rows) {
         grid->setItem(at, 0, readOnly(new NameItem(row.name)));
-        for (int column = 0; column < design.numbers; ++column)
-            grid->setItem(
-                at, 1 + column, readOnly(new NumberItem(row.values[std::size_t(column)])));
+        for (int column = 0; column < design.numbers; ++column) {
+            auto* item = new NumberItem(row.values[std::size_t(column)]);
+            if (design.columns[std::size_t(column)].beside && row.same)
+                item->setText({});
+            grid->setItem(at, 1 + column, readOnly(item));
+        }
         ++at;
     }
     // Nothing is picked out until the pupil picks a row.
@@ -367,6 +398,29 @@ void SubstanceTableWindow::fill(Table which)
             sayOrder(which, column, order);
         });
     grid->installEventFilter(this);
+}
+
+int SubstanceTableWindow::spareHeight() const
+{
+    // The lowest of the other pages' tables and notes.
+    int lowest = 0;
+    for (const Table which : { Table::Densities, Table::Fuels, Table::Melting, Table::Boiling })
+        for (const QWidget* part :
+            grids_[std::size_t(which)]->parentWidget()->findChildren<QWidget*>(
+                Qt::FindDirectChildrenOnly))
+            lowest = std::max(lowest, part->geometry().bottom() + 1);
+    return std::max(0, gridHeight + pageMargin - lowest);
+}
+
+void SubstanceTableWindow::giveHeight(int given)
+{
+    tabs_->resize(tabs_->width(), tabsHeight - given);
+    QTableWidget* grid = grids_[std::size_t(Table::Capacities)];
+    grid->setFixedHeight(gridHeight - given);
+    // The scroll bar the rows then need takes its width from the names, not from the values.
+    const int bar
+        = given > 0 ? grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid) : 0;
+    grid->horizontalHeader()->resizeSection(0, tables[int(Table::Capacities)].nameWidth - bar);
 }
 
 void SubstanceTableWindow::showTable(Table which) { tabs_->setCurrentIndex(int(which)); }
@@ -436,13 +490,18 @@ QString SubstanceTableWindow::rowText() const
     if (row < 0)
         return {};
     const TableDesign& design = tables[int(which)];
-    QStringList values;
+    QString text = grid->item(row, 0)->text() + u": "_s;
     for (int column = 0; column < design.numbers; ++column) {
         const ColumnDesign& numbers = design.columns[std::size_t(column)];
-        values << u"%1 = %2"_s.arg(symbolOf(numbers),
-            grid->item(row, 1 + column)->text() + QChar(0x00A0) + unitOf(numbers));
+        const QString value = grid->item(row, 1 + column)->text() + QChar(0x00A0) + unitOf(numbers);
+        if (numbers.beside) {
+            if (!grid->item(row, 1 + column)->text().isEmpty())
+                text += u"; %1 — %2"_s.arg(QString::fromUtf8(numbers.beside), value);
+        } else {
+            text += (column > 0 ? u", "_s : QString()) + symbolOf(numbers) + u" = "_s + value;
+        }
     }
-    return grid->item(row, 0)->text() + u": "_s + values.join(u", "_s);
+    return text;
 }
 
 void SubstanceTableWindow::copyRow()

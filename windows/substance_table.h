@@ -49,6 +49,10 @@ protected:
     // The table shown: the arrows read its rows at once, and no tab's bar, which with five tabs
     // scrolls with two buttons, stands first in the way.
     QWidget* openingFocus() const override;
+    // On a low screen the tables give up height, down to what the other tables take with the
+    // notes under them: the capacities' rows beyond it are reached by its scroll bar.
+    int spareHeight() const override;
+    void giveHeight(int given) override;
 
 private:
     void fill(Table table);

@@ -482,6 +482,11 @@ void SolversTest::guessNamesTheNearestSubstance()
     calculate({ u"Edit2=40000"_s, u"Edit3=2"_s, u"Edit4=0"_s, u"Edit5=1"_s });
     QCOMPARE(result->text(), QStringLiteral(" 20000.00"));
     QCOMPARE(guess->text(), QString());
+
+    // A capacity no substance has, from the sign of the heat: no name beside it.
+    calculate({ u"Edit2=-168000"_s, u"Edit3=2"_s, u"Edit4=20"_s, u"Edit5=40"_s });
+    QCOMPARE(result->text(), QStringLiteral(" -4200.00"));
+    QCOMPARE(guess->text(), QString());
     QCOMPARE(watch.boxes().size(), 0);
 }
 
