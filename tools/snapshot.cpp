@@ -14,7 +14,8 @@
 // balance is Practice-balance.png, its page Solution-practice-balance.png; its dialog of variants
 // for a class is Variants.png, and four variants of the heat balance with their key are written as
 // Variants.pdf. «Зміна агрегатного стану» with half a kilogram of ice made warm water is
-// StateChange-result.png (StateChange-time.png against the time of a 1 kW heater), its graph
+// StateChange-result.png (StateChange-time.png against the time of a 1 kW heater; steam cooled
+// to water, StateChange-cooling.png), its graph
 // alone StateChange-graph.png, its page Solution-state-change.png and as a PDF StateChange.pdf;
 // the tables of melting and boiling are Substances-melting.png and Substances-boiling.png.
 #include "app/application.h"
@@ -215,6 +216,16 @@ int main(int argc, char** argv)
     change->control<QCheckBox>("TimeAxis")->setChecked(true);
     shoot(change, QStringLiteral("StateChange-time.png"));
     change->control<QCheckBox>("TimeAxis")->setChecked(false);
+    // A hundred grams of steam at 100 °C let out into the air and cooled, as water, to 40 °C.
+    for (const auto& [name, text] : { std::pair { "Mass", "0,1" }, std::pair { "Start", "100" },
+             std::pair { "End", "40" }, std::pair { "Power", "" } })
+        change->control<QLineEdit>(name)->setText(QString::fromUtf8(text));
+    change->calculate();
+    shoot(change, QStringLiteral("StateChange-cooling.png"));
+    for (const auto& [name, text] : { std::pair { "Mass", "0,5" }, std::pair { "Start", "-10" },
+             std::pair { "End", "20" }, std::pair { "Power", "1000" } })
+        change->control<QLineEdit>(name)->setText(QString::fromUtf8(text));
+    change->calculate();
     emit change->solutionWanted();
     auto* changePage = static_cast<SolutionWindow*>(windows.window(Window::Solution));
     shoot(changePage, QStringLiteral("Solution-state-change.png"));

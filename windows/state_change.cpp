@@ -114,12 +114,13 @@ void describe(QWidget* widget, Quantity quantity)
     widget->setAccessibleDescription(fromUtf8(row.description));
 }
 
-// A heat in the graph's unit, as an exchange page writes it: "10,5".
+// A heat in the graph's unit, as an exchange page writes it, negative where it is given off, as
+// the page has it: "10,5", "−230".
 QString heatText(double heat, const physics::HeatingGraph& graph)
 {
     using physics::page::Style;
     return QString::fromStdString(physics::TextbookNumber(
-        physics::page::Computed(std::abs(heat) / graph.heatUnit, Style::Exchange).number));
+        physics::page::Computed(heat / graph.heatUnit, Style::Exchange).number));
 }
 
 // The unit of an axis name "Q, кДж".
@@ -341,7 +342,7 @@ void StateChangeWindow::calculate()
         choice->setCurrentIndex(choice->findData(int(state)));
     }
     const QString unit = unitOf(graph.heatAxis);
-    stages_->setHorizontalHeaderLabels({ u"Етап"_s, fromUtf8(graph.heatAxis) });
+    stages_->setHorizontalHeaderLabels({ u"Етап"_s, u"Q, "_s + unit });
     stages_->setRowCount(int(graph.stages.size()));
     for (std::size_t at = 0; at < graph.stages.size(); ++at) {
         const physics::GraphStage& stage = graph.stages[at];

@@ -193,15 +193,17 @@ void StateChangeTest::stagesAsTheCoreTakesThem()
 
     auto* grid = part<QTableWidget>("StageGrid");
     QCOMPARE(grid->rowCount(), stages);
-    QCOMPARE(grid->horizontalHeaderItem(1)->text(), QString::fromStdString(graph.heatAxis));
+    const QString unit = QString::fromStdString(graph.heatAxis).section(u", "_s, 1);
+    QCOMPARE(grid->horizontalHeaderItem(1)->text(), u"Q, "_s + unit);
     for (int row = 0; row < stages; ++row) {
         const physics::GraphStage& stage = graph.stages[std::size_t(row)];
         QVERIFY2(grid->item(row, 0)->text().endsWith(QString::fromStdString(stage.label).mid(1)),
             qPrintable(grid->item(row, 0)->text()));
         QCOMPARE(grid->item(row, 0)->text().left(2), u"%1."_s.arg(row + 1));
         // The heat as written, within the rounding of the page's style.
+        // Negative where it is given off, as on the page.
         const double shown = number(grid->item(row, 1)->text()) * graph.heatUnit;
-        QVERIFY2(std::abs(shown - std::abs(stage.heat)) <= std::abs(stage.heat) * 1e-3,
+        QVERIFY2(std::abs(shown - stage.heat) <= std::abs(stage.heat) * 1e-3,
             qPrintable(grid->item(row, 1)->text()));
         QCOMPARE(grid->item(row, 0)->foreground().color(),
             controls::stageColour(graph, std::size_t(row)));
@@ -210,8 +212,7 @@ void StateChangeTest::stagesAsTheCoreTakesThem()
     QVERIFY2(
         total.endsWith(QChar(0x00A0) + QString::fromStdString(graph.heatAxis).section(u", "_s, 1)),
         qPrintable(total));
-    QVERIFY(std::abs(
-                number(total.section(QChar(0x00A0), 0, -2)) * graph.heatUnit - std::abs(path.total))
+    QVERIFY(std::abs(number(total.section(QChar(0x00A0), 0, -2)) * graph.heatUnit - path.total)
         <= std::abs(path.total) * 1e-3);
     QVERIFY2(said().startsWith(u"Q = "_s + total), qPrintable(said()));
     QVERIFY(said().endsWith(u"Розв'язання — F2."_s));
