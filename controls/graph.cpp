@@ -436,12 +436,8 @@ void Graph::copy()
 void Graph::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    // Where the keyboard is, the window's focus frame shows.
     paintGraph(painter, graph_, axis_, QRectF(rect()), graphTextPx(width()));
-    if (hasFocus()) {
-        // Where the keyboard is: a frame round the graph.
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-    }
 }
 
 void Graph::keyPressEvent(QKeyEvent* event)
