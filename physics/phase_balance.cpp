@@ -97,7 +97,7 @@ PhaseBalance SolvePhaseBalance(const std::vector<PhaseBody>& given)
         PhaseBody& body = balance.bodies[at];
         if (!body.matter)
             throw std::invalid_argument("a body of no matter");
-        steps::Check(body.m, Quantity::m, int(at + 1));
+        CheckMass(body.m, int(at + 1));
         steps::Check(body.t, Quantity::t1, int(at + 1));
         body.state = StateAt(*body.matter, body.t, body.state);
         coldest = std::min(coldest, body.t);

@@ -5,6 +5,7 @@
 #include "physics/steps.h"
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace physics {
@@ -86,6 +87,15 @@ namespace {
 
 } // namespace
 
+void CheckMass(double m, int body)
+{
+    steps::Check(m, Quantity::m, body);
+    // A body of no mass takes no part: a mass is above zero, and one too small to count (below
+    // the smallest normal double) is none.
+    if (!(m >= std::numeric_limits<double>::min()))
+        throw CalculationError(CalculationErrorKind::Impossible, Term::m, body);
+}
+
 Stage ChangeOf(const Matter& matter, State state, bool up, double m)
 {
     return changeStage(matter, state, up, m);
@@ -119,7 +129,7 @@ StagePath Stages(const StageGiven& given)
 {
     if (!given.matter)
         throw std::invalid_argument("a stage path with no matter");
-    steps::Check(given.m, Quantity::m);
+    CheckMass(given.m);
     steps::Check(given.t1, Quantity::t1);
     steps::Check(given.t2, Quantity::t2);
     const Matter& matter = *given.matter;
@@ -196,7 +206,7 @@ double MassChanged(const Matter& matter, StageKind change, double Q)
 
 double HeatPerKilogram(double Q, double m)
 {
-    steps::Check(m, Quantity::m);
+    CheckMass(m);
     if (!(Q > 0))
         throw StateError("Кількість теплоти Q має бути більшою за нуль: це теплота, яку речовина "
                          "отримує або віддає. Перевірте Q.",
@@ -206,7 +216,7 @@ double HeatPerKilogram(double Q, double m)
 
 AfterHeat HeatGiven(const Matter& matter, double m, double t1, std::optional<State> start, double Q)
 {
-    steps::Check(m, Quantity::m);
+    CheckMass(m);
     steps::Check(t1, Quantity::t1);
     if (!std::isfinite(Q))
         throw CalculationError(CalculationErrorKind::Overflow, Term::Q);

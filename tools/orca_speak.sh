@@ -376,14 +376,14 @@ scenario_practice() {
     keys Escape
     spoken
 
-    begin "Shift+Tab six times, from the table button to the topics; Down: another topic"
+    begin "Shift+Tab six times, from the table button to the topics; Down: another topic, and the focus in the answer"
     keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
     settle 3
     keys Down
     spoken
 
-    begin "Tab to «Шукати c самостійно», Return: the box ticked, nothing checked"
-    keys Tab Return
+    begin "Shift+Tab from the answer to «Шукати c самостійно», Return: ticked, nothing checked"
+    keys shift+Tab Return
     spoken
 
     begin "Escape: the main window"

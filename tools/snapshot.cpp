@@ -9,15 +9,17 @@
 // (Solution-Q.png, Solution-c.png), and water heated past its boiling point, with the remark
 // beside the result (Form4-state-remark.png) and its page (Solution-Q-boiling.png). The
 // heat-balance window is rendered also with cold and hot water mixed (HeatBalance-result.png), with
-// the page of that (Solution-balance.png). The substance table's other tables are
-// Substances-densities.png and Substances-fuels.png. The practice window with a task of the heat
-// balance is Practice-balance.png, its page Solution-practice-balance.png; its dialog of variants
-// for a class is Variants.png, and four variants of the heat balance with their key are written as
-// Variants.pdf. «Зміна агрегатного стану» with half a kilogram of ice made warm water is
-// StateChange-result.png (StateChange-time.png against the time of a 1 kW heater; steam cooled
-// to water, StateChange-cooling.png), its graph
-// alone StateChange-graph.png, its page Solution-state-change.png and as a PDF StateChange.pdf;
-// the tables of melting and boiling are Substances-melting.png and Substances-boiling.png.
+// the page of that (Solution-balance.png), and with ice put into a calorimeter's water, three
+// bodies of which part of the ice melts (HeatBalance-ice.png, its page Solution-balance-ice.png).
+// The substance table's other tables are Substances-densities.png and Substances-fuels.png. The
+// practice window with a task of the heat balance is Practice-balance.png, its page
+// Solution-practice-balance.png; its dialog of variants for a class is Variants.png, and four
+// variants of the heat balance with their key are written as Variants.pdf. «Зміна агрегатного
+// стану» with half a kilogram of ice made warm water is StateChange-result.png
+// (StateChange-time.png against the time of a 1 kW heater; steam cooled to water,
+// StateChange-cooling.png), its graph alone StateChange-graph.png, its page
+// Solution-state-change.png and as a PDF StateChange.pdf; the tables of melting and boiling are
+// Substances-melting.png and Substances-boiling.png.
 #include "app/application.h"
 #include "app/window_set.h"
 #include "controls/form.h"
@@ -194,6 +196,21 @@ int main(int argc, char** argv)
     shoot(balance, QStringLiteral("HeatBalance-result.png"));
     emit balance->solutionWanted();
     shoot(windows.window(Window::Solution), QStringLiteral("Solution-balance.png"));
+    // An aluminium calorimeter of 0,1 кг, its 0,2 кг of water at 20 °C and 0,1 кг of ice at
+    // −10 °C: not all the ice melts.
+    balance->control<controls::Picker>("Substance1")->setCurrentIndex(0); // aluminium
+    balance->control<controls::Picker>("Substance2")->setCurrentIndex(3); // water
+    balance->control<controls::Picker>("Substance3")->setCurrentIndex(9); // ice
+    set("Mass1", QStringLiteral("0,1"));
+    set("Start1", QStringLiteral("20"));
+    set("Mass2", QStringLiteral("0,2"));
+    set("Start2", QStringLiteral("20"));
+    set("Mass3", QStringLiteral("0,1"));
+    set("Start3", QStringLiteral("-10"));
+    balance->calculate();
+    shoot(balance, QStringLiteral("HeatBalance-ice.png"));
+    emit balance->solutionWanted();
+    shoot(windows.window(Window::Solution), QStringLiteral("Solution-balance-ice.png"));
     balance->hide();
 
     // Half a kilogram of ice at −10 °C made water at 20 °C, on a heater of 1 kW: the stages, the

@@ -548,6 +548,7 @@ void TestStates::badBalance()
         return false;
     };
     QVERIFY(fails({ { &water, -1, 20 }, { &water, 1, 30 } }, physics::Term::m, 1));
+    QVERIFY(fails({ { &water, 1, 20 }, { &water, 0, 30 } }, physics::Term::m, 2));
     QVERIFY(fails({ { &water, 1, 20 }, { &water, 1, -300 } }, physics::Term::t1, 2));
     // Molten lead would cool as a liquid, whose capacity the tables lack.
     QVERIFY(fails({ { &water, 1, 20 }, { &matter("Свинець"), 1, 400 } }, physics::Term::None, 2));
@@ -576,6 +577,13 @@ void TestStates::engines()
     QVERIFY_THROWS_EXCEPTION(physics::CalculationError, physics::EngineEfficiency(100e6, 92e6));
     QVERIFY_THROWS_EXCEPTION(physics::CalculationError, physics::Power(1e6, -1));
     QCOMPARE(text(std::string(physics::Engines[1].name)), u"двигун внутрішнього згоряння"_qs);
+    // Its page: the fuel's heat first, then η.
+    QStringList page;
+    for (const physics::SolutionLine& line : physics::EnginePage(eta))
+        page << plain(line.text).remove(QChar(0x2060));
+    QVERIFY(page.contains(u"Q = q·m = 46 000 000 Дж/кг · 2 кг = 92 000 000 Дж;"_qs));
+    QVERIFY(page.contains(u"η = 23 000 000 Дж / 92 000 000 Дж · 100 % = 25 %."_qs));
+    QCOMPARE(page.back(), u"Відповідь: η = 25 %."_qs);
 }
 
 void TestStates::graph()

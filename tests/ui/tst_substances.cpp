@@ -117,6 +117,7 @@ private slots:
     void copyTheRow();
     void copyAfterCtrlTab();
     void escapeCloses();
+    void capacitiesWhicheverTableWasReadLast();
 };
 
 void SubstancesTest::commandOpensTheTable()
@@ -681,6 +682,29 @@ void SubstancesTest::escapeCloses()
     QTest::keyClick(grid(), Qt::Key_Escape);
     QVERIFY(!table()->isVisible());
     QVERIFY(uitest::form(u"Form1"_s)->isVisible());
+}
+
+void SubstancesTest::capacitiesWhicheverTableWasReadLast()
+{
+    // «Таблиця питомих теплоємностей» in the menu (and «Таблиця теплоємностей» in «Перевір
+    // себе») asks for the capacities, whichever table the pupil read last.
+    auto* command = uitest::form(u"Form1"_s)->findChild<QAction*>(u"N22"_s);
+    command->trigger();
+    auto* tables = qobject_cast<SubstanceTableWindow*>(table());
+    QVERIFY(tables);
+    for (const auto last :
+        { SubstanceTableWindow::Table::Fuels, SubstanceTableWindow::Table::Densities }) {
+        tables->showTable(last);
+        tables->close();
+        command->trigger();
+        QVERIFY(tables->isVisible());
+        QCOMPARE(tables->shownTable(), SubstanceTableWindow::Table::Capacities);
+        // Asked again while it is open, on another table, too.
+        tables->showTable(last);
+        command->trigger();
+        QCOMPARE(tables->shownTable(), SubstanceTableWindow::Table::Capacities);
+    }
+    tables->close();
 }
 
 TALMERA_UI_TEST_MAIN(SubstancesTest)
