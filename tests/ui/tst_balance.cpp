@@ -263,6 +263,13 @@ void BalanceTest::failureChangesNothing_data()
         u"Маса m₁ завелика: програма обчислює лише з числами до 1,8·10³⁰⁸. Перевірте введені "
         "дані."_s,
         "Mass1");
+    // A third body begun is a third body: what of it is missing is named.
+    row("a third body with a mass only",
+        { Water, u"1"_s, u"20"_s, Water, u"1"_s, u"80"_s, -1, u"0,5"_s, u""_s },
+        u"Не введено значення t₃."_s, {}, "Start3");
+    row("a third body with no substance",
+        { Water, u"1"_s, u"20"_s, Water, u"1"_s, u"80"_s, -1, u"0,5"_s, u"10"_s },
+        u"Оберіть у списку речовину третього тіла."_s, {}, "Substance3");
     // Entries are read first, then the pickers.
     row("no substance for the second", { Water, u"1"_s, u"20"_s, -1, u"1"_s, u"80"_s },
         u"Оберіть у списку речовину другого тіла."_s, {}, "Substance2");
