@@ -180,27 +180,23 @@ constexpr TableDesign tables[] = {
         2, changeNameWidth },
 };
 
+using controls::fromUtf8;
+
 QString symbolOf(const ColumnDesign& design)
 {
-    const std::string_view symbol = physics::Describe(design.quantity).symbol;
     // t₁ is the quantity of a temperature: a point of change is t with its own subscript.
     if (design.subscript)
-        return u"t"_s + QString::fromUtf8(design.subscript);
-    return QString::fromUtf8(symbol.data(), qsizetype(symbol.size()));
+        return u"t"_s + fromUtf8(design.subscript);
+    return fromUtf8(physics::Describe(design.quantity).symbol);
 }
 QString unitOf(const ColumnDesign& design)
 {
-    const std::string_view unit
-        = design.unit ? design.unit->unit : physics::Describe(design.quantity).unit;
-    return QString::fromUtf8(unit.data(), qsizetype(unit.size()));
+    return fromUtf8(design.unit ? design.unit->unit : physics::Describe(design.quantity).unit);
 }
 QString headerOf(const ColumnDesign& design)
 {
-    return design.beside ? QString::fromUtf8(design.beside)
-                         : symbolOf(design) + u", "_s + unitOf(design);
+    return design.beside ? fromUtf8(design.beside) : symbolOf(design) + u", "_s + unitOf(design);
 }
-
-using controls::fromUtf8;
 
 // The rows of a table from the core's tables: each name with its values in the table's units.
 struct Row {

@@ -60,11 +60,7 @@ QStringList columnOf(const QTableWidget* view, int which)
     return texts;
 }
 
-QString designName(std::size_t row)
-{
-    const std::string_view name = physics::SubstanceTable[row].Name;
-    return QString::fromUtf8(name.data(), qsizetype(name.size()));
-}
+QString designName(std::size_t row) { return fromUtf8(physics::SubstanceTable[row].Name); }
 
 QStringList column(int which)
 {
