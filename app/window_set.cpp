@@ -11,6 +11,7 @@
 #include "windows/question_window.h"
 #include "windows/solution_window.h"
 #include "windows/solver.h"
+#include "windows/state_change.h"
 #include "windows/substance_table.h"
 
 #include <QCoreApplication>
@@ -89,6 +90,9 @@ controls::Form* WindowSet::build(Window which)
     case Window::HeatBalance:
         slot = new HeatBalanceWindow;
         break;
+    case Window::StateChange:
+        slot = new StateChangeWindow;
+        break;
     }
     built_.append(slot);
     // A solver's or the heat balance's worked page comes up in the one solution window, which
@@ -148,4 +152,19 @@ void WindowSet::buildTheRest()
     emit completed();
 }
 
-void WindowSet::open(Window which) { build(which)->open(); }
+void WindowSet::buildEvery()
+{
+    buildTheRest();
+    for (int which = DesignWindowCount; which < WindowCount; ++which)
+        build(Window(which));
+}
+
+void WindowSet::open(Window which)
+{
+    controls::Form* form = build(which);
+    // The menu's «Таблиця питомих теплоємностей» and «Перевір себе»'s «Таблиця теплоємностей»
+    // ask for the capacities, whichever table was read last.
+    if (auto* tables = qobject_cast<SubstanceTableWindow*>(form))
+        tables->showTable(SubstanceTableWindow::Table::Capacities);
+    form->open();
+}

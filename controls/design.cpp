@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "controls/design.h"
 
+#include "controls/graph.h"
 #include "controls/widgets.h"
 
 #include <QAction>
@@ -113,7 +114,7 @@ namespace {
             return page;
         }
         case Kind::Choice: {
-            auto* choice = new QComboBox(parent);
+            auto* choice = new DropDown(parent);
             choice->setFont(fontFor(row.style));
             choice->setAccessibleName(text);
             return choice;
@@ -122,6 +123,11 @@ namespace {
             auto* check = new QCheckBox(text, parent);
             check->setFont(fontFor(row.style));
             return check;
+        }
+        case Kind::Graph: {
+            auto* graph = new Graph(parent);
+            graph->setAccessibleName(text);
+            return graph;
         }
         }
         return nullptr;

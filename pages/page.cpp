@@ -258,15 +258,23 @@ std::string NearestSubstanceLine(double c, std::optional<std::size_t> like)
     return text;
 }
 
+namespace {
+    // The change of state a body of the substance has gone past at temperature t: its freezing
+    // point below, its melting, boiling or softening point above; null where it keeps its state.
+    const Change* ChangePassed(const tdani& row, double t)
+    {
+        if (!row.freezes.words.empty() && t < row.freezes.at)
+            return &row.freezes;
+        if (!row.changes.words.empty() && t > row.changes.at)
+            return &row.changes;
+        return nullptr;
+    }
+} // namespace
+
 std::optional<std::string> StateRemark(std::size_t substance, const Decimal& temperature)
 {
     const tdani& row = SubstanceTable[substance];
-    const double t = temperature.value();
-    const Change* change = nullptr;
-    if (!row.freezes.words.empty() && t < row.freezes.at)
-        change = &row.freezes;
-    else if (!row.changes.words.empty() && t > row.changes.at)
-        change = &row.changes;
+    const Change* change = ChangePassed(row, temperature.value());
     if (!change)
         return std::nullopt;
     return std::string(row.Name) + " " + std::string(change->words) + " за температури "
@@ -289,6 +297,21 @@ std::optional<std::string> StateRemark(std::size_t substance, double coldest, do
         return "Лід тане при 0 °C: теплішим він був би водою, а цей розрахунок не враховує "
                "плавлення.";
     return std::nullopt;
+}
+
+std::optional<std::string> StateNote(std::size_t substance, double t1, double t2)
+{
+    if (substance >= SubstanceTable.size())
+        return std::nullopt;
+    const tdani& row = SubstanceTable[substance];
+    const Change* change = ChangePassed(row, t1);
+    if (!change)
+        change = ChangePassed(row, t2);
+    if (!change)
+        return std::nullopt;
+    return std::string(row.Name) + " " + std::string(change->words) + " за "
+        + Amount(Decimal::Of(change->at), Quantity::t1)
+        + " — формула цього не враховує. Див. «Зміна агрегатного стану».";
 }
 
 } // namespace physics::page

@@ -117,6 +117,11 @@ std::optional<std::string> StateRemark(std::size_t substance, const Decimal& tem
 // none otherwise. `substance` is a row of SubstanceTable; the body's temperatures lie from
 // `coldest` to `hottest`.
 std::optional<std::string> StateRemark(std::size_t substance, double coldest, double hottest);
+// What a solver's window shows beside its result where the body's temperatures t₁ and t₂ go
+// past a change of the substance's state, as StateRemark's first form tells it, in short, with
+// the window that follows the body across it: "Вода кипить за 100 °C — формула цього не
+// враховує. Див. «Зміна агрегатного стану»."; none where the body keeps its state.
+std::optional<std::string> StateNote(std::size_t substance, double t1, double t2);
 
 // The substance's name in the middle of a sentence: "вода".
 std::string NameOf(std::size_t substance);

@@ -69,6 +69,11 @@ struct tdani {
     int frequency;
     std::span<const Body> bodies; // the first of a liquid is the liquid itself, with no place
     bool metal = false; // a task may call a body of it "металевий"
+    // The specific heat of fusion at the melting point (`changes` of a solid, `freezes` of a
+    // liquid) and of vaporisation at the boiling point, J/kg, as the school tables give them; 0
+    // where they give none. The matters of states.h take them from here.
+    std::int32_t lambda = 0;
+    std::int32_t r = 0;
 };
 
 inline bool IsLiquid(const tdani& substance) { return substance.density > 0; }

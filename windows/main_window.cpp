@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "windows/main_window.h"
 
+#include "controls/announcer.h"
 #include "controls/design.h"
 #include "controls/widgets.h"
 
@@ -64,6 +65,7 @@ const Command menu[] = {
     { { true, "N1", "Файл" } },
     { { false, "N21", "Запустити" }, Window::Question },
     { { false, "N24", "Теплова рівновага" }, Window::HeatBalance },
+    { { false, "N25", "Зміна агрегатного стану" }, Window::StateChange },
     { { false, "N23", "Перевір себе" }, Window::Practice },
     { { false, "N6", "Вихід" } },
     { { true, "N4", "Види теплообміну" } },
@@ -110,6 +112,18 @@ MainWindow::MainWindow(Navigator& navigator)
     connect(built.get<PictureButton>(Continue), &QAbstractButton::clicked, this,
         [&navigator] { navigator.open(Window::Question); });
     connect(built.get<PictureButton>(Exit), &QAbstractButton::clicked, this, &Form::close);
+    announcer_ = new Announcer(client());
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    Form::changeEvent(event);
+    // The window shows no word of the menu's key (Alt alone does not reach the menu while a
+    // screen reader relays the keys): it is said once, after the window's name.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !menuTold_) {
+        menuTold_ = true;
+        announcer_->say(QStringLiteral("Меню — F10."));
+    }
 }
 
 std::string MainWindow::menuLayout()

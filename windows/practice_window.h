@@ -66,9 +66,15 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // A new task, said after `opening` (the topic, where it changed).
+    void announceTask(const QString& opening);
     void showTask();
     void showHint();
     void showTally();
+    // "3 з 8", and the tasks answered after their solution was shown: "3 з 8; з розв'язанням: 1".
+    QString tallyCounts() const;
+    // A print or save that worked, said and shown.
+    void sayDone(const QString& sentence);
 
     physics::TaskGenerator tasks_;
     physics::TaskGenerator sheets_;

@@ -3,6 +3,7 @@
 
 #include "controls/announcer.h"
 #include "controls/design.h"
+#include "controls/graph.h"
 #include "controls/style.h"
 #include "pages/solution.h"
 #include "printing/printing.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QUrl>
 
 namespace {
 using namespace controls;
@@ -31,9 +33,16 @@ constexpr TextStyle statusText { Family::Sans, 16, Plain, colour::WindowText };
 
 enum Role : int { Text = 1, Status, Copy, Print, Close };
 
+// The page as designed, and the least of it kept on a low screen: seven lines of its font.
+constexpr int pageTop = 12;
+constexpr int pageHeight = 444;
+constexpr int leastPage = 244;
+
 // The page takes the focus as the window opens; Tab goes on to the buttons.
 const Control table[] = {
-    as(Text, { Kind::TextView, "SolutionText", 12, 12, 576, 444, "Розв'язання задачі", page }),
+    as(Text,
+        { Kind::TextView, "SolutionText", 12, pageTop, 576, pageHeight, "Розв'язання задачі",
+            page }),
     as(Status, { Kind::Note, "CopyStatus", 14, 464, 572, 32, "", statusText }),
     as(Copy, pushButton("CopyButton", 12, 508, 140, 36, "Копіювати", buttonText)),
     as(Print, pushButton("PrintButton", 224, 508, 140, 36, "Друкувати…", buttonText)),
@@ -61,6 +70,13 @@ QString styled(const physics::SolutionLine& line)
     return text;
 }
 
+// The graph under a page: as wide as the page on the screen; on paper, 16 cm wide, drawn at
+// about 250 dots an inch.
+constexpr QSize graphOnScreen { 540, 405 };
+constexpr QSize graphOnPaper { 440, 330 };
+constexpr qreal graphScaleOnScreen = 2;
+constexpr qreal graphScaleOnPaper = 3;
+
 // What is said when the page, or a part of it, has gone to the clipboard.
 const QString pageCopied = QStringLiteral("Розв'язання скопійовано");
 const QString selectionCopied = QStringLiteral("Виділений текст скопійовано");
@@ -69,6 +85,8 @@ const QString selectionCopied = QStringLiteral("Виділений текст с
 // is sought (at most this many).
 constexpr std::size_t firstLines = 6;
 } // namespace
+
+const QString SolutionWindow::graphUrl = QStringLiteral("talmera:graph");
 
 SolutionWindow::SolutionWindow()
     : Form(design)
@@ -82,6 +100,18 @@ SolutionWindow::SolutionWindow()
     connect(built.get<QPushButton>(Print), &QPushButton::clicked, this,
         &SolutionWindow::printWithDialog);
     connect(built.get<QPushButton>(Close), &QPushButton::clicked, this, &Form::close);
+    under_ = { status_, built.get<QPushButton>(Copy), built.get<QPushButton>(Print),
+        built.get<QPushButton>(Close) };
+}
+
+int SolutionWindow::spareHeight() const { return pageHeight - leastPage; }
+
+void SolutionWindow::giveHeight(int given)
+{
+    const int moved = text_->height() - (pageHeight - given);
+    text_->resize(text_->width(), pageHeight - given);
+    for (QWidget* below : under_)
+        below->move(below->x(), below->y() - moved);
 }
 
 void SolutionWindow::follow(WorkedWindow* source)
@@ -99,17 +129,23 @@ void SolutionWindow::showPage(const QObject* source, const std::vector<physics::
     followed_ = nullptr;
     pageSource_ = source;
     page_ = page;
+    graph_.reset();
     showText();
 }
 
 void SolutionWindow::refresh()
 {
     page_ = followed_ ? followed_->solution() : std::vector<physics::SolutionLine> {};
+    graph_ = followed_ ? followed_->solutionGraph() : std::nullopt;
     showText();
 }
 
 void SolutionWindow::showText()
 {
+    if (graph_)
+        text_->document()->addResource(QTextDocument::ImageResource, QUrl(graphUrl),
+            controls::graphPicture(
+                *graph_, controls::GraphAxis::Heat, graphOnScreen, graphScaleOnScreen));
     text_->setHtml(html());
     text_->moveCursor(QTextCursor::Start); // the caret at the page's first line
     status_->clear();
@@ -156,12 +192,35 @@ QString SolutionWindow::plainText() const
     return QString::fromStdString(physics::PlainText(page_));
 }
 
-QString SolutionWindow::html() const
+QString SolutionWindow::html() const { return html(graphOnScreen); }
+
+QString SolutionWindow::html(QSize graph) const
 {
-    QStringList lines;
-    for (const physics::SolutionLine& line : page_)
-        lines << styled(line);
-    return lines.join(QStringLiteral("<br>"));
+    // One paragraph for each line, none empty: lines joined with <br> would be one paragraph
+    // broken by line separators (U+2028), which a screen reader on Windows reads as one line
+    // (UI Automation's text ranges end a line at a paragraph's end). A blank line of the page
+    // is the next paragraph's space above it.
+    QString html;
+    bool spaceAbove = false;
+    for (const physics::SolutionLine& line : page_) {
+        if (QString::fromStdString(line.text).trimmed().isEmpty()) {
+            spaceAbove = !html.isEmpty();
+            continue;
+        }
+        html += QStringLiteral("<p style=\"margin-top:%1px; margin-bottom:0\">%2</p>")
+                    .arg(spaceAbove ? 12 : 0)
+                    .arg(styled(line));
+        spaceAbove = false;
+    }
+    if (graph_)
+        html += QStringLiteral("<p style=\"margin-top:12px; margin-bottom:0\"><img src=\"%1\" "
+                               "width=\"%2\" height=\"%3\" alt=\"%4\"></p>")
+                    .arg(graphUrl)
+                    .arg(graph.width())
+                    .arg(graph.height())
+                    .arg(graph_->cooling ? QStringLiteral("Графік охолодження")
+                                         : QStringLiteral("Графік нагрівання"));
+    return html;
 }
 
 void SolutionWindow::copy()
@@ -170,6 +229,9 @@ void SolutionWindow::copy()
     auto* data = new QMimeData;
     data->setText(plainText());
     data->setHtml(html());
+    if (graph_)
+        data->setImageData(controls::graphPicture(
+            *graph_, controls::GraphAxis::Heat, graphOnScreen, graphScaleOnScreen));
     QApplication::clipboard()->setMimeData(data);
     say(pageCopied);
 }
@@ -181,7 +243,11 @@ void SolutionWindow::layOut(QTextDocument& document) const
     QFont font = text_->font();
     font.setPointSize(14);
     document.setDefaultFont(font);
-    document.setHtml(html());
+    if (graph_)
+        document.addResource(QTextDocument::ImageResource, QUrl(graphUrl),
+            controls::graphPicture(
+                *graph_, controls::GraphAxis::Heat, graphOnPaper, graphScaleOnPaper));
+    document.setHtml(html(graphOnPaper));
 }
 
 bool SolutionWindow::writePdf(const QString& path) const
@@ -196,12 +262,14 @@ void SolutionWindow::printWithDialog()
     QTextDocument document;
     layOut(document);
     const QPointer<QWidget> focus = focusWidget();
-    const QString failure
+    const printing::Printed printed
         = printing::PrintWithDialog(this, document, QStringLiteral("Друк розв'язання"));
     // However the dialog was closed, the pupil is back in this window, the focus where it was.
     comeBack(focus);
-    if (!failure.isEmpty())
-        showError(failure);
+    if (!printed.failure.isEmpty())
+        showError(printed.failure);
+    else if (!printed.done.isEmpty())
+        say(printed.done);
 }
 
 QString SolutionWindow::status() const { return status_->text(); }

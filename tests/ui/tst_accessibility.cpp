@@ -103,6 +103,8 @@ private slots:
     void drawnTextsAreReadWhole();
     void picturesAreNamed();
     void pickerIsNamedForWhatItHolds();
+    void fieldsAreReadWhole();
+    void dropDownsGiveTheirRow();
     void resultFieldsSayTheyAreResults_data();
     void resultFieldsSayTheyAreResults();
     void referenceWindowsReadTheirTextOnOpening();
@@ -314,14 +316,15 @@ void AccessibilityTest::picturesAreNamed()
 void AccessibilityTest::pickerIsNamedForWhatItHolds()
 {
     // The picker and the entry inside it are named «Назва речовини» whatever substance is in
-    // it (the heat balance's two by their bodies); the substance is the picker's value.
+    // it (the heat balance's three by their bodies); the substance is the picker's value.
     int pickers = 0;
     for (controls::Form* form : uitest::windows().built()) {
         for (controls::Picker* picker : form->findChildren<controls::Picker*>()) {
             ++pickers;
             const QString name = form->objectName() != u"HeatBalance"_s ? u"Назва речовини"_s
                 : picker->objectName() == u"Substance1"_s ? u"Речовина першого тіла"_s
-                                                          : u"Речовина другого тіла"_s;
+                : picker->objectName() == u"Substance2"_s ? u"Речовина другого тіла"_s
+                                                          : u"Речовина третього тіла"_s;
             const int before = picker->currentIndex();
             picker->setCurrentIndex(0);
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(picker);
@@ -338,7 +341,67 @@ void AccessibilityTest::pickerIsNamedForWhatItHolds()
             picker->setCurrentIndex(before);
         }
     }
-    QCOMPARE(pickers, 6);
+    QCOMPARE(pickers, 8); // the solvers' four, the heat balance's three, the change of state's
+}
+
+void AccessibilityTest::fieldsAreReadWhole()
+{
+    // Orca builds the line it says from the text's runs of attributes: one run covers a field's
+    // whole text from any offset in it (one-character runs made it say «67200» for 672000), in
+    // every window's fields, the result fields too, and in a line edit of Qt's own dialogs.
+    QList<QLineEdit*> fields;
+    for (controls::Form* form : everyWindow())
+        fields << form->findChildren<QLineEdit*>();
+    QLineEdit qtOwn;
+    fields << &qtOwn;
+    QVERIFY(fields.size() > 20);
+    for (QLineEdit* field : fields) {
+        const QString before = field->text();
+        field->setText(u"672000"_s);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+        QAccessibleTextInterface* text = accessible->textInterface();
+        QVERIFY2(text, qPrintable(field->objectName()));
+        QCOMPARE(accessible->text(QAccessible::Value), u"672000"_s);
+        QCOMPARE(text->characterCount(), 6);
+        QCOMPARE(text->text(0, text->characterCount()), u"672000"_s);
+        for (const int offset : { 0, 3, 5, 6 }) {
+            int start = -1;
+            int end = -1;
+            text->attributes(offset, &start, &end);
+            QCOMPARE(start, 0);
+            QCOMPARE(end, 6);
+        }
+        field->setText(before);
+    }
+}
+
+void AccessibilityTest::dropDownsGiveTheirRow()
+{
+    // A drop-down list not typed in is named for what it is for; its row is its value, and its
+    // text, where Orca reads a closed list's value («Тема: поле зі списком. Нагрівання.»).
+    int lists = 0;
+    for (controls::Form* form : everyWindow()) {
+        for (controls::DropDown* list : form->findChildren<controls::DropDown*>()) {
+            if (!ofWindow(list, form))
+                continue;
+            ++lists;
+            list->setCurrentIndex(1);
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(list);
+            QCOMPARE(accessible->role(), QAccessible::ComboBox);
+            QVERIFY(isUkrainian(accessible->text(QAccessible::Name)));
+            QVERIFY(accessible->text(QAccessible::Name) != list->itemText(1));
+            QCOMPARE(accessible->text(QAccessible::Value), list->itemText(1));
+            QAccessibleTextInterface* text = accessible->textInterface();
+            QVERIFY(text);
+            QCOMPARE(text->text(0, text->characterCount()), list->itemText(1));
+            int start = -1;
+            int end = -1;
+            text->attributes(0, &start, &end);
+            QCOMPARE(end - start, int(list->itemText(1).size()));
+            list->setCurrentIndex(0);
+        }
+    }
+    QCOMPARE(lists, 6); // and the change of state's two states
 }
 
 void AccessibilityTest::resultFieldsSayTheyAreResults_data()

@@ -18,8 +18,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -97,6 +99,7 @@ private slots:
     void theOtherFileOffersTheSameCode();
     void printAsksThePrintDialog();
     void moodleAsksWhereToSave();
+    void moodleNameGetsItsExtension();
     void aPageForEachVariantAndTheKey_data();
     void aPageForEachVariantAndTheKey();
 };
@@ -303,18 +306,58 @@ void VariantsTest::printAsksThePrintDialog()
 void VariantsTest::moodleAsksWhereToSave()
 {
     // «Зберегти…» asks where, offering a name that says what the file holds; cancelled, it saves
-    // nothing.
+    // nothing, and the teacher is back in the dialog with his choices.
     const uitest::BoxWatch boxes;
     dialog()->ask(VariantsDialog::Output::Moodle, 6);
     code()->setText(u"31"_s);
     QString saved;
-    connect(dialog(), &VariantsDialog::done, this, [&saved](const QString& path) { saved = path; });
+    const QObject listener; // ends with the test, and the connection with it
+    connect(dialog(), &VariantsDialog::done, &listener,
+        [&saved](const QString& path) { saved = path; });
     const DialogWatch watch;
     QTest::keyClick(code(), Qt::Key_Return);
     QCOMPARE(watch.title(), u"Зберегти для Moodle"_s);
     QVERIFY2(watch.chosen().endsWith(u"/Варіанти. Теплова рівновага. Код 31.xml"_s),
         qPrintable(watch.chosen()));
     QVERIFY(saved.isEmpty());
+    QVERIFY(dialog()->isVisible());
+    QCOMPARE(code()->text(), u"31"_s);
+    QCOMPARE(in<QComboBox>("VariantsTopic")->currentIndex(), 6);
+    QCOMPARE(boxes.boxes().size(), 0);
+    dialog()->close();
+}
+
+void VariantsTest::moodleNameGetsItsExtension()
+{
+    // A name typed without .xml is saved with it, and the save is said and shown.
+    QTemporaryDir folder;
+    const uitest::BoxWatch boxes;
+    dialog()->ask(VariantsDialog::Output::Moodle, 6);
+    code()->setText(u"31"_s);
+    QString saved;
+    QString sentence;
+    const QObject listener; // ends with the test, and the connection with it
+    connect(dialog(), &VariantsDialog::done, &listener,
+        [&saved, &sentence](const QString& path, const QString& said) {
+            saved = path;
+            sentence = said;
+        });
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [&answer, &folder] {
+        if (auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            answer.stop();
+            files->findChild<QLineEdit*>(u"fileNameEdit"_s)
+                ->setText(folder.filePath(u"variants"_s));
+            static_cast<QDialog*>(files)->accept(); // as its «Зберегти» does
+        }
+    });
+    answer.start(20);
+    QTest::keyClick(code(), Qt::Key_Return);
+    const QString file = folder.filePath(u"variants.xml"_s);
+    QCOMPARE(saved, file);
+    QVERIFY(QFileInfo(file).isFile());
+    QVERIFY(!QFileInfo::exists(folder.filePath(u"variants"_s)));
+    QCOMPARE(sentence, u"Збережено: %1"_s.arg(QDir::toNativeSeparators(file)));
     QVERIFY(!dialog()->isVisible());
     QCOMPARE(boxes.boxes().size(), 0);
 }
