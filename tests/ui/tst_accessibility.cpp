@@ -341,7 +341,7 @@ void AccessibilityTest::pickerIsNamedForWhatItHolds()
             picker->setCurrentIndex(before);
         }
     }
-    QCOMPARE(pickers, 7); // the solvers' four and the heat balance's three
+    QCOMPARE(pickers, 8); // the solvers' four, the heat balance's three, the change of state's
 }
 
 void AccessibilityTest::fieldsAreReadWhole()
@@ -401,7 +401,7 @@ void AccessibilityTest::dropDownsGiveTheirRow()
             list->setCurrentIndex(0);
         }
     }
-    QCOMPARE(lists, 4);
+    QCOMPARE(lists, 6); // and the change of state's two states
 }
 
 void AccessibilityTest::resultFieldsSayTheyAreResults_data()

@@ -146,11 +146,12 @@ void PracticeTest::commandOpensTheWindowBuiltThen()
 {
     QVERIFY(!practice()); // nothing built at start-up
     controls::Form* main = uitest::form(u"Form1"_s);
-    // «Файл»: «Запустити», «Теплова рівновага», «Перевір себе», «Вихід».
+    // «Файл»: «Запустити», «Теплова рівновага», «Зміна агрегатного стану», «Перевір себе»,
+    // «Вихід».
     QStringList file;
     for (const QAction* command : main->findChild<QMenu*>(u"N1"_s)->actions())
         file << command->objectName();
-    QCOMPARE(file, QStringList({ u"N21"_s, u"N24"_s, u"N23"_s, u"N6"_s }));
+    QCOMPARE(file, QStringList({ u"N21"_s, u"N24"_s, u"N25"_s, u"N23"_s, u"N6"_s }));
     main->findChild<QAction*>(u"N23"_s)->trigger();
     QVERIFY(practice());
     QVERIFY(practice()->isVisible());
