@@ -246,11 +246,6 @@ limits)
   # (XDG_RUNTIME_DIR, TMPDIR): the program's own sentence and status 1 before Qt starts, for
   # the windows and for a PDF written from the command line; no folder made.
   while IFS="|" read -r name bound variables arguments said; do
-    # A program built with AddressSanitizer reserves more address space than any memory limit.
-    if [ -n "${TALMERA_SANITIZED:-}" ] && [[ $bound == -v* ]]; then
-      echo "skipped under AddressSanitizer: $name"
-      continue
-    fi
     read -r -a settings <<<"$variables"
     read -r -a given <<<"$arguments"
     if [ -n "${TALMERA_SANITIZED:-}" ] && [[ $bound == -v* ]]; then
