@@ -59,22 +59,55 @@ void LayOut(QTextDocument& document, const physics::ClassVariants& made)
         for (const std::string& line : physics::SheetReference(tasks))
             html += u"<p><i>%1</i></p>"_s.arg(escaped(line));
     }
-    // The key: every variant's answers, and how to make the same variants again.
+    // The key to mark from: a grid of variants by tasks on each page, never a variant split
+    // across pages, each cell the answer and the values on the way that earn part marks; the
+    // points of each task, their sum and the 12-point scale; how to make the same variants.
     const std::size_t places = made.variants.empty() ? 0 : made.variants.front().size();
-    html += u"<h2 style=\"page-break-before: always\">Відповіді</h2>"_s;
-    html += u"<p>%1. Варіантів: %2, задач у кожному: %3.</p>"_s.arg(topicLine)
-                .arg(made.variants.size())
-                .arg(places);
-    html += u"<p><b>Код варіантів: %1.</b> З тим самим кодом, темою, числом задач і числом "
-            "варіантів програма складе ці самі варіанти знову.</p>"_s.arg(made.seed);
-    for (std::size_t at = 0; at < made.variants.size(); ++at) {
-        QStringList answers;
-        for (std::size_t place = 0; place < made.variants[at].size(); ++place)
-            // An answer is never broken across lines.
-            answers << u"<span style=\"white-space: nowrap\">%1) %2</span>"_s.arg(place + 1).arg(
-                escaped(physics::page::Unbroken(physics::AnswerText(made.variants[at][place]))));
-        html += u"<p><b>%1.</b> %2.</p>"_s.arg(
-            escaped(physics::VariantTitle(int(at) + 1)), answers.join(u"; "_s));
+    int most = 0;
+    for (std::size_t place = 0; place < places; ++place)
+        most += physics::PointsOf(made.variants.front()[place]);
+    for (std::size_t first = 0; first < made.variants.size(); first += KeyVariantsPerPage) {
+        html += u"<h3 style=\"page-break-before: always\">Відповіді</h3>"_s;
+        if (first == 0) {
+            html += u"<p>%1. Варіантів: %2, задач у кожному: %3.</p>"_s.arg(topicLine)
+                        .arg(made.variants.size())
+                        .arg(places);
+            html += u"<p><b>Код варіантів: %1.</b> З тим самим кодом, темою, числом задач і "
+                    "числом варіантів програма складе ці самі варіанти знову.</p>"_s.arg(made.seed);
+        }
+        html += u"<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\" "
+                "style=\"font-size: 8pt; border-collapse: collapse\"><tr><th>№</th>"_s;
+        // Each place's points, what is sought and the values on the way, with their units: the
+        // same at that place in every variant; the cells hold the numbers alone.
+        for (std::size_t place = 0; place < places; ++place) {
+            const physics::PracticeTask& task = made.variants.front()[place];
+            const int points = physics::PointsOf(task);
+            QString head = u"%1<br>%2&nbsp;%3<br>%4"_s.arg(place + 1).arg(points).arg(
+                points == 1 ? u"бал"_s : u"бали"_s,
+                escaped(task.symbol + (task.unit.empty() ? "" : ", " + std::string(task.unit))));
+            for (const physics::PartValue& part : physics::PartValues(task))
+                head += u"<br><span style=\"font-weight: normal; font-size: 7pt\">%1, %2</span>"_s
+                            .arg(escaped(part.symbol), escaped(part.unit));
+            html += u"<th>%1</th>"_s.arg(head);
+        }
+        // The sum of the points, and a cell for the pupil's.
+        html += u"<th width=\"6%\">Σ<br>з&nbsp;%1</th></tr>"_s.arg(most);
+        const std::size_t last = std::min(made.variants.size(), first + KeyVariantsPerPage);
+        for (std::size_t at = first; at < last; ++at) {
+            html += u"<tr><td align=\"center\"><b>%1</b></td>"_s.arg(at + 1);
+            for (const physics::PracticeTask& task : made.variants[at]) {
+                const physics::page::Value answer
+                    = physics::page::Answered(task.answer, task.sought);
+                QString cell = u"<b>%1</b>"_s.arg(escaped(physics::TextbookNumber(answer.number)));
+                for (const physics::PartValue& part : physics::PartValues(task))
+                    cell += u"<br><span style=\"font-size: 7pt\">%1</span>"_s.arg(
+                        escaped(physics::TextbookNumber(part.value.number)));
+                html += u"<td align=\"right\" style=\"white-space: nowrap\">%1</td>"_s.arg(cell);
+            }
+            html += u"<td>&nbsp;</td></tr>"_s;
+        }
+        html += u"</table>"_s;
+        html += u"<p style=\"font-size: 9pt\">%1</p>"_s.arg(escaped(physics::MarkScale(most)));
     }
     // A paper page is set in points, as a book is.
     QFont font(controls::familyName(controls::Family::Serif));
