@@ -3,11 +3,12 @@
 
 #include "app/console.h"
 #include "app/messages.h"
-#include "export/variants.h"
+#include "controls/style.h"
+#include "export/export.h"
 #include "physics/words.h"
+#include "printing/printing.h"
 #include "tasks/tasks.h"
 #include "version.h"
-#include "windows/class_variants.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
@@ -384,8 +385,8 @@ int writeVariants(const Request& request)
         return 2;
     };
     if (request.moodle) {
-        const QString failure
-            = variants::SaveMoodle(made, QString::fromLocal8Bit(request.moodle->c_str()));
+        const QString failure = printing::SaveFile(QString::fromLocal8Bit(request.moodle->c_str()),
+            QByteArray::fromStdString(physics::MoodleXml(made)));
         if (!failure.isEmpty())
             return refused(failure);
     }
@@ -402,7 +403,9 @@ int writeVariants(const Request& request)
         char* argv[] = { name, nullptr };
         const QGuiApplication application(argc, argv);
         const QString failure
-            = variants::SavePdf(made, QString::fromLocal8Bit(request.pdf->c_str()));
+            = printing::SaveHtmlPdf(QString::fromStdString(physics::VariantsHtml(made)),
+                controls::familyName(controls::Family::Serif),
+                QString::fromLocal8Bit(request.pdf->c_str()));
         if (!failure.isEmpty())
             return refused(failure);
     }

@@ -45,5 +45,12 @@ inline bool WritePdf(const QTextDocument& document, const QString& path)
 
 // Writes bytes to a file, as SavePdf does; returns why it could not, in Ukrainian, or nothing.
 QString WriteFile(const QString& path, const QByteArray& bytes);
+// The same, its failure said as SavePdf says it: «Не вдалося зберегти файл «…»: …».
+QString SaveFile(const QString& path, const QByteArray& bytes);
+
+// Sets a page of HTML for paper: in the font family `family`, at 12 points, as a book is.
+void SetPaper(QTextDocument& document, const QString& html, const QString& family);
+// Writes HTML so set as a PDF file, as SavePdf does.
+QString SaveHtmlPdf(const QString& html, const QString& family, const QString& path);
 
 } // namespace printing
