@@ -78,7 +78,7 @@ private:
         int answered = 0;
         int rightFirstTime = 0;
     };
-    std::array<Tally, physics::Topics.size()> tallies_ {};
+    std::vector<Tally> tallies_ = std::vector<Tally>(physics::Topics.size());
 
     QComboBox* topics_ = nullptr;
     QCheckBox* ownLookUp_ = nullptr;
