@@ -14,7 +14,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libjpeg62-turbo-dev
   fonts-dejavu-extra fonts-liberation
   xvfb xauth x11-utils xdotool python3
-  clang libclang-rt-14-dev clang-format strace
+  clang libclang-rt-14-dev clang-format shellcheck strace
   dpkg-dev file lintian desktop-file-utils appstream
   poppler-utils qt6-translations-l10n
 )
@@ -37,7 +37,9 @@ if [ "${1:-}" = windows ]; then
   exec tools/windows/build.sh
 fi
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# A warning stops the build only where a developer or CI asks for it (TALMERA_WERROR=ON, as
+# .ci/run sets it); a user's build goes on.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALMERA_WERROR="${TALMERA_WERROR:-OFF}" >/dev/null
 cmake --build build -j"$(nproc)"
 
 case "${1:-}" in

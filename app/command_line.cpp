@@ -2,6 +2,8 @@
 #include "app/command_line.h"
 
 #include "app/console.h"
+#include "app/display.h"
+#include "app/fonts.h"
 #include "app/messages.h"
 #include "controls/style.h"
 #include "export/export.h"
@@ -9,6 +11,7 @@
 #include "printing/printing.h"
 #include "tasks/tasks.h"
 #include "version.h"
+#include "windows/main_window.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
@@ -20,6 +23,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,11 +60,13 @@ constexpr const char* help
       "                   (згоряння палива), efficiency (ККД нагрівника), all (усе\n"
       "                   разом, типово)\n"
       "  -h, --help       показати цю довідку й завершити роботу\n"
-      "      --version    показати версію програми й завершити роботу\n";
+      "      --version    показати версію програми й завершити роботу\n"
+      "      --menu       вивести меню головного вікна, пункт на рядок, і завершити роботу\n"
+      "                   (для сценаріїв, що працюють із програмою клавішами)\n";
 
 // What the arguments ask for.
 struct Request {
-    enum class Action { Start, Help, Version, PrintTasks, Variants, Refuse };
+    enum class Action { Start, Help, Version, Menu, PrintTasks, Variants, Refuse };
     Action action = Action::Start;
     std::optional<double> scale;
     bool scaleForScreen = false; // --scale auto
@@ -234,6 +240,17 @@ bool optionWithValue(std::string_view name, const std::vector<std::string_view>&
     return false;
 }
 
+// Whether a file's name, as the command line gives its bytes, is text in the system's encoding:
+// one that is not would reach the file system as another name (each stray byte a "�").
+bool nameIsText(std::string_view name)
+{
+    const QByteArray bytes(name.data(), qsizetype(name.size()));
+    return QString::fromLocal8Bit(bytes).toLocal8Bit() == bytes;
+}
+
+// A file's name from the command line, as the files are written with it.
+QString fileName(const std::string& name) { return QString::fromLocal8Bit(name.c_str()); }
+
 Request parse(const std::vector<std::string_view>& arguments)
 {
     Request request;
@@ -243,6 +260,8 @@ Request parse(const std::vector<std::string_view>& arguments)
             return asking(Request::Action::Help);
         if (argument == "--version")
             return asking(Request::Action::Version);
+        if (argument == "--menu")
+            return asking(Request::Action::Menu);
         std::optional<std::string_view> value;
         if (optionWithValue("--scale", arguments, at, value)) {
             if (!value)
@@ -303,6 +322,9 @@ Request parse(const std::vector<std::string_view>& arguments)
         if (optionWithValue("--pdf", arguments, at, value)) {
             if (!value || value->empty())
                 return refusal("після --pdf потрібна назва файлу, наприклад --pdf варіанти.pdf");
+            if (!nameIsText(*value))
+                return refusal("назва файлу " + messages::quoted(*value)
+                    + " для --pdf не є текстом у кодуванні системи: дайте файлу іншу назву");
             request.pdf = std::string(*value);
             continue;
         }
@@ -310,6 +332,9 @@ Request parse(const std::vector<std::string_view>& arguments)
             if (!value || value->empty())
                 return refusal(
                     "після --moodle потрібна назва файлу, наприклад --moodle варіанти.xml");
+            if (!nameIsText(*value))
+                return refusal("назва файлу " + messages::quoted(*value)
+                    + " для --moodle не є текстом у кодуванні системи: дайте файлу іншу назву");
             request.moodle = std::string(*value);
             continue;
         }
@@ -336,6 +361,10 @@ Request parse(const std::vector<std::string_view>& arguments)
     if (request.variants == 0 && (files || request.variantTasks))
         return refusal("--tasks, --pdf і --moodle стосуються лише варіантів: додайте "
                        "--variants КІЛЬКІСТЬ");
+    if (request.pdf && request.moodle
+        && printing::SameFile(fileName(*request.pdf), fileName(*request.moodle)))
+        return refusal("--pdf і --moodle називають один файл " + messages::quoted(*request.pdf)
+            + ": PDF записався б замість файлу Moodle, тож дайте їм різні назви");
     if (request.topic && request.tasks == 0 && request.variants == 0)
         return refusal("--topic вибирає тему лише для --print-tasks і --variants");
     if (request.tasks > 0)
@@ -367,13 +396,16 @@ int printTasks(const Request& request)
     physics::TaskGenerator generator(request.seed.value_or(clockSeed()));
     const physics::Topic& topic = request.topic ? *request.topic : physics::Topics.back();
     std::string text;
-    for (int number = 1; number <= request.tasks; ++number)
-        text += (number > 1 ? "\n" : "") + physics::TaskAsText(generator.next(topic), number);
+    for (int number = 1; number <= request.tasks; ++number) {
+        if (number > 1)
+            text += '\n';
+        text += physics::TaskAsText(generator.next(topic), number);
+    }
     return answer(text.c_str());
 }
 
 // Writes the variants in the files asked for; a file that cannot be written is said why, with
-// exit status 2. A PDF file is laid out with Qt's fonts: an application on no display makes it.
+// exit status 2, and a system without fonts for the letters refuses with status 1.
 int writeVariants(const Request& request)
 {
     const physics::ClassVariants made
@@ -384,28 +416,39 @@ int writeVariants(const Request& request)
         messages::tell(physics::InLowerCase(failure.toStdString()));
         return 2;
     };
+    // A PDF is laid out with Qt's fonts: an application that shows no window makes it, before
+    // any file is written, so that a system without the letters refuses both files.
+    static int argc = 1;
+    static char name[] = "talmera";
+    static char* argv[] = { name, nullptr };
+    std::unique_ptr<QGuiApplication> application;
+    if (request.pdf) {
+        prepareWithoutWindows();
+        // What Qt says of the display it has none of (a runtime folder it makes) is not the
+        // teacher's concern; a window system that does not start is, in the program's words.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type != QtFatalMsg)
+                return;
+            writeText(stderr, std::string(messages::noWindowSystem) + "\n");
+            messages::tell("повідомлення бібліотеки Qt: " + text.trimmed().toStdString());
+            std::_Exit(1);
+        });
+        application = std::make_unique<QGuiApplication>(argc, argv);
+        if (!fontsWriteUkrainian()) {
+            writeText(stderr, std::string(messages::noFonts) + "\n");
+            return 1;
+        }
+    }
     if (request.moodle) {
-        const QString failure = printing::SaveFile(QString::fromLocal8Bit(request.moodle->c_str()),
-            QByteArray::fromStdString(physics::MoodleXml(made)));
+        const QString failure = printing::SaveFile(
+            fileName(*request.moodle), QByteArray::fromStdString(physics::MoodleXml(made)));
         if (!failure.isEmpty())
             return refused(failure);
     }
     if (request.pdf) {
-        // No window is shown: the application is made on no display, and what Qt says of the
-        // display it has none of (a runtime folder it makes) is not the teacher's concern.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-            if (type == QtFatalMsg)
-                writeText(stderr, "talmera: " + text.toStdString() + "\n");
-        });
-        int argc = 1;
-        char name[] = "talmera";
-        char* argv[] = { name, nullptr };
-        const QGuiApplication application(argc, argv);
         const QString failure
             = printing::SaveHtmlPdf(QString::fromStdString(physics::VariantsHtml(made)),
-                controls::familyName(controls::Family::Serif),
-                QString::fromLocal8Bit(request.pdf->c_str()));
+                controls::familyName(controls::Family::Serif), fileName(*request.pdf));
         if (!failure.isEmpty())
             return refused(failure);
     }
@@ -423,6 +466,8 @@ std::optional<int> handleCommandLine(int argc, const char* const* argv, StartOpt
         return answer(help);
     case Request::Action::Version:
         return answer("talmera " TALMERA_VERSION "\n");
+    case Request::Action::Menu:
+        return answer(MainWindow::menuLayout().c_str());
     case Request::Action::PrintTasks:
         return printTasks(request);
     case Request::Action::Variants:

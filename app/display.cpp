@@ -144,6 +144,8 @@ void prepareDisplay()
     start_guard::startWatch();
 }
 
+void prepareWithoutWindows() { qputenv("QT_QPA_PLATFORM", "offscreen"); }
+
 void startAccessibility()
 {
     start_guard::enterStage(start_guard::Stage::Buses);

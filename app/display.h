@@ -24,3 +24,9 @@ void startAccessibility();
 
 // The main window is shown and painted: the watch ends.
 void finishStart();
+
+// Instead of prepareDisplay(), where the command line lays out a file and shows no window: Qt's
+// window system is one that needs no display and opens no window (on Linux Qt's offscreen
+// platform; on Windows its own, which the program ships and which shows nothing it is not
+// asked to), so that a script or a scheduled task never waits on a box.
+void prepareWithoutWindows();

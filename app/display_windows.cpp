@@ -15,6 +15,11 @@ void prepareDisplay()
         qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("windows:fontengine=freetype"));
 }
 
+void prepareWithoutWindows()
+{
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("windows:fontengine=freetype"));
+}
+
 // No bus to ask, and no watch to end: Windows' accessibility (UI Automation) starts with the
 // first window a screen reader asks about.
 void startAccessibility() { }

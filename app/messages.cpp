@@ -9,7 +9,6 @@
 #include <cstring>
 #include <exception>
 #include <new>
-#include <optional>
 
 #ifdef _WIN32
 #include <io.h>
@@ -52,69 +51,6 @@ void tell(std::string_view line)
     std::fflush(stderr);
 }
 
-namespace {
-
-    // A character as an escape; none, a byte that starts no character, as its byte.
-    std::string escaped(std::optional<char32_t> c, unsigned char byte)
-    {
-        char text[16];
-        if (!c) {
-            std::snprintf(text, sizeof text, "\\x%02X", byte);
-            return text;
-        }
-        switch (*c) {
-        case '\n':
-            return "\\n";
-        case '\t':
-            return "\\t";
-        case '\r':
-            return "\\r";
-        case 0x1B:
-            return "\\e";
-        default:
-            if (*c < 0x100)
-                std::snprintf(text, sizeof text, "\\x%02X", unsigned(*c));
-            else
-                std::snprintf(text, sizeof text, "\\u%04X", unsigned(*c));
-            return text;
-        }
-    }
-
-} // namespace
-
-std::string quoted(std::string_view text)
-{
-    constexpr int most = 60;
-    // The characters as shown, each an escape or the character itself.
-    std::string shown;
-    int count = 0;
-    bool cut = false;
-    for (std::size_t at = 0; at < text.size();) {
-        std::size_t next = at;
-        const std::optional<char32_t> c = physics::ReadCharacter(text, next);
-        const std::size_t length = next - at;
-        std::string piece;
-        int characters = 1;
-        if (!c || physics::IsControl(*c)) {
-            piece = escaped(c, static_cast<unsigned char>(text[at]));
-            characters = int(piece.size());
-        } else {
-            piece.assign(text.substr(at, length));
-        }
-        // Room is kept for the "…" of a text that goes on.
-        if (count + characters > most - 1 && at + length < text.size()) {
-            cut = true;
-            break;
-        }
-        if (count + characters > most) {
-            cut = true;
-            break;
-        }
-        shown += piece;
-        count += characters;
-        at += length;
-    }
-    return "«" + shown + (cut ? "…" : "") + "»";
-}
+std::string quoted(std::string_view text) { return physics::Quoted(text); }
 
 } // namespace messages

@@ -43,9 +43,8 @@ void stopWhenMemoryRunsOut();
 // Writes a line on standard error: "talmera: " and the text.
 void tell(std::string_view line);
 
-// Text given to the program (an argument, a variable's value) as a message quotes it: between
-// « and », control characters, direction marks and bytes that are not UTF-8 written as escapes
-// (\n, \t, \e, \xHH, \u202E), at most 60 characters, the last of them "…" where it goes on.
+// Text given to the program (an argument, a variable's value) as a message quotes it, as
+// physics::Quoted does: escapes for what a terminal would act on, at most 60 characters.
 std::string quoted(std::string_view text);
 
 } // namespace messages

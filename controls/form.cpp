@@ -2,6 +2,7 @@
 #include "controls/form.h"
 
 #include "controls/accessible.h"
+#include "controls/focus_frame.h"
 #include "controls/owner.h"
 #include "controls/style.h"
 
@@ -9,6 +10,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
@@ -81,6 +83,7 @@ Form::Form(const FormDesign& design)
     }
     client_->setObjectName(objectName() + QStringLiteral("Client"));
     paintBackground(client_, design.background);
+    new FocusFrame(this);
     // Where the content scrolls, the field the focus comes to is scrolled into view.
     following_ = connect(qApp, &QApplication::focusChanged, this,
         [this](QWidget*, QWidget* now) { scrollToFocus(now); });
@@ -229,8 +232,13 @@ void Form::fitToScreen()
         scroll_->setFocusPolicy(Qt::NoFocus);
         paintBackground(scroll_->viewport(), design_.background);
         client_->setFixedSize(design_.size);
+        // Moving the controls into the scroll area takes the focus from them: it stays where
+        // it was.
+        const QPointer<QWidget> focus = focusWidget();
         scroll_->setWidget(client_);
         client_->show();
+        if (focus)
+            focus->setFocus(Qt::OtherFocusReason);
         scroll_->show();
     }
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
@@ -294,6 +302,12 @@ void Form::open()
     if (auto* opener = qobject_cast<Form*>(QApplication::activeWindow());
         opener && design_.frame != Frame::Main)
         setOwner(opener);
+    if (QWidget* first = openingFocus(); first && !isVisible()) {
+        first->setFocus(Qt::TabFocusReason);
+        // The focus comes as the window is activated: the text is selected now.
+        if (auto* field = qobject_cast<QLineEdit*>(first))
+            field->selectAll();
+    }
     fitToScreen();
     if (!placed_) {
         placeFirstTime();

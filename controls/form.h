@@ -116,6 +116,10 @@ signals:
     void mainClosed();
 
 protected:
+    // The control the focus goes to each time the window opens anew (not when it is only
+    // brought to the front), its text selected as Tab selects it; none: where it was left.
+    virtual QWidget* openingFocus() const { return nullptr; }
+
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -51,8 +51,9 @@ namespace {
     std::string paragraph(std::string_view text, std::string_view tag = {})
     {
         std::string inner = Escaped(plain(text));
-        if (!tag.empty())
-            inner = "<" + std::string(tag) + ">" + inner + "</" + std::string(tag) + ">";
+        const std::string element(tag);
+        if (!element.empty())
+            inner = "<" + element + ">" + inner + "</" + element + ">";
         return "<p>" + inner + "</p>";
     }
 
@@ -129,7 +130,11 @@ namespace {
         return xml;
     }
 
-    std::string twoDigits(int number) { return (number < 10 ? "0" : "") + std::to_string(number); }
+    std::string twoDigits(int number)
+    {
+        const std::string digits = std::to_string(number);
+        return number < 10 ? "0" + digits : digits;
+    }
 
 } // namespace
 

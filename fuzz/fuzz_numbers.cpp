@@ -313,6 +313,7 @@ void checkArithmetic(Op op, double a, double b)
             check(finiteOperands && std::isinf(native));
             break;
         case physics::CalculationErrorKind::Impossible:
+        case physics::CalculationErrorKind::TooLarge:
             // Arithmetic knows no bodies: only the formulas judge a value impossible.
             check(false);
             break;

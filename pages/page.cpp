@@ -178,7 +178,7 @@ SolutionLine AnswerLine(std::string_view symbol, Quantity quantity, const Value&
     if (Impossible(quantity, value.number))
         return { LineRole::Answer,
             "Відповідь: за таких умов задача не має розв'язку: "
-                + std::string(Describe(quantity).cannot) + "." };
+                + Cannot(Describe(quantity), value.number.value()) + "." };
     return { LineRole::Answer,
         "Відповідь: " + std::string(symbol) + Is(value) + Amount(value.number, quantity)
             + Converted(quantity, value.number) + "." };

@@ -133,7 +133,7 @@ namespace page {
         // A given value that cannot be, the gravest first: nothing else is worth saying.
         for (const Quantity quantity : { Quantity::m, Quantity::c, Quantity::t1, Quantity::t2 }) {
             if (quantity != sought && Impossible(quantity, values[quantity]))
-                return { std::string(Describe(quantity).beyond) };
+                return { Beyond(Describe(quantity), values[quantity].value()) };
         }
         std::vector<std::string> remarks;
         const double heat = values[Quantity::Q].value();

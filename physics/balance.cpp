@@ -8,6 +8,7 @@
 #include "physics/words.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace physics {
@@ -45,8 +46,14 @@ BalanceSolution SolveBalance(Sought sought, const BalanceGiven& given)
     for (int number = 1; number <= count; ++number) {
         const BalanceBody& body = all.bodies[std::size_t(number - 1)];
         const auto given = [&](Quantity quantity, double value) {
-            if (!(sought.quantity == quantity && sought.body == number))
-                Check(value, quantity, number);
+            if (sought.quantity == quantity && sought.body == number)
+                return;
+            Check(value, quantity, number);
+            // A body of no mass takes no part in the exchange: a mass is above zero, as the
+            // table has it, and large enough for c·m to be counted beside the others' (no less
+            // than the smallest double of full precision).
+            if (quantity == Quantity::m && !(value >= std::numeric_limits<double>::min()))
+                throw CalculationError(CalculationErrorKind::Impossible, Term::m, number);
         };
         given(Quantity::m, body.m);
         given(Quantity::c, body.c);

@@ -19,6 +19,7 @@ namespace {
         case CalculationErrorKind::InvalidOperation:
             return "Invalid floating point operation";
         case CalculationErrorKind::Overflow:
+        case CalculationErrorKind::TooLarge:
             return "Floating point overflow";
         case CalculationErrorKind::Impossible:
             return "За таких даних задача не має розв'язку";

@@ -22,6 +22,7 @@ enum class CalculationErrorKind {
     InvalidOperation,
     Overflow,
     Impossible, // values no body can have: a negative mass, an efficiency above 100 %
+    TooLarge, // a given value above 10³⁰⁸, the largest the program calculates with
 };
 
 // A calculation whose result cannot be shown as a finite number, or that no real bodies can

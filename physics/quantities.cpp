@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "physics/quantities.h"
 
+#include "physics/words.h"
+
 #include <stdexcept>
 
 namespace physics {
@@ -84,5 +86,27 @@ namespace {
 std::string Formula(std::string_view pattern) { return withSymbols(pattern, true); }
 
 std::string Phrase(std::string_view pattern) { return withSymbols(pattern, false); }
+
+namespace {
+
+    std::string tooLarge(const QuantityRow& row)
+    {
+        return std::string(row.name) + " "
+            + std::string(Agreeing(row.gender, "завеликий", "завелика", "завелике"))
+            + ": програма обчислює лише зі значеннями до 10³⁰⁸\u00A0" + std::string(row.unit);
+    }
+
+} // namespace
+
+std::string Cannot(const QuantityRow& row, double value)
+{
+    return TooLarge(row, value) ? tooLarge(row) : std::string(row.cannot);
+}
+
+std::string Beyond(const QuantityRow& row, double value)
+{
+    return TooLarge(row, value) ? Capitalised(tooLarge(row)) + ". Перевірте умову задачі."
+                                : std::string(row.beyond);
+}
 
 } // namespace physics

@@ -154,6 +154,21 @@ constexpr bool CanBe(const QuantityRow& row, double value)
         || (value <= row.highest && (row.strict ? value > row.lowest : value >= row.lowest));
 }
 
+// Whether a value is above what the program calculates with (10³⁰⁸) for a quantity bounded by
+// nothing else above: a value it cannot have for being too large, not for its lower bound.
+constexpr bool TooLarge(const QuantityRow& row, double value)
+{
+    return !row.cannot.empty() && row.highest == Unbounded && value > row.highest;
+}
+
+// Why a value the quantity cannot have cannot be, as a clause that an answer goes on with: its
+// row's `cannot`, or, where it is TooLarge, that it is too large for the program ("маса
+// завелика: програма обчислює лише зі значеннями до 10³⁰⁸ кг").
+std::string Cannot(const QuantityRow& row, double value);
+// The same as a teacher says it of a given value: the row's `beyond`, or the too large clause
+// as a sentence.
+std::string Beyond(const QuantityRow& row, double value);
+
 // A unit a task may write a quantity in besides its own: a value in it is the value in the
 // quantity's unit times 10 to `power` ("200 г" is 0,2 кг).
 struct UnitRow {

@@ -130,6 +130,16 @@ std::string Reason(const CalculationError& failure)
         return line;
     case CalculationErrorKind::Impossible:
         return impossible(failure.cause(), failure.body());
+    case CalculationErrorKind::TooLarge: {
+        // A given value, not its lower bound: what the program calculates with ends there.
+        const QuantityRow* row = Describe(failure.cause());
+        line.append(term.nominative).append(" ").append(term.tooLarge);
+        line.append(": програма обчислює лише зі значеннями до 10³⁰⁸");
+        if (row && !row->unit.empty())
+            line.append("\u00A0").append(row->unit);
+        line.append(". ").append(term.check);
+        return line;
+    }
     }
     return line;
 }

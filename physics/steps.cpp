@@ -57,6 +57,8 @@ double Over(double dividend, double divisor, Named first, Named second, Term res
 void Check(double value, Quantity quantity, int body)
 {
     const QuantityRow& row = Describe(quantity);
+    if (TooLarge(row, value))
+        throw CalculationError(CalculationErrorKind::TooLarge, row.term, body);
     if (value < row.lowest || value > row.highest)
         throw CalculationError(CalculationErrorKind::Impossible, row.term, body);
 }

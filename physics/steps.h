@@ -25,7 +25,8 @@ double Minus(double a, double b, Term result, int body = 0);
 // quotient too large is named `result`.
 double Over(double dividend, double divisor, Named first, Named second, Term result, int body = 0);
 
-// A given or found value outside what its quantity can be: CalculationErrorKind::Impossible.
+// A given or found value outside what its quantity can be: CalculationErrorKind::Impossible;
+// above 10³⁰⁸ where nothing else bounds it above, CalculationErrorKind::TooLarge.
 void Check(double value, Quantity quantity, int body = 0);
 
 } // namespace physics::steps

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "physics/words.h"
 
+#include <cstdio>
+
 namespace physics {
 
 namespace {
@@ -115,6 +117,71 @@ std::string_view Agreeing(
         return neuter;
     }
     return masculine;
+}
+
+namespace {
+
+    // A character as an escape; none, a byte that starts no character, as its byte.
+    std::string escaped(std::optional<char32_t> c, unsigned char byte)
+    {
+        char text[16];
+        if (!c) {
+            std::snprintf(text, sizeof text, "\\x%02X", byte);
+            return text;
+        }
+        switch (*c) {
+        case '\n':
+            return "\\n";
+        case '\t':
+            return "\\t";
+        case '\r':
+            return "\\r";
+        case 0x1B:
+            return "\\e";
+        default:
+            if (*c < 0x100)
+                std::snprintf(text, sizeof text, "\\x%02X", unsigned(*c));
+            else
+                std::snprintf(text, sizeof text, "\\u%04X", unsigned(*c));
+            return text;
+        }
+    }
+
+} // namespace
+
+std::string Quoted(std::string_view text)
+{
+    constexpr int most = 60;
+    // The characters as shown, each an escape or the character itself.
+    std::string shown;
+    int count = 0;
+    bool cut = false;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t next = at;
+        const std::optional<char32_t> c = ReadCharacter(text, next);
+        const std::size_t length = next - at;
+        std::string piece;
+        int characters = 1;
+        if (!c || IsControl(*c)) {
+            piece = escaped(c, static_cast<unsigned char>(text[at]));
+            characters = int(piece.size());
+        } else {
+            piece.assign(text.substr(at, length));
+        }
+        // Room is kept for the "…" of a text that goes on.
+        if (count + characters > most - 1 && at + length < text.size()) {
+            cut = true;
+            break;
+        }
+        if (count + characters > most) {
+            cut = true;
+            break;
+        }
+        shown += piece;
+        count += characters;
+        at += length;
+    }
+    return "«" + shown + (cut ? "…" : "") + "»";
 }
 
 } // namespace physics

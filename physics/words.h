@@ -39,4 +39,10 @@ std::optional<char32_t> ReadCharacter(std::string_view text, std::size_t& at);
 // paragraph separator, the byte order mark.
 bool IsControl(char32_t c);
 
+// Text given to the program (an argument, a variable's value, a file's name) as a message
+// quotes it: between « and », control characters, direction marks and bytes that are not UTF-8
+// written as escapes (\n, \t, \e, \xHH, \u202E), at most 60 characters, the last of them "…"
+// where it goes on.
+std::string Quoted(std::string_view text);
+
 } // namespace physics

@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: MIT
-// Writing a file where the user chose, on a POSIX system: a FIFO or a device is refused without
-// waiting on it, and every failure, a full disk's too, is told in Ukrainian.
-#include "printing/printing.h"
+// Writing a file where the user chose, on a POSIX system: a new file beside it, synced, then
+// renamed over it; a FIFO, a socket or a device is refused without waiting on it, and every
+// failure, a full disk's too, is told in Ukrainian.
+#include "printing/file.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
 #include <fcntl.h>
@@ -14,7 +19,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace printing {
+namespace printing::system {
 
 namespace {
 
@@ -40,10 +45,12 @@ namespace {
             return u"файл більший, ніж можна записати"_s;
         case ENAMETOOLONG:
             return u"задовга назва файлу"_s;
-        case ENXIO: // a FIFO that nobody reads, opened without waiting
-            return u"це канал (FIFO), а не звичайний файл"_s;
+        case ELOOP:
+            return TooManyLinks();
         case EIO:
             return u"диск не прочитав чи не записав даних"_s;
+        case ETXTBSY:
+            return u"файл зайнятий програмою, що виконується"_s;
         default:
             return u"системна помилка %1 (%2)"_s.arg(error).arg(
                 QString::fromLocal8Bit(std::strerror(error)));
@@ -52,6 +59,8 @@ namespace {
 
     QString kindOf(const struct stat& status)
     {
+        if (S_ISDIR(status.st_mode))
+            return u"це тека, а не файл"_s;
         if (S_ISFIFO(status.st_mode))
             return u"це канал (FIFO), а не звичайний файл"_s;
         if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
@@ -61,77 +70,112 @@ namespace {
         return u"це не звичайний файл"_s;
     }
 
-    // A file of our own from when it was opened: closed, and removed where it holds no whole
-    // file.
-    class Opened {
+    // The new file beside the target, from when it is made: closed, and removed unless it has
+    // taken the target's place.
+    class Beside {
     public:
-        explicit Opened(const QByteArray& name)
-            : name_(name)
+        // Made exclusively under a name of its own in the target's folder.
+        Beside(const QByteArray& target, mode_t mode)
         {
-            // Without waiting: a FIFO nobody reads answers at once (ENXIO), as does anything
-            // else that is no regular file.
-            constexpr int flags = O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
-            descriptor_ = ::open(name.constData(), flags | O_CREAT | O_EXCL, 0666);
-            created_ = descriptor_ >= 0;
-            if (descriptor_ < 0 && errno == EEXIST)
-                descriptor_ = ::open(name.constData(), flags);
-            error_ = descriptor_ < 0 ? errno : 0;
+            const qsizetype slash = target.lastIndexOf('/');
+            const QByteArray folder = target.left(slash + 1);
+            const QByteArray base = target.mid(slash + 1);
+            // Hidden, and named after the file it is for, where the name leaves room.
+            const QByteArray stem = "." + (base.size() <= 200 ? base : QByteArray("talmera")) + ".";
+            for (int attempt = 0; attempt < 100; ++attempt) {
+                name_ = folder + stem
+                    + QByteArray::number(QRandomGenerator::global()->generate(), 36) + "~";
+                descriptor_ = ::open(name_.constData(),
+                    O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW, mode);
+                error_ = descriptor_ < 0 ? errno : 0;
+                if (descriptor_ >= 0 || error_ != EEXIST)
+                    break;
+            }
+            if (descriptor_ < 0)
+                name_.clear();
         }
-        ~Opened()
+        ~Beside()
         {
             if (descriptor_ >= 0)
                 ::close(descriptor_);
-            if (broken_)
+            if (!name_.isEmpty())
                 ::unlink(name_.constData());
         }
-        Opened(const Opened&) = delete;
-        Opened& operator=(const Opened&) = delete;
+        Beside(const Beside&) = delete;
+        Beside& operator=(const Beside&) = delete;
 
         int descriptor() const { return descriptor_; }
         int error() const { return error_; }
-        bool created() const { return created_; }
-        // From now on a failure leaves a broken file, which goes.
-        void touched() { broken_ = true; }
-        void whole() { broken_ = false; }
-        int close()
+        // Closed; errno says why not.
+        bool close()
         {
             const int result = ::close(descriptor_);
             descriptor_ = -1;
-            return result;
+            return result == 0;
+        }
+        // Renamed over the target; errno says why not.
+        bool replace(const QByteArray& target)
+        {
+            if (::rename(name_.constData(), target.constData()) != 0)
+                return false;
+            name_.clear();
+            return true;
         }
 
     private:
         QByteArray name_;
         int descriptor_ = -1;
         int error_ = 0;
-        bool created_ = false;
-        bool broken_ = false;
     };
+
+    // The folder's entry for the new name reaches the disk too; a system that cannot sync a
+    // folder has written it anyway.
+    void syncFolder(const QByteArray& target)
+    {
+        const QByteArray folder = target.left(std::max<qsizetype>(target.lastIndexOf('/'), 1));
+        const int descriptor = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (descriptor < 0)
+            return;
+        ::fsync(descriptor);
+        ::close(descriptor);
+    }
 
 } // namespace
 
-QString WriteFile(const QString& path, const QByteArray& bytes)
+QString LinkToNothing() { return u"це посилання на файл, якого немає"_s; }
+QString TooManyLinks() { return u"посилання ведуть одне до одного по колу"_s; }
+
+bool SameName(const QString& first, const QString& second) { return first == second; }
+
+QString Replace(const QString& target, const QByteArray& bytes, WriteFault fault, bool& existed)
 {
-    if (path.isEmpty())
-        return why(ENOENT);
-    Opened file(QFile::encodeName(path));
-    if (file.descriptor() < 0)
-        return why(file.error());
+    // A file larger than the limit the user set fails the write with EFBIG, which is told,
+    // instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const QByteArray name = QFile::encodeName(target);
     struct stat status { };
-    if (::fstat(file.descriptor(), &status) != 0)
+    existed = ::stat(name.constData(), &status) == 0;
+    if (!existed && errno != ENOENT)
         return why(errno);
-    if (!S_ISREG(status.st_mode)) {
-        if (file.created())
-            file.touched();
+    if (existed && !S_ISREG(status.st_mode)) {
+        existed = false;
         return kindOf(status);
     }
-    ::fcntl(file.descriptor(), F_SETFL, ::fcntl(file.descriptor(), F_GETFL) & ~O_NONBLOCK);
-    file.touched();
-    if (!file.created() && ::ftruncate(file.descriptor(), 0) != 0)
+    // A file the user may not write is not replaced behind its back.
+    if (existed && ::access(name.constData(), W_OK) != 0)
         return why(errno);
+    Beside file(name, existed ? status.st_mode & 0777 : 0666);
+    if (file.descriptor() < 0)
+        return why(file.error());
+    if (existed)
+        ::fchmod(file.descriptor(), status.st_mode & 0777);
+    constexpr qsizetype piece = 16 * 1024;
     for (qsizetype written = 0; written < bytes.size();) {
-        const ssize_t now = ::write(
-            file.descriptor(), bytes.constData() + written, std::size_t(bytes.size() - written));
+        if (fault)
+            if (const int error = fault(written))
+                return why(error);
+        const ssize_t now = ::write(file.descriptor(), bytes.constData() + written,
+            std::size_t(std::min(piece, bytes.size() - written)));
         if (now < 0 && errno == EINTR)
             continue;
         if (now <= 0)
@@ -139,12 +183,14 @@ QString WriteFile(const QString& path, const QByteArray& bytes)
         written += now;
     }
     // A disk on the network may say only now that it is full.
-    if (::fsync(file.descriptor()) != 0 && errno != EINVAL && errno != EROFS)
+    if (::fsync(file.descriptor()) != 0 && errno != EINVAL)
         return why(errno);
-    if (file.close() != 0)
+    if (!file.close())
         return why(errno);
-    file.whole();
+    if (!file.replace(name))
+        return why(errno);
+    syncFolder(name);
     return {};
 }
 
-} // namespace printing
+} // namespace printing::system

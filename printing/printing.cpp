@@ -136,7 +136,7 @@ QString SaveFile(const QString& path, const QByteArray& bytes)
     const QString failure = WriteFile(path, bytes);
     if (failure.isEmpty())
         return {};
-    return u"Не вдалося зберегти файл «%1»: %2"_s.arg(QDir::toNativeSeparators(path), failure);
+    return SaveFailure(path, failure);
 }
 
 } // namespace printing

@@ -31,10 +31,9 @@ QString PrintWithDialog(QWidget* parent, const QTextDocument& document, const QS
 // The layout a printed page has by default: A4 upright, the margins a school printer leaves.
 QPageLayout DefaultLayout();
 
-// Writes the document's pages (all, or those given) to a PDF file at `path`. Returns an empty
-// string when the whole file is written; otherwise «Не вдалося зберегти файл «…»: …», saying
-// why. A path that is no regular file (a FIFO, a device, a folder) is refused without waiting
-// on it, and a file that could not be written whole is not left behind.
+// Writes the document's pages (all, or those given) to a PDF file at `path`, as WriteFile
+// writes a file. Returns an empty string when the whole file is written; otherwise the
+// message of SaveFailure, saying why.
 QString SavePdf(const QTextDocument& document, const QString& path,
     const QPageLayout& layout = DefaultLayout(), const QPageRanges& pages = {});
 // SavePdf's outcome as a yes or no.
@@ -43,14 +42,34 @@ inline bool WritePdf(const QTextDocument& document, const QString& path)
     return SavePdf(document, path).isEmpty();
 }
 
-// Writes bytes to a file, as SavePdf does; returns why it could not, in Ukrainian, or nothing.
+// Writes bytes to a file whole or not at all: into a new file beside it, made exclusively and
+// synced to the disk, which then takes the file's place in one step, so that a program killed
+// half-way or a disk that fills up leaves the file that was there as it was, and of programs
+// writing one file at once the last one's file stands, whole. A link is followed to the file
+// it names; a link to nothing, a FIFO, a socket, a device or a folder is refused without
+// writing to it or waiting on it. Returns why it could not, in Ukrainian, or nothing; where a
+// file was there before, the reason ends saying it is unchanged.
 QString WriteFile(const QString& path, const QByteArray& bytes);
-// The same, its failure said as SavePdf says it: «Не вдалося зберегти файл «…»: …».
+// The same, its failure said as SavePdf says it, by SaveFailure.
 QString SaveFile(const QString& path, const QByteArray& bytes);
 
 // Sets a page of HTML for paper: in the font family `family`, at 12 points, as a book is.
 void SetPaper(QTextDocument& document, const QString& html, const QString& family);
 // Writes HTML so set as a PDF file, as SavePdf does.
 QString SaveHtmlPdf(const QString& html, const QString& family, const QString& path);
+
+// The message for a file that could not be saved: «Не вдалося зберегти файл «…»: …», the name
+// quoted as the command line quotes what it refuses (escapes, at most 60 characters).
+QString SaveFailure(const QString& path, const QString& reason);
+
+// Whether two names lead to one file: the same place once links are followed and the folders
+// resolved, whether or not the file is there yet.
+bool SameFile(const QString& first, const QString& second);
+
+// For tests: a writer that fails as a system would. Called before each piece of a file is
+// written with the bytes written so far; an answer other than 0 (an errno; on Windows a system
+// error code) fails the write with that error. None (the default) writes as it is.
+using WriteFault = int (*)(qint64 written);
+void SetWriteFault(WriteFault fault);
 
 } // namespace printing

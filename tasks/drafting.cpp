@@ -112,7 +112,8 @@ void bodyGaps(wording::Gaps& gaps, const std::string& prefix, const TaskBody& bo
 {
     const tdani& substance = SubstanceTable[body.substance];
     const Body& words = substance.bodies[body.body];
-    const std::string place = words.place.empty() ? "" : " " + std::string(words.place);
+    const std::string where(words.place);
+    const std::string place = where.empty() ? "" : " " + where;
     const std::pair<const char*, std::string_view> cases[] = { { "nom", words.nominative },
         { "gen", words.genitive }, { "dat", words.dative }, { "acc", words.accusative } };
     for (const auto& [name, form] : cases) {

@@ -551,8 +551,9 @@ std::string Fill(std::string_view text, const Gaps& gaps, const std::array<Gende
 
 bool Names(std::string_view text, std::string_view gap)
 {
-    const std::string plain = "{" + std::string(gap) + "}";
-    const std::string first = "{1." + std::string(gap) + "}";
+    const std::string name(gap);
+    const std::string plain = "{" + name + "}";
+    const std::string first = "{1." + name + "}";
     return text.find(plain) != std::string_view::npos || text.find(first) != std::string_view::npos;
 }
 

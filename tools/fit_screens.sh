@@ -24,6 +24,14 @@ for tool in Xvfb openbox xdotool xprop xwininfo; do
 done
 work=$(mktemp -d /tmp/fit-screens.XXXXXX)
 trap 'rm -rf "$work"' EXIT
+# The menu's commands by the keys menu_keys names from the program's own description of its menu.
+# shellcheck source=tools/session.sh
+source "$here/session.sh"
+read_menu "$program"
+read -ra open_table <<< "$(menu_keys N22)"
+read -ra open_triangle <<< "$(menu_keys N18)"
+read -ra open_question <<< "$(menu_keys N21)"
+read -ra open_practice <<< "$(menu_keys N23)"
 
 outside=0
 for case in "${cases[@]}"; do
@@ -36,7 +44,8 @@ for case in "${cases[@]}"; do
     xvfb=$!
     exec 3>&-
     for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-    export DISPLAY=:$(cat "$work/display")
+    DISPLAY=:$(cat "$work/display")
+    export DISPLAY
     openbox > /dev/null 2>&1 &
     wm=$!
     sleep 1
@@ -68,11 +77,11 @@ for case in "${cases[@]}"; do
     }
     echo "== $size at --scale $scale"
     frame main
-    keys F10 Right Right Right Down Return
+    keys F10 "${open_table[@]}"
     frame table
-    keys Escape F10 Right Right Right Return
+    keys Escape F10 "${open_triangle[@]}"
     frame triangle
-    keys Escape F10 Return
+    keys Escape F10 "${open_question[@]}"
     sleep 1
     keys space
     frame solver
@@ -80,7 +89,7 @@ for case in "${cases[@]}"; do
     xdotool type --delay 100 'Вода'
     keys Return F2
     frame solution
-    keys Escape Escape F10 Down Down Return
+    keys Escape Escape F10 "${open_practice[@]}"
     frame practice
     kill $talmera $wm $xvfb 2> /dev/null
     wait $talmera $wm $xvfb 2> /dev/null

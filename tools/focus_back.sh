@@ -70,7 +70,9 @@ main=$(window 'Тальмера') || fail "no main window"
 wait_for 10 active_is "$main"
 
 # The quantity-of-heat window with a result, the focus in t₂.
-keys F10 Return
+read_menu "$program"
+read -ra run_question <<< "F10 $(menu_keys N21)"
+keys "${run_question[@]}"
 window 'Питання' > /dev/null
 keys space
 heat=$(window 'Визначення кількості теплоти')
@@ -138,7 +140,8 @@ xdotool windowactivate "$main" 2> /dev/null || true
 wait_for 5 active_is "$main" || true
 
 echo "== «Перевір себе»: its table and its task's solution"
-keys F10 Down Down Return
+read -ra open_practice <<< "F10 $(menu_keys N23)"
+keys "${open_practice[@]}"
 practice=$(window 'Перевір себе') || fail "no practice window"
 wait_for 5 active_is "$practice" || true
 keys Tab Tab Tab Tab
@@ -155,8 +158,8 @@ xdotool windowactivate "$main" 2> /dev/null || true
 wait_for 5 active_is "$main" || true
 
 echo "== The table from the main window's menu"
-try "$main" "" "F10 Right Right Right Down Return" 'Довідкові таблиці' Escape "Escape"
-try "$main" "" "F10 Right Right Right Down Return" 'Довідкові таблиці' alt+F4 "Alt+F4"
+try "$main" "" "F10 $(menu_keys N22)" 'Довідкові таблиці' Escape "Escape"
+try "$main" "" "F10 $(menu_keys N22)" 'Довідкові таблиці' alt+F4 "Alt+F4"
 
 echo "== $good of $total closes left the window it was opened from active, the focus where it was"
 [ "$good" = "$total" ]

@@ -173,21 +173,21 @@ flat_review() {
         sleep 0.3
     done
 }
-# A command of the main window's menu: F10 opens the first menu at its first item, Right moves
-# $1 menus along (each opens at its first item), Down moves $2 items down, Return runs the item.
-# The menu is up before its items are moved through.
+# The command $1 of the main window's menu ("N21"), by the keys menu_keys names. The menu is up
+# before its items are moved through.
+read_menu "$program"
 menu() {
+    local moves
+    read -ra moves <<< "$(menu_keys "$1")"
     keys F10
     settle 3
-    for _ in $(seq "$1"); do keys Right; done
-    for _ in $(seq "$2"); do keys Down; done
-    keys Return
+    keys "${moves[@]}"
 }
 
 begin "the program starts: the main window"
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$program" > "$work/program.log" 2>&1 &
 started $!
-main=$(window 'Тальмера') || fail "no main window"
+window 'Тальмера' > /dev/null || fail "no main window"
 spoken
 
 
@@ -197,7 +197,7 @@ scenario_tour() {
     spoken
 
     begin "F10, Return: «Файл», «Запустити»: the question window"
-    menu 0 0
+    menu N21
     window 'Питання' > /dev/null || fail "no question window"
     spoken
 
@@ -228,6 +228,7 @@ scenario_tour() {
 
     begin "Shift+Tab three times to t₁, empty it, Return: the error box"
     keys shift+Tab shift+Tab shift+Tab ctrl+a BackSpace Return
+    # shellcheck disable=SC2317 # wait_for calls it
     box_shown() { [ "$(xdotool getactivewindow)" != "$heat" ]; }
     wait_for 10 box_shown || fail "no error box"
     spoken
@@ -245,21 +246,21 @@ scenario_tour() {
     spoken
 
     begin "F10, Right twice, Down, Return: «Теплові процеси», «Нагрівання»: a card"
-    menu 2 1
+    menu N7
     window 'Нагрівання' > /dev/null || fail "no card"
     spoken
 
     begin "Escape puts the card away; F10, Right three times, Return: the magic triangle"
     keys Escape
     sleep 0.5
-    menu 3 0
+    menu N18
     window 'Магічний трикутник' > /dev/null || fail "no magic triangle"
     spoken
 
     begin "Escape puts it away; F10, Right three times, Down twice, Return: About"
     keys Escape
     sleep 0.5
-    menu 3 2
+    menu N20
     window 'Про програму' > /dev/null || fail "no About"
     spoken
     keys Escape
@@ -282,7 +283,7 @@ choose() {
 
 scenario_solution() {
     begin "F10, Return, Down (and Space, where no option was chosen): the mass window; F2"
-    menu 0 0
+    menu N21
     window 'Питання' > /dev/null || fail "no question window"
     choose Down 'Визначення маси' > /dev/null || fail "no mass window"
     settle 3
@@ -292,7 +293,7 @@ scenario_solution() {
     begin "Escape; F10, Return, Up: Q; m = 2, t₁ = 20, t₂ = 100, «Вода», Return"
     keys Escape
     sleep 0.5
-    menu 0 0
+    menu N21
     window 'Питання' > /dev/null || fail "no question window"
     heat=$(choose Up 'Визначення кількості теплоти') || fail "no quantity-of-heat window"
     settle 3
@@ -337,7 +338,7 @@ scenario_solution() {
 
 scenario_practice() {
     begin "F10, Down twice, Return: «Перевір себе»"
-    menu 0 2
+    menu N23
     window 'Перевір себе' > /dev/null || fail "no practice window"
     spoken
 
@@ -369,7 +370,7 @@ scenario_practice() {
 
 scenario_table() {
     begin "F10, Right three times, Down, Return: the reference tables"
-    menu 3 1
+    menu N22
     window 'Довідкові таблиці' > /dev/null || fail "no table"
     spoken
 

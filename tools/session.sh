@@ -106,6 +106,25 @@ window() {
     return 1
 }
 
+# The main window's menu as the program describes it (`talmera --menu`): an item a line,
+# NAME|MENU|ITEM|MENU'S CAPTION|ITEM'S CAPTION, the menus and the items counted from 0. The tool
+# reads it once with read_menu COMMAND… (the program as it starts it); menu_keys NAME then names
+# the keys that run the item NAME ("N22") once F10 has opened the first menu at its first item:
+# Right to its menu, Down to it, Return. A new item moves no tool's keys.
+menu_layout=
+read_menu() { # COMMAND…
+    menu_layout=$("$@" --menu | tr -d '\r') && [ -n "$menu_layout" ] \
+        || fail "$* --menu did not describe the menu"
+}
+menu_keys() { # NAME
+    local name across down moves=()
+    IFS='|' read -r name across down _ <<< "$(grep "^$1|" <<< "$menu_layout")"
+    [ "$name" = "$1" ] || fail "the menu has no item $1"
+    for ((; across > 0; across--)); do moves+=(Right); done
+    for ((; down > 0; down--)); do moves+=(Down); done
+    echo "${moves[*]} Return"
+}
+
 # Presses the keys one by one, $key_pause seconds apart (a quarter of a second unless the tool
 # sets it).
 keys() {

@@ -19,6 +19,8 @@ constexpr TextStyle creditRed { Family::Sans, 13, Plain, colour::Red };
 constexpr TextStyle creditBlue { Family::Sans, 13, Plain, colour::Blue };
 constexpr TextStyle credit11 { Family::Sans, 11, Plain, colour::Teal };
 
+enum Role : int { Ok = 1 };
+
 // A control inside the panel.
 constexpr Control inPanel(Control row)
 {
@@ -42,7 +44,7 @@ const Control table[] = {
     inPanel(
         { K::Label, "Label11", 39, 145, 209, 13, "Поширюється вільно за ліцензією MIT", credit11 }),
     inPanel({ K::Label, "Comments", 72, 167, 167, 13, "Працює без мережі та файлів" }),
-    button("SpeedButton1", 112, 205, 89, 33, "OK", "plate-ok"),
+    as(Ok, button("SpeedButton1", 112, 205, 89, 33, "OK", "plate-ok")),
 };
 
 // The version in Ukrainian, the credit's two lines as one, and the formula as it is read.
@@ -56,10 +58,10 @@ const Reading readings[] = {
 AboutWindow::AboutWindow()
     : Form(design)
 {
-    build(*this, table);
+    const Built built = build(*this, table);
     readTogether(*this, readings);
     readOnOpening(*this);
-    auto* ok = control<PictureButton>("SpeedButton1");
+    auto* ok = built.get<PictureButton>(Ok);
     ok->setAccessibleName(QStringLiteral("Гаразд"));
     connect(ok, &QAbstractButton::clicked, this, &Form::close);
 }

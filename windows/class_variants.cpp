@@ -2,6 +2,7 @@
 #include "windows/class_variants.h"
 
 #include "controls/design.h"
+#include "controls/text.h"
 #include "controls/widgets.h"
 #include "export/export.h"
 #include "pages/page.h"
@@ -30,10 +31,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using controls::fromUtf8;
 
 } // namespace
 

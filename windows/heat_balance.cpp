@@ -3,6 +3,7 @@
 
 #include "controls/announcer.h"
 #include "controls/design.h"
+#include "controls/text.h"
 #include "controls/widgets.h"
 #include "pages/page.h"
 #include "pages/pages.h"
@@ -112,10 +113,7 @@ const Reading readings[] = {
 const char* const tabOrder[] = { "Substance1", "Mass1", "Start1", "Substance2", "Mass2", "Start2",
     "FinalTemperature", "Capacity1", "Capacity2" };
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using controls::fromUtf8;
 
 QString capitalised(const std::string& text) { return fromUtf8(physics::Capitalised(text)); }
 
@@ -173,7 +171,7 @@ HeatBalanceWindow::HeatBalanceWindow()
     solutionButton_ = built.get<PictureButton>(Solution);
     solutionButton_->setToolTip(u"Розв'язання задачі (F2)"_s);
     solutionButton_->hide();
-    connect(solutionButton_, &QAbstractButton::clicked, this, &HeatBalanceWindow::solutionWanted);
+    connect(solutionButton_, &QAbstractButton::clicked, this, &HeatBalanceWindow::askForSolution);
     auto* key = new QShortcut(QKeySequence(Qt::Key_F2), this);
     connect(key, &QShortcut::activated, this, &HeatBalanceWindow::askForSolution);
 
@@ -283,14 +281,15 @@ void HeatBalanceWindow::calculate()
 
 void HeatBalanceWindow::askForSolution()
 {
-    if (solution_.empty()) {
-        announcer_->say(u"Розв'язання з'явиться після обчислення: натисніть Enter."_s);
-        return;
-    }
-    emit solutionWanted();
+    offerSolution(
+        announcer_, solutionButton_, u"Розв'язання з'явиться після обчислення: натисніть Enter."_s);
 }
 
-void HeatBalanceWindow::showStale(bool stale) { result_->setMuted(stale); }
+void HeatBalanceWindow::showStale(bool stale)
+{
+    outdated_ = stale;
+    result_->setMuted(stale);
+}
 
 void HeatBalanceWindow::keyPressEvent(QKeyEvent* event)
 {

@@ -25,6 +25,8 @@ constexpr const char* statement
       "від температури         до температури         . Кількість теплоти, що поглинається "
       "під час нагрівання, дорівнює      .";
 
+enum Role : int { Continue = 1, Exit };
+
 // The symbols' boxes are as wide as their letters in our font ("m" and "t" are wider than in
 // the font the window was first drawn with); they still sit inside the statement's gaps.
 const Control table[] = {
@@ -41,8 +43,8 @@ const Control table[] = {
     { K::Picture, "Image2", -1, -25, 10, 457, "framestrip" },
     { K::Picture, "Image3", 538, -41, 9, 473, "framestrip" },
     { K::Picture, "Image4", -172, 415, 719, 17, "framestrip" },
-    button("SpeedButton2", 99, 269, 81, 33, "Продовжити", "plate-continue"),
-    button("SpeedButton1", 99, 344, 81, 33, "Вихід", "plate-exit"),
+    as(Continue, button("SpeedButton2", 99, 269, 81, 33, "Продовжити", "plate-continue")),
+    as(Exit, button("SpeedButton1", 99, 344, 81, 33, "Вихід", "plate-exit")),
 };
 
 // The statement is read with its symbols in their gaps.
@@ -53,7 +55,7 @@ const Reading readings[] = {
         { "Label2", "Label3", "Label4", "Label5", "Label8", "Label6", "Label7", "Label9" } },
 };
 
-// The menu: each command that opens a window names it.
+// The menu: each command that opens a window names it; the one that opens none ends the program.
 struct Command {
     MenuRow row;
     std::optional<Window> opens = std::nullopt;
@@ -63,7 +65,7 @@ const Command menu[] = {
     { { false, "N21", "Запустити" }, Window::Question },
     { { false, "N24", "Теплова рівновага" }, Window::HeatBalance },
     { { false, "N23", "Перевір себе" }, Window::Practice },
-    { { false, "N6", "Вихід" } }, // ends the program
+    { { false, "N6", "Вихід" } },
     { { true, "N4", "Види теплообміну" } },
     { { false, "N5", "Теплообмін" }, Window::HeatExchangeCard },
     { { false, "N14", "Теплопровідність" }, Window::ConductionCard },
@@ -88,20 +90,44 @@ const Command menu[] = {
 MainWindow::MainWindow(Navigator& navigator)
     : Form(design)
 {
-    build(*this, table);
+    const Built built = build(*this, table);
     readTogether(*this, readings);
     std::vector<MenuRow> rows;
     for (const Command& command : menu)
         rows.push_back(command.row);
     buildMenu(*this, rows);
     for (const Command& command : menu) {
+        if (command.row.topLevel)
+            continue;
+        const auto* action = findChild<QAction*>(QLatin1String(command.row.name));
         if (command.opens)
-            connect(findChild<QAction*>(QLatin1String(command.row.name)), &QAction::triggered, this,
+            connect(action, &QAction::triggered, this,
                 [&navigator, window = *command.opens] { navigator.open(window); });
+        else
+            connect(action, &QAction::triggered, this, &Form::close);
     }
-    connect(findChild<QAction*>(QStringLiteral("N6")), &QAction::triggered, this, &Form::close);
 
-    connect(control<PictureButton>("SpeedButton2"), &QAbstractButton::clicked, this,
+    connect(built.get<PictureButton>(Continue), &QAbstractButton::clicked, this,
         [&navigator] { navigator.open(Window::Question); });
-    connect(control<PictureButton>("SpeedButton1"), &QAbstractButton::clicked, this, &Form::close);
+    connect(built.get<PictureButton>(Exit), &QAbstractButton::clicked, this, &Form::close);
+}
+
+std::string MainWindow::menuLayout()
+{
+    std::string lines;
+    int across = -1;
+    int down = 0;
+    std::string menuCaption;
+    for (const Command& command : menu) {
+        if (command.row.topLevel) {
+            ++across;
+            down = 0;
+            menuCaption = command.row.caption;
+            continue;
+        }
+        lines.append(command.row.name).append("|").append(std::to_string(across));
+        lines.append("|").append(std::to_string(down++)).append("|").append(menuCaption);
+        lines.append("|").append(command.row.caption).append("\n");
+    }
+    return lines;
 }

@@ -3,6 +3,7 @@
 
 #include "controls/announcer.h"
 #include "controls/design.h"
+#include "controls/text.h"
 #include "controls/widgets.h"
 #include "pages/pages.h"
 #include "physics/physics.h"
@@ -91,10 +92,7 @@ const char* const tabOrder[]
     = { "PracticeTopic", "OwnLookUp", "PracticeAnswer", "CheckButton", "ShowSolutionButton",
           "NextButton", "TableButton", "SheetButton", "VariantsButton", "MoodleButton" };
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using controls::fromUtf8;
 
 // The sheet's tasks come from a generator of their own, so that printing a sheet does not
 // change the tasks of the sitting.
@@ -160,12 +158,12 @@ void PracticeWindow::chooseTopic(std::size_t topic)
     topic_ = topic;
     topics_->setCurrentIndex(int(topic));
     showTally();
-    // A pupil going through the topics with the arrow keys stays in the picker.
-    const bool inPicker = topics_->hasFocus();
+    // The pupil picked the topic to answer its tasks: however it was picked (the mouse, the
+    // list's keys), the focus goes on to the new task's answer field.
     nextTask();
-    if (inPicker)
-        topics_->setFocus();
 }
+
+QWidget* PracticeWindow::openingFocus() const { return answer_; }
 
 std::vector<physics::SolutionLine> PracticeWindow::solution() const
 {

@@ -61,6 +61,8 @@ signals:
     void taskChanged();
 
 protected:
+    // The answer field, each time the window opens.
+    QWidget* openingFocus() const override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -2,6 +2,7 @@
 #include "windows/solver.h"
 
 #include "controls/announcer.h"
+#include "controls/text.h"
 #include "controls/widgets.h"
 #include "pages/pages.h"
 #include "physics/physics.h"
@@ -49,10 +50,7 @@ const Control solutionButton[] = {
         controls::button("SolutionButton", 337, 397, 89, 33, "Розв'язання", "plate-solution")),
 };
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using controls::fromUtf8;
 
 QString capitalised(std::string_view text) { return fromUtf8(physics::Capitalised(text)); }
 
@@ -114,7 +112,7 @@ SolverWindow::SolverWindow(const controls::FormDesign& form, const SolverDesign&
     }
     if (lastInput)
         QWidget::setTabOrder(lastInput, solutionButton_);
-    connect(solutionButton_, &QAbstractButton::clicked, this, &SolverWindow::solutionWanted);
+    connect(solutionButton_, &QAbstractButton::clicked, this, &SolverWindow::askForSolution);
     auto* key = new QShortcut(QKeySequence(Qt::Key_F2), this);
     connect(key, &QShortcut::activated, this, &SolverWindow::askForSolution);
     // A result no longer answers entries changed after it.
@@ -260,6 +258,7 @@ void SolverWindow::showResult(const physics::Given& given, const physics::Soluti
 
 void SolverWindow::showStale(bool stale)
 {
+    outdated_ = stale;
     result_->setMuted(stale);
     if (guess_)
         guess_->setMuted(stale);
@@ -267,15 +266,12 @@ void SolverWindow::showStale(bool stale)
 
 void SolverWindow::askForSolution()
 {
-    if (!solution_.empty()) {
-        emit solutionWanted();
-        return;
-    }
     // Nothing to open yet: the pupil hears, and sees beside the button's place, why.
-    const QString why = QStringLiteral("Розв'язання ще немає: спершу обчисліть результат (Enter)");
-    announcer_->say(why);
-    QToolTip::showText(solutionButton_->mapToGlobal(QPoint(0, 0)), why, this);
+    offerSolution(announcer_, solutionButton_,
+        QStringLiteral("Розв'язання ще немає: спершу обчисліть результат (Enter)"));
 }
+
+QWidget* SolverWindow::openingFocus() const { return control<QWidget>(design_.tabOrder.front()); }
 
 void SolverWindow::keyPressEvent(QKeyEvent* event)
 {

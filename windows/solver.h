@@ -87,6 +87,8 @@ public:
     controls::Picker* picker() const { return picker_; }
 
 protected:
+    // Opened again, the window keeps its values; the caret is in its first entry field.
+    QWidget* openingFocus() const override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

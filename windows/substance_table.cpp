@@ -3,6 +3,7 @@
 
 #include "controls/announcer.h"
 #include "controls/design.h"
+#include "controls/text.h"
 #include "controls/widgets.h"
 #include "physics/fuels.h"
 #include "physics/quantities.h"
@@ -127,10 +128,7 @@ QString unitOf(const TableDesign& design)
     return QString::fromUtf8(unit.data(), qsizetype(unit.size()));
 }
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using controls::fromUtf8;
 
 // The rows of a table from the core's tables: each name with its value in the table's unit.
 std::vector<std::pair<QString, double>> rowsOf(Table which)
@@ -302,6 +300,12 @@ bool SubstanceTableWindow::eventFilter(QObject* watched, QEvent* event)
         copyRow();
         return true;
     }
+    const bool back = key->key() == Qt::Key_Backtab
+        || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
+    if ((key->key() == Qt::Key_Tab || back) && (key->modifiers() & Qt::ControlModifier)) {
+        turnTable(!back);
+        return true;
+    }
     if (key->key() == Qt::Key_S && key->modifiers() == Qt::ControlModifier) {
         sortByCurrentColumn(grid);
         return true;
@@ -356,6 +360,19 @@ void SubstanceTableWindow::copyRow()
     }
     QApplication::clipboard()->setText(text);
     announcer_->say(u"Скопійовано: %1."_s.arg(text));
+}
+
+void SubstanceTableWindow::turnTable(bool forward)
+{
+    // The tabs alone would take the focus to their bar, where Ctrl+C copies nothing and the
+    // arrows move no row: it stays in a table, the one now shown.
+    const int next = (tabs_->currentIndex() + (forward ? 1 : TableCount - 1)) % TableCount;
+    tabs_->setCurrentIndex(next);
+    QTableWidget* grid = grids_[std::size_t(next)];
+    grid->setFocus(Qt::TabFocusReason);
+    // The row Ctrl+C copies is the one picked out; a table not yet looked at has its first.
+    if (grid->currentRow() < 0)
+        grid->setCurrentCell(0, 0);
 }
 
 void SubstanceTableWindow::typeAhead(QTableWidget* grid, const QString& typed)

@@ -53,6 +53,8 @@ private:
     void sortByCurrentColumn(QTableWidget* grid);
     void sayOrder(Table table, int column, Qt::SortOrder order);
     void copyRow();
+    // Ctrl+Tab or Ctrl+Shift+Tab from a table: the next or previous table, the focus in it.
+    void turnTable(bool forward);
     // Moves to the next row whose text in the current column begins with what was typed.
     void typeAhead(QTableWidget* grid, const QString& typed);
 

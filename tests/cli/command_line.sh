@@ -2,12 +2,14 @@
 # SPDX-License-Identifier: MIT
 # The command line, through the program itself:
 #   command_line.sh TALMERA VERSION
-# --help and --version answer with no display at all; a wrong scale, an unknown option and a
+# --help, --version and --menu answer with no display at all; a wrong scale, an unknown option and a
 # stray argument are refused with exit status 2; a scale it accepts lets start-up go on, and
 # on an X server (Xvfb) the main window is then that many times larger; with --scale auto, as
 # large as fits the screen with room for a window manager's frame. --print-tasks writes tasks as
 # text, --variants writes variants for a class as a PDF file and a Moodle XML file, with no
-# display; a file that cannot be written is refused with exit status 2.
+# display; a file that cannot be written is refused with exit status 2, the file that was
+# there left as it was (a size limit, writers at once, one name for both files, a name that
+# is no text, a link to nothing, a socket, a FIFO), and without fonts --pdf refuses.
 set -uo pipefail
 
 talmera=$1
@@ -38,6 +40,7 @@ done <<TABLE
 --help|0|$usage
 -h|0|$usage
 --version|0|talmera $version
+--menu|0|N21|0|0|Файл|Запустити
 --scale 0.5|2|«0.5»
 --scale 5|2|«5»
 --scale=4.01|2|«4.01»
@@ -128,6 +131,7 @@ variants 3 --topic balance --tasks 6 --seed 12 --pdf "$tmp/v.pdf" --moodle "$tmp
 [ "$(grep -c '<question type="numerical">' "$tmp/v.xml")" = 18 ] \
   || fail "--variants 3 --tasks 6 --moodle: $(grep -c '<question type="numerical">' "$tmp/v.xml") questions, not 18"
 [ "$(grep -c '<question type="category">' "$tmp/v.xml")" = 6 ] || fail "--variants --moodle: not a category for each task"
+# shellcheck disable=SC2016 # Moodle's own $course$, no variable
 grep -qF '$course$/Тальмера — Теплова рівновага, код 12/Задача 01' "$tmp/v.xml" || fail "--variants --moodle: no category of the first task"
 if command -v xmllint >/dev/null; then
   xmllint --noout "$tmp/v.xml" 2>"$tmp/lint" || fail "--variants --moodle: not well-formed: $(head -n 3 "$tmp/lint")"
@@ -159,6 +163,102 @@ for file in "$tmp/no/such/v.pdf" "$tmp/no/such/v.xml" "$tmp"; do
   grep -qF 'не вдалося зберегти файл' "$tmp/err" || fail "--variants $option into $file: said $(head -c 200 "$tmp/err")"
 done
 [ -e "$tmp/no" ] && fail "--variants left something behind where it could not write"
+
+# A file is written whole or not at all, and what cannot be written is refused before anything
+# is: the file that was there stays as it was, nothing of the writer's own is left beside it,
+# and the name is quoted as the options are (escapes, at most 60 characters).
+files=$tmp/files
+mkdir "$files"
+bad=$'\xff'x.xml
+escaped=$'\e]0;pwned\a\e[2J'.xml
+long=$(head -c 120000 /dev/zero | tr '\0' n)
+ln -s old.xml "$files/link.xml"
+ln -s gone.xml "$files/dangling.xml"
+python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' "$files/socket.xml"
+mkfifo "$files/pipe.xml"
+# arguments (in the folder of old files) | exit status | what standard error says | a file
+# that must not be there afterwards
+while IFS='|' read -r arguments want text absent; do
+  printf 'the old file\n' >"$files/old.xml"
+  printf 'another old file\n' >"$files/�x.xml"
+  read -ra args <<<"$arguments"
+  label="--variants 2 $(head -c 80 <<<"$arguments" | cat -v)"
+  (cd "$files" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$talmera" --variants 2 "${args[@]}" >"$tmp/out" 2>"$tmp/err")
+  status=$?
+  [ "$status" = "$want" ] || fail "$label: exit status $status, not $want"
+  grep -qF -- "$text" "$tmp/err" || fail "$label: said $(head -c 300 "$tmp/err"), not '$text'"
+  LC_ALL=C grep -q $'[\x01-\x08\x0b-\x1f\x7f]' "$tmp/err" && fail "$label: wrote control characters"
+  [ "$(wc -c <"$tmp/err")" -lt 1000 ] || fail "$label: said $(wc -c <"$tmp/err") bytes"
+  [ "$(cat "$files/old.xml")" = 'the old file' ] || fail "$label: the old file changed"
+  [ "$(cat "$files/�x.xml")" = 'another old file' ] || fail "$label: «�x.xml» changed"
+  [ -n "$absent" ] && [ -e "$files/$absent" ] && fail "$label: made $absent"
+  [ -z "$(find "$files" -name '.*~')" ] || fail "$label: left $(find "$files" -name '.*~')"
+done <<TABLE
+--moodle old.xml --pdf old.xml|2|називають один файл «old.xml»|
+--pdf link.xml --moodle old.xml|2|називають один файл «link.xml»|
+--pdf ./new.xml --moodle new.xml|2|називають один файл|new.xml
+--moodle $bad|2|назва файлу «\xFFx.xml» для --moodle не є текстом у кодуванні системи|$bad
+--pdf $bad|2|«\xFFx.xml» для --pdf|$bad
+--moodle dangling.xml|2|файл «dangling.xml»: це посилання на файл, якого немає|gone.xml
+--moodle socket.xml|2|файл «socket.xml»: це сокет, а не звичайний файл|
+--pdf pipe.xml|2|файл «pipe.xml»: це канал (FIFO), а не звичайний файл|
+--moodle $escaped/v.xml|2|файл «\e]0;pwned\x07\e[2J.xml/v.xml»: такої теки немає|
+--moodle $long/v.xml|2|файл «nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn…»|
+TABLE
+
+# The size limit a user may set (ulimit -f, in 512-byte blocks): the program is not ended by
+# its signal, says why, and the old file stays; a new file is not left half-written.
+while IFS='|' read -r option name old; do
+  rm -f "$files/$name"
+  [ -n "$old" ] && printf '%s\n' "$old" >"$files/$name"
+  (cd "$files" && ulimit -f 16 && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$talmera" --variants 40 "$option" "$name" >"$tmp/out" 2>"$tmp/err")
+  status=$?
+  said="файл більший, ніж можна записати"
+  [ -n "$old" ] && said="$said; файл, що був, лишився без змін"
+  [ "$status" = 2 ] && grep -qF "«$name»: $said" "$tmp/err" \
+    || fail "--variants 40 $option under ulimit -f 16: status $status, said $(head -c 300 "$tmp/err")"
+  if [ -n "$old" ]; then
+    [ "$(cat "$files/$name")" = "$old" ] || fail "--variants 40 $option under ulimit -f 16: the old file changed"
+  else
+    [ -e "$files/$name" ] && fail "--variants 40 $option under ulimit -f 16: left $(wc -c <"$files/$name") bytes"
+  fi
+  [ -z "$(find "$files" -name '.*~')" ] || fail "--variants 40 $option under ulimit -f 16: left $(find "$files" -name '.*~')"
+done <<TABLE
+--moodle|k.xml|the old key
+--moodle|n.xml|
+--pdf|k.pdf|the old PDF
+--pdf|n.pdf|
+TABLE
+
+# Programs writing one file at once: the last one's file stands, whole, and each says it wrote.
+for seed in 1 2 3 4 5 6 7 8; do
+  variants 10 --seed "$seed" --moodle "$tmp/alone-$seed.xml"
+done
+for round in $(seq 12); do
+  pids=()
+  for seed in 1 2 3 4 5 6 7 8; do
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$talmera" --variants 10 --seed "$seed" --moodle "$files/shared.xml" 2>"$tmp/err-$seed" &
+    pids+=($!)
+  done
+  for pid in "${pids[@]}"; do
+    wait "$pid" || fail "round $round: a writer of one file at once ended with status $?"
+  done
+  whole=
+  for seed in 1 2 3 4 5 6 7 8; do
+    cmp -s "$files/shared.xml" "$tmp/alone-$seed.xml" && whole=$seed
+  done
+  [ -n "$whole" ] || fail "round $round: eight writers at once left a file that is none of theirs"
+done
+[ -z "$(find "$files" -name '.*~')" ] || fail "writers at once left $(find "$files" -name '.*~')"
+
+# No font with Cyrillic letters: --pdf refuses with the sentence the windows say, status 1,
+# before either file is written.
+printf '<?xml version="1.0"?>\n<fontconfig><dir>%s/nofonts</dir><cachedir>%s/nofonts</cachedir></fontconfig>\n' "$tmp" "$tmp" >"$tmp/nofonts.conf"
+FONTCONFIG_FILE=$tmp/nofonts.conf variants 2 --moodle "$files/nf.xml" --pdf "$files/nf.pdf"
+status=$?
+[ "$status" = 1 ] && grep -qF 'немає жодного шрифту з кириличними літерами' "$tmp/err" \
+  || fail "--pdf without fonts: status $status, said $(head -c 300 "$tmp/err")"
+[ -e "$files/nf.xml" ] || [ -e "$files/nf.pdf" ] && fail "--pdf without fonts wrote a file"
 
 # A refusal quotes what it refuses so that a terminal shows it and does nothing else: control
 # characters and direction marks escaped, at most 60 characters.
@@ -231,13 +331,14 @@ else
   [ "$w2" -eq $((2 * w1)) ] && [ "$h2" -eq $((2 * h1)) ] || fail "at 2 the window is not twice as large"
   # 1.5 times an odd number of pixels is rounded either way.
   dw=$((2 * w15 - 3 * w1)) dh=$((2 * h15 - 3 * h1))
-  [ ${dw#-} -le 1 ] && [ ${dh#-} -le 1 ] || fail "at 1.5 the window is not one and a half times as large"
+  [ "${dw#-}" -le 1 ] && [ "${dh#-}" -le 1 ] || fail "at 1.5 the window is not one and a half times as large"
 fi
 
 # A scale from the environment is held within the same bounds as --scale, with a line on
 # standard error: too large is 4, too small or no number is 1.
 while IFS='|' read -r variables times; do
   read -ra settings <<<"$variables"
+  # shellcheck disable=SC2154 # x_server set $large
   read -r w h <<<"$(DISPLAY=$large window_size "${settings[@]}")"
   if [ -z "${w:-}" ] || [ -z "${w1:-}" ]; then
     fail "$variables: the main window was not shown"

@@ -54,8 +54,8 @@ std::string drain(HANDLE pipe)
     return text;
 }
 
-// Runs the command line and waits for it; with `redirect`, standard output and error are pipes
-// whose text is returned, otherwise nothing is handed to the program.
+// Runs the command line and waits for it, a minute at most; with `redirect`, standard output and
+// error are pipes whose text is returned, otherwise nothing is handed to the program.
 bool start(const std::wstring& commandLine, bool redirect, Run& run)
 {
     SECURITY_ATTRIBUTES inherit { sizeof inherit, nullptr, TRUE };
@@ -87,7 +87,12 @@ bool start(const std::wstring& commandLine, bool redirect, Run& run)
         CloseHandle(outRead);
         CloseHandle(errRead);
     }
-    WaitForSingleObject(process.hProcess, 60000);
+    // A program that waits on a box nobody sees is a failure, not a wait for ever.
+    if (WaitForSingleObject(process.hProcess, 60000) == WAIT_TIMEOUT) {
+        TerminateProcess(process.hProcess, 259);
+        WaitForSingleObject(process.hProcess, 10000);
+        run.err += "(still running after a minute)";
+    }
     GetExitCodeProcess(process.hProcess, &run.status);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
@@ -180,6 +185,60 @@ int main(int argc, char** argv)
             fail(name + ": first line '" + firstLine(run.out) + "', not '" + c.text + "'");
         else if (c.status == 2 && (!run.out.empty() || run.err.find(c.text) == std::string::npos))
             fail(name + ": standard error does not say '" + c.text + "'");
+    }
+
+    // Files: a PDF written with no window and no box, as a script or a scheduled task runs it;
+    // one name for both files refused (Windows' names are the same in any case); a file
+    // another program holds open without sharing is refused as such and left as it was.
+    const auto contents = [](const char* file) {
+        std::string text;
+        if (std::FILE* in = std::fopen(file, "rb")) {
+            char buffer[4096];
+            for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
+                text.append(buffer, read);
+            std::fclose(in);
+        }
+        return text;
+    };
+    DeleteFileW(L"console-variants.pdf");
+    {
+        Run run;
+        if (!start(program + L" --variants 2 --pdf console-variants.pdf", true, run))
+            fail("--variants 2 --pdf: could not be started");
+        else if (run.status != 0 || !run.err.empty() || !run.out.empty())
+            fail("--variants 2 --pdf: exit status " + std::to_string(run.status) + ", said '"
+                + run.err + "'");
+        else if (contents("console-variants.pdf").rfind("%PDF-", 0) != 0)
+            fail("--variants 2 --pdf: no PDF file written");
+    }
+    DeleteFileW(L"console-variants.pdf");
+    {
+        Run run;
+        start(program + L" --variants 2 --pdf Same.xml --moodle same.XML", true, run);
+        if (run.status != 2 || run.err.find("називають один файл") == std::string::npos)
+            fail("--pdf and --moodle of one name: exit status " + std::to_string(run.status)
+                + ", said '" + run.err + "'");
+        if (GetFileAttributesW(L"Same.xml") != INVALID_FILE_ATTRIBUTES)
+            fail("--pdf and --moodle of one name: a file was written");
+    }
+    {
+        if (std::FILE* old = std::fopen("console-held.xml", "wb")) {
+            std::fputs("the old file", old);
+            std::fclose(old);
+        }
+        const HANDLE held = CreateFileW(L"console-held.xml", GENERIC_READ, 0, nullptr,
+            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        Run run;
+        start(program + L" --variants 2 --moodle console-held.xml", true, run);
+        if (held == INVALID_HANDLE_VALUE)
+            fail("a file held open: it could not be opened for the test");
+        else if (run.status != 2 || run.err.find("відкрито в іншій програмі") == std::string::npos)
+            fail("--moodle into a file held open: exit status " + std::to_string(run.status)
+                + ", said '" + run.err + "'");
+        CloseHandle(held);
+        if (contents("console-held.xml") != "the old file")
+            fail("--moodle into a file held open: the old file changed");
+        DeleteFileW(L"console-held.xml");
     }
 
     // From a console: a console of this test's own, which the program's output must reach.

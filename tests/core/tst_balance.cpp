@@ -3,6 +3,7 @@
 // solution read back by solving for the others; the failures with their causes and reasons; the
 // worked page as a pupil writes it.
 
+#include "controls/text.h"
 #include "pages.h"
 #include "pages/pages.h"
 #include "physics/physics.h"
@@ -29,7 +30,7 @@ Q_DECLARE_METATYPE(Term)
 namespace {
 constexpr int None = -1; // no failure
 
-QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
+using controls::fromUtf8;
 
 std::size_t row(const char* name) { return physics::RowOf(*physics::FindSubstance(name)); }
 
@@ -84,7 +85,6 @@ void TestBalance::solve_data()
     const Sought theta { Quantity::theta };
     solves("θ of the bath", theta, bath, 56.0);
     solves("θ of the calorimeter", theta, calorimeter, 24300.0 / 987);
-    solves("θ, the second body of no mass", theta, { { { 4200, 1, 20 }, { 380, 0, 100 } } }, 20.0);
     solves("θ below zero", theta, { { { 2100, 1, -40 }, { 2100, 1, -10 } } }, -25.0);
     solves("m of the hot water", { Quantity::m, 2 }, bath, 60.0);
     solves("m of the cold water", { Quantity::m, 1 }, bath, 40.0);
@@ -97,9 +97,26 @@ void TestBalance::solve_data()
     solves("t of a body the others give nothing", { Quantity::t1, 2 },
         { { { 4200, 1, 30 }, { 380, 1, 0 } }, 30 }, 30.0);
 
-    // Zero divisors, named by their first zero factor as the page writes the formula.
+    // A body of no mass takes no part in an exchange: a given mass is above zero, as the table
+    // of quantities has it, and large enough to count beside the others'.
+    fails("θ, the second body of no mass", theta, { { { 4200, 1, 20 }, { 380, 0, 100 } } },
+        CalculationErrorKind::Impossible, Term::m, 2);
+    fails("θ, a mass of minus zero", theta, { { { 4200, 1, 20 }, { 380, -0.0, 100 } } },
+        CalculationErrorKind::Impossible, Term::m, 2);
+    fails("θ, a mass too small to count", theta, { { { 4200, 1e-320, 20 }, { 380, 1, 100 } } },
+        CalculationErrorKind::Impossible, Term::m, 1);
     fails("θ, no masses", theta, { { { 4200, 0, 20 }, { 380, 0, 100 } } },
-        CalculationErrorKind::DivisionByZero, Term::CapacitySum, 0);
+        CalculationErrorKind::Impossible, Term::m, 1);
+    fails("c, no mass", { Quantity::c, 2 }, { { { 4200, 1, 20 }, { 0, 0, 100 } }, 30 },
+        CalculationErrorKind::Impossible, Term::m, 2);
+    fails("t, no mass", { Quantity::t1, 1 }, { { { 4200, 0, 0 }, { 380, 1, 100 } }, 30 },
+        CalculationErrorKind::Impossible, Term::m, 1);
+    // Above 10³⁰⁸ a given value is too large, whichever bound it has below.
+    fails("θ, a mass above 10³⁰⁸", theta, { { { 4200, 1.5e308, 20 }, { 380, 1, 100 } } },
+        CalculationErrorKind::TooLarge, Term::m, 1);
+    fails("θ, a temperature above 10³⁰⁸", theta, { { { 4200, 1, 20 }, { 380, 1, 1.5e308 } } },
+        CalculationErrorKind::TooLarge, Term::t1, 2);
+    // Zero divisors, named by their first zero factor as the page writes the formula.
     fails("m, θ equal to the body's t", { Quantity::m, 2 },
         { { { 4200, 1, 20 }, { 380, 0, 50 } }, 50 }, CalculationErrorKind::DivisionByZero,
         Term::BodyDifference, 2);
@@ -108,10 +125,6 @@ void TestBalance::solve_data()
     fails("m, no substance and θ at its t: c is named first", { Quantity::m, 2 },
         { { { 4200, 1, 20 }, { 0, 0, 30 } }, 30 }, CalculationErrorKind::DivisionByZero, Term::c,
         2);
-    fails("c, no mass", { Quantity::c, 2 }, { { { 4200, 1, 20 }, { 0, 0, 100 } }, 30 },
-        CalculationErrorKind::DivisionByZero, Term::m, 2);
-    fails("t, no mass", { Quantity::t1, 1 }, { { { 4200, 0, 0 }, { 380, 1, 100 } }, 30 },
-        CalculationErrorKind::DivisionByZero, Term::m, 1);
     fails("t, c and m too small for a double", { Quantity::t1, 1 },
         { { { 1e-200, 1e-200, 0 }, { 380, 1, 100 } }, 30 }, CalculationErrorKind::DivisionByZero,
         Term::ProductOfGiven, 0);

@@ -3,6 +3,7 @@
 // efficiency η; each solved for every quantity, read back, failing with its causes, and the
 // worked pages.
 
+#include "controls/text.h"
 #include "pages.h"
 #include "pages/pages.h"
 #include "physics/physics.h"
@@ -29,10 +30,7 @@ Q_DECLARE_METATYPE(Term)
 namespace {
 constexpr int None = -1; // no failure
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using controls::fromUtf8;
 
 std::size_t fuel(const char* name) { return physics::RowOf(*physics::FindFuel(name)); }
 

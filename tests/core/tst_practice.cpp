@@ -2,6 +2,7 @@
 // Practice tasks: what the generator sets, read back from its text as a pupil reads it and
 // worked out again; how an answer is judged, and the slips it names; the pages of the tasks.
 
+#include "controls/text.h"
 #include "pages/page.h"
 #include "pages/pages.h"
 #include "physics/physics.h"
@@ -28,10 +29,7 @@ Q_DECLARE_METATYPE(TaskKind)
 Q_DECLARE_METATYPE(std::size_t)
 
 namespace {
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using controls::fromUtf8;
 
 const physics::tdani& substanceOf(const physics::TaskBody& body)
 {

@@ -2,6 +2,7 @@
 // The Ukrainian line that tells the pupil why a calculation failed.
 
 #include "physics/physics.h"
+#include "physics/steps.h"
 #include "physics/words.h"
 #include "tasks/tasks.h"
 
@@ -29,6 +30,8 @@ private slots:
     void fieldsToMend_data();
     void fieldsToMend();
     void fieldsToMendAreTheOnesTheLineNames();
+    void valueTooLargeIsSaidSo_data();
+    void valueTooLargeIsSaidSo();
 };
 
 void TestReasons::reason_data()
@@ -59,6 +62,14 @@ void TestReasons::reason_data()
     QTest::newRow("an entry too large")
         << CalculationErrorKind::Overflow << Term::m
         << u"Маса m завелика: програма обчислює лише з числами до 1,8·10³⁰⁸. Перевірте введені дані."_s;
+    // A given value above 10³⁰⁸ is too large, not below its quantity's lower bound.
+    QTest::newRow("a given mass above 10³⁰⁸")
+        << CalculationErrorKind::TooLarge << Term::m
+        << u"Маса m завелика: програма обчислює лише зі значеннями до 10³⁰⁸\u00A0кг. Перевірте m."_s;
+    QTest::newRow("a given temperature above 10³⁰⁸")
+        << CalculationErrorKind::TooLarge << Term::t2
+        << u"Кінцева температура t₂ завелика: програма обчислює лише зі значеннями до "
+           u"10³⁰⁸\u00A0°C. Перевірте t₂."_s;
 }
 
 void TestReasons::reason()
@@ -183,6 +194,67 @@ void TestReasons::fieldsToMendAreTheOnesTheLineNames()
                 from = at + named.size();
             }
         }
+    }
+}
+
+void TestReasons::valueTooLargeIsSaidSo_data()
+{
+    QTest::addColumn<Quantity>("quantity");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("cannot"); // as an answer goes on
+    QTest::addColumn<QString>("beyond"); // as a remark on the given values says it
+
+    QTest::newRow("a negative mass")
+        << Quantity::m << -1.0 << u"маса тіла може бути лише додатною"_s
+        << u"Маса тіла може бути лише додатною: перевірте знаки в умові задачі."_s;
+    QTest::newRow("no mass") << Quantity::m << 0.0 << u"маса тіла може бути лише додатною"_s
+                             << u"Маса тіла може бути лише додатною: перевірте знаки в умові "
+                                u"задачі."_s;
+    QTest::newRow("a mass above 10³⁰⁸")
+        << Quantity::m << 1.5e308
+        << u"маса завелика: програма обчислює лише зі значеннями до 10³⁰⁸\u00A0кг"_s
+        << u"Маса завелика: програма обчислює лише зі значеннями до 10³⁰⁸\u00A0кг. Перевірте "
+           u"умову задачі."_s;
+    QTest::newRow("a capacity above 10³⁰⁸")
+        << Quantity::c << 1.5e308
+        << u"питома теплоємність завелика: програма обчислює лише зі значеннями до "
+           u"10³⁰⁸\u00A0Дж/(кг·°C)"_s
+        << u"Питома теплоємність завелика: програма обчислює лише зі значеннями до "
+           u"10³⁰⁸\u00A0Дж/(кг·°C). Перевірте умову задачі."_s;
+    QTest::newRow("a temperature above 10³⁰⁸")
+        << Quantity::t1 << 1.5e308
+        << u"початкова температура завелика: програма обчислює лише зі значеннями до "
+           u"10³⁰⁸\u00A0°C"_s
+        << u"Початкова температура завелика: програма обчислює лише зі значеннями до "
+           u"10³⁰⁸\u00A0°C. Перевірте умову задачі."_s;
+    QTest::newRow("a temperature below absolute zero")
+        << Quantity::t1 << -1.5e308
+        << u"температура не може бути нижчою за абсолютний нуль (−273,15\u00A0°C)"_s
+        << u"Температура не може бути нижчою за абсолютний нуль (−273,15\u00A0°C): перевірте "
+           u"умову задачі."_s;
+}
+
+void TestReasons::valueTooLargeIsSaidSo()
+{
+    QFETCH(Quantity, quantity);
+    QFETCH(double, value);
+    QFETCH(QString, cannot);
+    QFETCH(QString, beyond);
+    const physics::QuantityRow& row = physics::Describe(quantity);
+    QVERIFY(!physics::CanBe(row, value));
+    QCOMPARE(QString::fromStdString(physics::Cannot(row, value)), cannot);
+    QCOMPARE(QString::fromStdString(physics::Beyond(row, value)), beyond);
+    // A given value above 10³⁰⁸ fails a calculation as too large, naming its quantity; one
+    // below its bound, as impossible.
+    if (value == 0)
+        return;
+    try {
+        physics::steps::Check(value, quantity);
+        QFAIL("a value its quantity cannot have passed");
+    } catch (const CalculationError& failure) {
+        QCOMPARE(failure.kind(),
+            value > 1e308 ? CalculationErrorKind::TooLarge : CalculationErrorKind::Impossible);
+        QCOMPARE(failure.cause(), row.term);
     }
 }
 

@@ -2,6 +2,7 @@
 // Class variants: the same kinds in the same order with other numbers in each variant, the same
 // variants from the same seed; and the Moodle XML file of them, read back with a parser.
 
+#include "controls/text.h"
 #include "export/export.h"
 #include "pages/pages.h"
 #include "physics/physics.h"
@@ -21,10 +22,7 @@ using physics::ClassVariants;
 using physics::PracticeTask;
 
 namespace {
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using controls::fromUtf8;
 
 const physics::Topic& topic(const char* option) { return *physics::FindTopic(option); }
 

@@ -28,6 +28,7 @@ scratch=$(mktemp -d)
 # shellcheck source=tests/checks.sh
 source "$here/../checks.sh"
 cleanup=()
+# shellcheck disable=SC2154 # $pid is the trap's own loop variable
 trap 'for pid in "${cleanup[@]}" "${servers[@]}"; do kill "$pid" 2>/dev/null; done; rm -rf "$scratch"' EXIT
 mkdir "$scratch/tmp" "$scratch/runtime" "$scratch/runtime-empty"
 chmod 700 "$scratch/runtime" "$scratch/runtime-empty"
@@ -210,6 +211,7 @@ SCRIPT
   for megabytes in $(seq 60 5 200); do
     name="ulimit -v ${megabytes} MB"
     before=$failures
+    # shellcheck disable=SC2154 # x_server set $display
     run QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$scratch/runtime" DISPLAY="$display" \
       -- bash "$scratch/until-shown.sh" $((megabytes * 1024)) "$program"
     # What the system and its libraries do when memory runs out is theirs, in their words, and

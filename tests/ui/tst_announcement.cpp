@@ -41,13 +41,7 @@ private:
     QStringList said_;
 };
 
-void activate(controls::Form* form)
-{
-    form->open();
-    form->activateWindow();
-    QApplication::setActiveWindow(form);
-    QCoreApplication::processEvents();
-}
+using uitest::activate;
 
 // Fills the window's fields ("Edit1=2"), picks the substance if the window has a picker, and
 // presses «Обчислити».

@@ -37,13 +37,7 @@ template <class T> T* part(const char* name) { return balance()->control<T>(name
 Edit* field(const char* name) { return part<Edit>(name); }
 Picker* picker(int body) { return part<Picker>(body == 1 ? "Substance1" : "Substance2"); }
 
-void activate(controls::Form* form)
-{
-    form->open();
-    form->activateWindow();
-    QApplication::setActiveWindow(form);
-    QCoreApplication::processEvents();
-}
+using uitest::activate;
 
 // The two bodies: each its substance's row (-1: none picked), mass and temperature typed.
 struct Bodies {
@@ -160,8 +154,6 @@ void BalanceTest::calculate_data()
         u"100"_s } << u"25,1"_s << u"θ ≈ 25,1~°C. Розв'язання — F2."_s;
     QTest::newRow("ice in a pond, below zero, in groups of digits") << Bodies { Ice, u"200"_s,
         u"-10"_s, Water, u"1 000"_s, u"4"_s } << u"2,73"_s << u"θ ≈ 2,73~°C. Розв'язання — F2."_s;
-    QTest::newRow("the second body of no mass") << Bodies { Water, u"1"_s, u"20"_s, Copper, u"0"_s,
-        u"100"_s } << u"20"_s << u"θ = 20~°C. Розв'язання — F2."_s;
 }
 
 void BalanceTest::calculate()
@@ -227,11 +219,31 @@ void BalanceTest::failureChangesNothing_data()
         u"(−273,15\u00A0°C): "
         "перевірте умову задачі."_s,
         "Start1");
-    row("no masses at all", { Water, u"0"_s, u"20"_s, Copper, u"0"_s, u"80"_s },
-        u"Floating point division by zero."_s,
-        u"Сума добутків c·m усіх тіл дорівнює нулю, а ділити на нуль не можна. Перевірте маси "
-        "тіл."_s,
-        "");
+    // A body of no mass takes no part in an exchange: a mass is above zero, as the table of
+    // quantities has it, however it is written.
+    const QString noMass2 = u"Неможливе значення m₂. Маса тіла може бути лише додатною: перевірте "
+                            u"знаки в умові задачі."_s;
+    row("the second body of no mass", { Water, u"1"_s, u"20"_s, Copper, u"0"_s, u"100"_s },
+        impossible, noMass2, "Mass2");
+    row("a mass of minus zero", { Water, u"1"_s, u"20"_s, Copper, u"-0"_s, u"100"_s }, impossible,
+        noMass2, "Mass2");
+    row("a mass too small to count", { Water, u"1"_s, u"20"_s, Copper, u"1e-320"_s, u"100"_s },
+        impossible, noMass2, "Mass2");
+    row("no masses at all", { Water, u"0"_s, u"20"_s, Copper, u"0"_s, u"80"_s }, impossible,
+        u"Неможливе значення m₁. Маса тіла може бути лише додатною: перевірте знаки в умові "
+        u"задачі."_s,
+        "Mass1");
+    // Above 10³⁰⁸ a value is too large, whichever bound its quantity has below.
+    row("a mass above 10³⁰⁸", { Water, u"1,5e308"_s, u"20"_s, Copper, u"1"_s, u"80"_s },
+        u"Floating point overflow."_s,
+        u"Маса m₁ завелика: програма обчислює лише зі значеннями до 10³⁰⁸\u00A0кг. Перевірте "
+        u"m₁."_s,
+        "Mass1");
+    row("a temperature above 10³⁰⁸", { Water, u"1"_s, u"20"_s, Copper, u"1"_s, u"1,5e308"_s },
+        u"Floating point overflow."_s,
+        u"Початкова температура t₂ завелика: програма обчислює лише зі значеннями до "
+        u"10³⁰⁸\u00A0°C. Перевірте t₂."_s,
+        "Start2");
 }
 
 void BalanceTest::failureChangesNothing()
@@ -292,6 +304,22 @@ void BalanceTest::staleResultTurnsGrey()
     picker(1)->setCurrentIndex(Copper);
     QCOMPARE(field("Capacity1")->text(), u"380"_s);
     QCOMPARE(result->palette().color(QPalette::Text), QColor(controls::colour::Muted));
+    // F2 on the grey result: no page of the old values; the pupil is asked to calculate anew,
+    // and then F2 opens the page of the values in the window.
+    const auto pageShown = [] { return page() && page()->isVisible(); };
+    if (page())
+        page()->close();
+    QTest::keyClick(balance(), Qt::Key_F2);
+    QVERIFY(!pageShown());
+    QCOMPARE(said(), WorkedWindow::calculateAnew());
+    uitest::click(part<controls::PictureButton>("SolutionButton"));
+    QVERIFY(!pageShown());
+    pressCalculate();
+    QVERIFY(!balance()->outdated());
+    QTest::keyClick(balance(), Qt::Key_F2);
+    QVERIFY(pageShown());
+    QVERIFY(page()->plainText().contains(u"380"_s));
+    page()->close();
     QCOMPARE(watch.boxes().size(), 0);
 }
 

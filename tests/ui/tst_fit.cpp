@@ -89,6 +89,10 @@ void FitTest::everyWindowIsWholeOnEveryScreen()
     form->open();
     QVERIFY(QTest::qWaitForWindowExposed(form));
     QCOMPARE(form->screen(), screen);
+    // Scrolled or not, a window opens with the focus where it goes: «Перевір себе» in its
+    // answer field.
+    if (window == u"Practice"_s)
+        QCOMPARE(form->focusWidget(), form->findChild<QWidget*>(u"PracticeAnswer"_s));
     const QRect area = screen->availableGeometry();
     const QRect frame = form->frameGeometry();
     const QSize whole = form->wholeSize();

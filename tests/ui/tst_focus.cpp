@@ -4,9 +4,11 @@
 // dialog. A field reached by Tab takes the focus before it selects its text.
 #include "uitest.h"
 
+#include "controls/focus_frame.h"
 #include "controls/widgets.h"
 #include "windows/solution_window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -14,6 +16,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QWindow>
 
 using namespace Qt::StringLiterals;
@@ -91,6 +94,8 @@ private slots:
     void aWindowWhoseOpenerClosesGoesToTheOpenersOwner();
     void closingAWindowBehindLeavesTheFrontOne();
     void tabReachesAFieldBeforeItsSelection();
+    void everyFocusedControlIsFramed_data();
+    void everyFocusedControlIsFramed();
 };
 
 void FocusTest::initTestCase()
@@ -294,6 +299,62 @@ void FocusTest::tabReachesAFieldBeforeItsSelection()
     QVERIFY(changes > 0);
     QVERIFY(focusedFirst);
     disconnect(start, nullptr, this, nullptr);
+}
+
+void FocusTest::everyFocusedControlIsFramed_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const Form* window : uitest::windows().built())
+        if (window->palette().color(QPalette::Window) == QColor(controls::colour::SkyBlue))
+            QTest::newRow(qPrintable(window->objectName())) << window->objectName();
+}
+
+// Tab goes round the window's controls: each, as it has the focus, has the dark frame round it,
+// two pixels off its edge, above its neighbours, and seen in the window's picture; the frame
+// catches no click and a screen reader does not find it.
+void FocusTest::everyFocusedControlIsFramed()
+{
+    QFETCH(QString, window);
+    Form* form = uitest::form(window);
+    QVERIFY(activate(form));
+    auto* frame = form->findChild<controls::FocusFrame*>();
+    QVERIFY(frame);
+    QVERIFY(frame->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QWidget* first = form->focusWidget();
+    if (!first)
+        QSKIP("a window with nothing to focus");
+    QSet<QWidget*> seen;
+    for (QWidget* focus = first; focus && !seen.contains(focus);) {
+        seen.insert(focus);
+        QWidget* marked = frame->markedFor(focus);
+        if (marked) {
+            QCOMPARE(frame->widget(), marked);
+            QVERIFY(frame->marking());
+            QVERIFY(frame->isVisible());
+            const int out = controls::FocusFrame::Gap + controls::FocusFrame::Width;
+            // Over the window's controls (or a scrolled window's view of them).
+            QWidget* over = frame->parentWidget();
+            QVERIFY(over == form || over->parentWidget() == form->findChild<QScrollArea*>());
+            const QRect place(marked->mapTo(over, QPoint(0, 0)), marked->size());
+            QCOMPARE(frame->geometry(), place.adjusted(-out, -out, out, out));
+            QCOMPARE(over->children().last(), frame);
+            // The frame's colour, just left of the control's middle, as the window draws it.
+            const QImage shown = over->grab().toImage();
+            const QPoint left
+                = place.topLeft() + QPoint(-controls::FocusFrame::Gap - 1, place.height() / 2);
+            if (over->rect().contains(left))
+                QCOMPARE(shown.pixelColor(left * shown.devicePixelRatio()),
+                    QColor(controls::colour::Navy));
+        }
+        QTest::keyClick(focus, Qt::Key_Tab);
+        focus = form->focusWidget();
+    }
+    QVERIFY(!seen.isEmpty());
+    // Not among what a screen reader finds.
+    QAccessibleInterface* client = QAccessible::queryAccessibleInterface(frame->parentWidget());
+    for (int child = 0; client && child < client->childCount(); ++child)
+        QVERIFY(client->child(child)->object() != frame);
+    form->close();
 }
 
 TALMERA_UI_TEST_MAIN(FocusTest)

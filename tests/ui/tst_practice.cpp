@@ -4,6 +4,7 @@
 #include "uitest.h"
 
 #include "controls/announcer.h"
+#include "controls/text.h"
 #include "controls/widgets.h"
 #include "printing/printing.h"
 #include "windows/practice_window.h"
@@ -60,10 +61,7 @@ double wrongAnswer(const physics::PracticeTask& task)
     return task.answer + std::fabs(task.answer) * 0.37 + 11;
 }
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using controls::fromUtf8;
 
 QComboBox* topicPicker() { return practice()->findChild<QComboBox*>(u"PracticeTopic"_s); }
 QCheckBox* ownLookUp() { return practice()->findChild<QCheckBox*>(u"OwnLookUp"_s); }
@@ -132,6 +130,7 @@ private slots:
     void slipsGetTheErrorBox();
     void theProgramsMinusReadsBack();
     void topicsEachWithItsTally();
+    void theFocusGoesToTheAnswer();
     void capacityUnderTheTask();
     void everyVerdictFitsItsBox();
     void pastedAnswerTooLongIsRefused();
@@ -506,6 +505,37 @@ void PracticeTest::topicsEachWithItsTally()
     chooseTopic(u"Нагрівання"_s);
     QCOMPARE(control("PracticeTally"), heatingTally);
     QCOMPARE(watch.boxes().size(), 0);
+}
+
+void PracticeTest::theFocusGoesToTheAnswer()
+{
+    practice()->open();
+    QTRY_COMPARE(QApplication::activeWindow(), practice());
+    QComboBox* picker = topicPicker();
+    const std::size_t before = practice()->topic();
+    // A topic picked with the mouse: the list's row is activated.
+    picker->setFocus(Qt::MouseFocusReason);
+    chooseTopic(u"Охолодження"_s);
+    QCOMPARE(practice()->focusWidget(), answerField());
+    // A topic changed with the arrow keys on the closed list.
+    picker->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(picker, Qt::Key_Down);
+    QCOMPARE(picker->currentText(), u"На скільки градусів"_s);
+    QCOMPARE(practice()->focusWidget(), answerField());
+    // The typed digits go into the answer.
+    uitest::type(QApplication::focusWidget(), u"12"_s);
+    QCOMPARE(answerField()->text(), u"12"_s);
+    // A new task, from its button.
+    auto* next = practice()->findChild<QPushButton*>(u"NextButton"_s);
+    next->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(next, Qt::Key_Space);
+    QCOMPARE(practice()->focusWidget(), answerField());
+    // Closed from the box «Шукати c самостійно» and opened again.
+    ownLookUp()->setFocus(Qt::TabFocusReason);
+    practice()->close();
+    practice()->open();
+    QCOMPARE(practice()->focusWidget(), answerField());
+    chooseTopic(fromUtf8(physics::Topics[before].name));
 }
 
 void PracticeTest::capacityUnderTheTask()

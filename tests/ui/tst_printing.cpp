@@ -21,14 +21,24 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 
+#include <QDir>
+
+#include <cerrno>
 #include <condition_variable>
 #include <csignal>
+#include <cstring>
 #include <mutex>
 #include <thread>
+#include <vector>
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -154,7 +164,86 @@ QString unwritableFolder()
 }
 #endif
 
+// How the disk fails in a test when the file is written: not at all, full, a fault of its own,
+// or (POSIX) after the first kilobyte at the size limit a user may set (ulimit -f), whose
+// signal is left to end the process as it would: the writer must keep it from doing so.
+enum class Fault { None, Full, Broken, Limit };
+
+// The disk fails as asked for as long as it lives.
+class FaultyDisk {
+public:
+    explicit FaultyDisk(Fault fault)
+    {
+#ifdef Q_OS_WIN
+        failWith = fault == Fault::Full ? ERROR_DISK_FULL : ERROR_WRITE_FAULT;
+#else
+        failWith = fault == Fault::Full ? ENOSPC : EIO;
+        getrlimit(RLIMIT_FSIZE, &before_);
+        if (fault == Fault::Limit) {
+            rlimit small = before_;
+            small.rlim_cur = 1024;
+            setrlimit(RLIMIT_FSIZE, &small);
+            return;
+        }
+#endif
+        if (fault != Fault::None)
+            printing::SetWriteFault([](qint64) { return failWith; });
+    }
+    ~FaultyDisk()
+    {
+        printing::SetWriteFault(nullptr);
+#ifndef Q_OS_WIN
+        setrlimit(RLIMIT_FSIZE, &before_);
+#endif
+    }
+    FaultyDisk(const FaultyDisk&) = delete;
+    FaultyDisk& operator=(const FaultyDisk&) = delete;
+
+private:
+    static inline int failWith = 0;
+#ifndef Q_OS_WIN
+    rlimit before_ {};
+#endif
+};
+
+#ifndef Q_OS_WIN
+// The piece before which a forked writer is killed.
+int killAtPiece = 0;
+#endif
+
+bool writeBytes(const QString& file, const QByteArray& bytes)
+{
+    QFile out(file);
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+}
+
+QByteArray readBytes(const QString& file)
+{
+    QFile in(file);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+#ifndef Q_OS_WIN
+// A Unix socket bound at `path`, closed again: the name stays a socket.
+bool makeSocket(const QString& path)
+{
+    const int descriptor = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (descriptor < 0 || std::size_t(name.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+    const bool bound
+        = ::bind(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(descriptor);
+    return bound;
+}
+#endif
+
 } // namespace
+
+Q_DECLARE_METATYPE(Fault)
 
 class PrintingTest : public QObject {
     Q_OBJECT
@@ -167,6 +256,9 @@ private slots:
     void dialogSavesTheFileOrSaysWhy();
     void pdfFileWrittenWholeOrNotAtAll_data();
     void pdfFileWrittenWholeOrNotAtAll();
+    void killedWriterLeavesTheOldFile_data();
+    void killedWriterLeavesTheOldFile();
+    void writersAtOnceLeaveOneWholeFile();
 };
 
 void PrintingTest::initTestCase()
@@ -300,25 +392,40 @@ void PrintingTest::pdfFileWrittenWholeOrNotAtAll_data()
 {
     QTest::addColumn<QString>("file"); // "%1" is a fresh temporary folder
     QTest::addColumn<bool>("stale"); // a file of that name from before
-    QTest::addColumn<bool>("filling"); // the disk fills up after the first kilobyte
+    QTest::addColumn<Fault>("fault"); // how the disk fails
     QTest::addColumn<QString>("reason"); // empty: written
-    QTest::newRow("a new file") << u"%1/sheet.pdf"_s << false << false << QString();
-    QTest::newRow("a stale file replaced") << u"%1/sheet.pdf"_s << true << false << QString();
-    QTest::newRow("a folder") << u"%1"_s << false << false << u"це тека, а не файл"_s;
+    const QString unchanged = u"; файл, що був, лишився без змін"_s;
+    QTest::newRow("a new file") << u"%1/sheet.pdf"_s << false << Fault::None << QString();
+    QTest::newRow("a stale file replaced") << u"%1/sheet.pdf"_s << true << Fault::None << QString();
+    QTest::newRow("a folder") << u"%1"_s << false << Fault::None << u"це тека, а не файл"_s;
+    QTest::newRow("the disk fills up")
+        << u"%1/sheet.pdf"_s << false << Fault::Full << u"на диску немає місця"_s;
+    QTest::newRow("the disk fills up over a stale file")
+        << u"%1/sheet.pdf"_s << true << Fault::Full << u"на диску немає місця"_s + unchanged;
+    QTest::newRow("the disk fails over a stale file")
+        << u"%1/sheet.pdf"_s << true << Fault::Broken
+        << u"диск не прочитав чи не записав даних"_s + unchanged;
 #ifdef Q_OS_WIN
-    QTest::newRow("a device") << u"NUL"_s << false << false
+    QTest::newRow("a device") << u"NUL"_s << false << Fault::None
                               << u"це пристрій, а не звичайний файл"_s;
     QTest::newRow("a folder that does not exist")
-        << u"%1/nowhere/sheet.pdf"_s << false << false << u"такої теки немає"_s;
+        << u"%1/nowhere/sheet.pdf"_s << false << Fault::None << u"такої теки немає"_s;
 #else
-    QTest::newRow("the disk fills up")
-        << u"%1/sheet.pdf"_s << false << true << u"файл більший, ніж можна записати"_s;
-    QTest::newRow("the disk fills up over a stale file")
-        << u"%1/sheet.pdf"_s << true << true << u"файл більший, ніж можна записати"_s;
+    QTest::newRow("the size limit")
+        << u"%1/sheet.pdf"_s << false << Fault::Limit << u"файл більший, ніж можна записати"_s;
+    QTest::newRow("the size limit over a stale file")
+        << u"%1/sheet.pdf"_s << true << Fault::Limit
+        << u"файл більший, ніж можна записати"_s + unchanged;
+    QTest::newRow("a link to a stale file")
+        << u"%1/link.pdf"_s << false << Fault::None << QString();
+    QTest::newRow("a link to nothing")
+        << u"%1/nowhere.pdf"_s << false << Fault::None << u"це посилання на файл, якого немає"_s;
     QTest::newRow("a device that is always full")
-        << u"/dev/full"_s << false << false << u"це пристрій, а не звичайний файл"_s;
+        << u"/dev/full"_s << false << Fault::None << u"це пристрій, а не звичайний файл"_s;
     QTest::newRow("a FIFO nobody reads")
-        << u"%1/pipe.pdf"_s << false << false << u"це канал (FIFO), а не звичайний файл"_s;
+        << u"%1/pipe.pdf"_s << false << Fault::None << u"це канал (FIFO), а не звичайний файл"_s;
+    QTest::newRow("a socket") << u"%1/socket.pdf"_s << false << Fault::None
+                              << u"це сокет, а не звичайний файл"_s;
 #endif
 }
 
@@ -326,51 +433,124 @@ void PrintingTest::pdfFileWrittenWholeOrNotAtAll()
 {
     QFETCH(QString, file);
     QFETCH(bool, stale);
-    QFETCH(bool, filling);
+    QFETCH(Fault, fault);
     QFETCH(QString, reason);
     QTemporaryDir folder;
-    file = file.arg(folder.path());
+    if (file.contains(u"%1"_s))
+        file = file.arg(folder.path());
+    const QByteArray staleBytes = "a stale file, not a PDF";
 #ifndef Q_OS_WIN
     mkfifo(QFile::encodeName(folder.filePath(u"pipe.pdf"_s)).constData(), 0600);
+    QVERIFY(makeSocket(folder.filePath(u"socket.pdf"_s)));
+    QVERIFY(QFile::link(folder.filePath(u"stale.pdf"_s), folder.filePath(u"link.pdf"_s)));
+    QVERIFY(QFile::link(folder.filePath(u"gone.pdf"_s), folder.filePath(u"nowhere.pdf"_s)));
+    QVERIFY(writeBytes(folder.filePath(u"stale.pdf"_s), staleBytes));
 #endif
-    if (stale) {
-        QFile old(file);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("a stale file, not a PDF");
-    }
+    if (stale)
+        QVERIFY(writeBytes(file, staleBytes));
+    const QStringList before
+        = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
     QTextDocument page;
     layOutPage(page);
 
     const HangGuard guard("writing a PDF file");
-    // A disk that fills up: no file may grow past a kilobyte (and the signal that would end
-    // the process is ignored, so that the write fails instead).
-#ifdef Q_OS_WIN
+    const FaultyDisk disk(fault);
     const QString failure = printing::SavePdf(page, file);
-#else
-    rlimit before {};
-    getrlimit(RLIMIT_FSIZE, &before);
-    if (filling) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = before;
-        small.rlim_cur = 1024;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    const QString failure = printing::SavePdf(page, file);
-    setrlimit(RLIMIT_FSIZE, &before);
-#endif
 
+    // No file of the writer's own is left beside it: the folder holds what it held, and the
+    // new file where one was written.
+    QStringList after = before;
+    const QString name = QFileInfo(file).fileName();
+    if (reason.isEmpty() && QFileInfo(file).absolutePath() == folder.path()
+        && !after.contains(name))
+        after << name;
+    after.sort();
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), after);
     if (reason.isEmpty()) {
         QCOMPARE(failure, QString());
         verifyPdfOfPage(file);
+        // A link is followed, and stays a link.
+        if (file.endsWith(u"link.pdf"_s)) {
+            QVERIFY(QFileInfo(file).isSymLink());
+            verifyPdfOfPage(folder.filePath(u"stale.pdf"_s));
+        }
         return;
     }
-    QCOMPARE(failure,
-        u"Не вдалося зберегти файл «%1»: %2"_s.arg(QDir::toNativeSeparators(file), reason));
-    if (!filling)
-        QVERIFY(!printing::WritePdf(page, file));
-    // A broken file, stale or new, is not left to pass for the page.
-    if (filling)
+    QCOMPARE(failure, printing::SaveFailure(file, reason));
+    // What was there is as it was: the stale file, or nothing.
+    if (stale)
+        QCOMPARE(readBytes(file), staleBytes);
+    else if (fault != Fault::None)
         QVERIFY(!QFileInfo::exists(file));
+}
+
+void PrintingTest::killedWriterLeavesTheOldFile_data()
+{
+    QTest::addColumn<int>("piece"); // the piece of the file before which the writer is killed
+    QTest::newRow("before the first piece") << 0;
+    QTest::newRow("after the first piece") << 1;
+    QTest::newRow("before the last piece") << 15;
+}
+
+void PrintingTest::killedWriterLeavesTheOldFile()
+{
+#ifdef Q_OS_WIN
+    QSKIP("a process is killed half-way only where it can be forked");
+#else
+    QFETCH(int, piece);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"variants.xml"_s);
+    const QByteArray old(100000, 'o');
+    QVERIFY(writeBytes(file, old));
+    killAtPiece = piece;
+    const pid_t child = fork();
+    if (child == 0) {
+        printing::SetWriteFault([](qint64 written) {
+            if (written >= killAtPiece * 16 * 1024)
+                ::kill(::getpid(), SIGKILL);
+            return 0;
+        });
+        printing::WriteFile(file, QByteArray(256 * 1024, 'n'));
+        std::_Exit(0);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    QCOMPARE(readBytes(file), old);
+#endif
+}
+
+void PrintingTest::writersAtOnceLeaveOneWholeFile()
+{
+#ifdef Q_OS_WIN
+    QSKIP("writers at once are started where the process can be forked");
+#else
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"variants.xml"_s);
+    constexpr int writers = 8;
+    // Each writer's file is its own letter, 200 KB of it, and the later ones shorter.
+    const auto bytesOf
+        = [](int writer) { return QByteArray(200 * 1024 - writer * 3000, char('a' + writer)); };
+    for (int round = 0; round < 20; ++round) {
+        std::vector<pid_t> children;
+        for (int writer = 0; writer < writers; ++writer) {
+            const pid_t child = fork();
+            if (child == 0)
+                std::_Exit(printing::WriteFile(file, bytesOf(writer)).isEmpty() ? 0 : 1);
+            children.push_back(child);
+        }
+        for (const pid_t child : children) {
+            int status = 0;
+            QCOMPARE(::waitpid(child, &status, 0), child);
+            QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        const QByteArray written = readBytes(file);
+        QVERIFY(!written.isEmpty());
+        QCOMPARE(written, bytesOf(written.front() - 'a'));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList { u"variants.xml"_s });
+    }
+#endif
 }
 
 TALMERA_UI_TEST_MAIN(PrintingTest)

@@ -6,6 +6,7 @@
 #include "controls/design.h"
 #include "controls/style.h"
 #include "controls/widgets.h"
+#include "windows/main_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -105,6 +106,7 @@ private slots:
     void typedTextSurvivesHiding();
     void menuCommands_data();
     void menuCommands();
+    void menuLayoutIsTheMenu();
     void continueButtonAndRunCommand();
     void runCommandByKeys();
     void closingMainWindowEndsProgram_data();
@@ -473,6 +475,27 @@ void ShellTest::menuCommands_data()
         for (const QAction* command : entry->menu()->actions())
             if (command->objectName() != u"N6"_s) // the exit, which ends the program
                 QTest::newRow(qPrintable(command->objectName())) << command->objectName();
+}
+
+// What talmera --menu prints, for the scripts that work the program by keys, is the menu the
+// window has: every item, each at its place with its menu's caption and its own.
+void ShellTest::menuLayoutIsTheMenu()
+{
+    const QMenuBar* bar = mainWindow()->findChild<QMenuBar*>(u"MainMenu1"_s);
+    QVERIFY(bar);
+    QStringList items;
+    for (qsizetype across = 0; across < bar->actions().size(); ++across) {
+        const QAction* entry = bar->actions().at(across);
+        const QList<QAction*> commands = entry->menu()->actions();
+        for (qsizetype down = 0; down < commands.size(); ++down)
+            items << u"%1|%2|%3|%4|%5"_s.arg(commands.at(down)->objectName())
+                         .arg(across)
+                         .arg(down)
+                         .arg(entry->text(), commands.at(down)->text());
+    }
+    QCOMPARE(items.size(), 19);
+    QCOMPARE(
+        QString::fromStdString(MainWindow::menuLayout()).split(u'\n', Qt::SkipEmptyParts), items);
 }
 
 void ShellTest::menuCommands()

@@ -71,6 +71,7 @@ private slots:
     void buttonComesWithTheFirstResult();
     void buttonIsReachedByTabAfterTheFields();
     void pageFollowsTheSolver();
+    void f2OnAnOutdatedResultAsksForANewOne();
     void pageIsReadByTheKeys();
     void copyPutsThePageOnTheClipboard();
     void ctrlCCopiesTheSelectionOrThePage();
@@ -118,6 +119,38 @@ void SolutionTest::buttonComesWithTheFirstResult()
     QApplication::setActiveWindow(solver);
     QTest::keyClick(solver, Qt::Key_F2);
     QVERIFY(page->isVisible());
+    QCOMPARE(watch.boxes().size(), 0);
+}
+
+void SolutionTest::f2OnAnOutdatedResultAsksForANewOne()
+{
+    // The mass changed after the calculation: the result is grey, and neither F2 nor the button
+    // opens the page of the old values; the pupil hears and sees that a new calculation is
+    // wanted. Enter calculates, and F2 opens the page of the values in the window.
+    const uitest::BoxWatch watch;
+    auto* solver = static_cast<SolverWindow*>(heatSolver());
+    SolutionWindow* page = solutionWindow();
+    page->close();
+    solver->open();
+    QTRY_COMPARE(QApplication::activeWindow(), solver);
+    calculate(solver, u"2"_s);
+    QVERIFY(!solver->outdated());
+    solver->findChild<QLineEdit*>(u"Edit1"_s)->setText(u"3"_s);
+    QVERIFY(solver->outdated());
+    auto* said = solver->findChild<controls::Announcer*>();
+    QTest::keyClick(solver, Qt::Key_F2);
+    QVERIFY(!page->isVisible());
+    QCOMPARE(said->lastSentence(), WorkedWindow::calculateAnew());
+    uitest::click(solver->findChild<controls::PictureButton*>(u"SolutionButton"_s));
+    QVERIFY(!page->isVisible());
+    solver->findChild<QLineEdit*>(u"Edit1"_s)->setFocus();
+    QTest::keyClick(solver, Qt::Key_Return);
+    QVERIFY(!solver->outdated());
+    QTest::keyClick(solver, Qt::Key_F2);
+    QVERIFY(page->isVisible());
+    QVERIFY(plain(page->plainText()).contains(u"m = 3 кг"_s));
+    page->close();
+    calculate(solver, u"2"_s);
     QCOMPARE(watch.boxes().size(), 0);
 }
 

@@ -33,15 +33,7 @@ SolverWindow* solverForm(const QString& name)
 
 Picker* picker(controls::Form* form) { return form->findChild<Picker*>(u"ComboBox1"_s); }
 
-// Makes the window the active one, so that its fields take the keyboard focus.
-void activate(controls::Form* form)
-{
-    form->open();
-    form->activateWindow();
-    QApplication::setActiveWindow(form);
-    // Let the platform's own activation of the window arrive now, not during a later box.
-    QCoreApplication::processEvents();
-}
+using uitest::activate;
 
 // Picks a substance as the list does.
 void pick(controls::Form* form, int row) { picker(form)->setCurrentIndex(row); }
@@ -494,16 +486,19 @@ void SolversTest::keepEverythingWhileHidden_data()
     QTest::addColumn<QString>("form");
     QTest::addColumn<int>("substance");
     QTest::addColumn<QStringList>("entries");
+    // The first entry in the order Tab goes: where the caret comes back to.
+    QTest::addColumn<QString>("first");
     QTest::newRow("Q") << "Form4" << 12
-                       << QStringList { u"Edit1=3"_s, u"Edit4=10"_s, u"Edit5=15"_s };
-    QTest::newRow("m") << "Form3" << 0
-                       << QStringList { u"Edit2=900"_s, u"Edit4=1"_s, u"Edit5=2"_s };
+                       << QStringList { u"Edit1=3"_s, u"Edit4=10"_s, u"Edit5=15"_s } << "Edit1";
+    QTest::newRow("m") << "Form3" << 0 << QStringList { u"Edit2=900"_s, u"Edit4=1"_s, u"Edit5=2"_s }
+                       << "Edit2";
     QTest::newRow("t1") << "Form5" << 27
-                        << QStringList { u"Edit2=543"_s, u"Edit1=1"_s, u"Edit4=7"_s };
+                        << QStringList { u"Edit2=543"_s, u"Edit1=1"_s, u"Edit4=7"_s } << "Edit2";
     QTest::newRow("t2") << "Form6" << 20
-                        << QStringList { u"Edit2=2425"_s, u"Edit1=1"_s, u"Edit4=7"_s };
+                        << QStringList { u"Edit2=2425"_s, u"Edit1=1"_s, u"Edit4=7"_s } << "Edit2";
     QTest::newRow("c") << "Form7" << -1
-                       << QStringList { u"Edit2=840"_s, u"Edit3=1"_s, u"Edit4=0"_s, u"Edit5=1"_s };
+                       << QStringList { u"Edit2=840"_s, u"Edit3=1"_s, u"Edit4=0"_s, u"Edit5=1"_s }
+                       << "Edit2";
 }
 
 void SolversTest::keepEverythingWhileHidden()
@@ -511,6 +506,7 @@ void SolversTest::keepEverythingWhileHidden()
     QFETCH(QString, form);
     QFETCH(int, substance);
     QFETCH(QStringList, entries);
+    QFETCH(QString, first);
     controls::Form* window = uitest::form(form);
     QVERIFY(window);
     window->open();
@@ -524,11 +520,22 @@ void SolversTest::keepEverythingWhileHidden()
     QCOMPARE(watch.boxes().size(), 0);
     const QStringList shown = state(window);
 
+    // The pupil left it from the substance's name (or the last entry).
+    QWidget* last = picker(window) ? static_cast<QWidget*>(picker(window))
+                                   : window->findChild<Edit*>(entries.last().section(u'=', 0, 0));
+    last->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(window->focusWidget(), last);
     uitest::click(uitest::control<controls::PictureButton>(form, u"SpeedButton2"_s));
     QVERIFY(!window->isVisible());
     window->open();
     QVERIFY(window->isVisible());
     QCOMPARE(state(window), shown);
+    // Opened again, the caret is in the first entry, its value selected: what is typed
+    // replaces it, and never lands in the substance's name.
+    auto* firstField = window->findChild<Edit*>(first);
+    QCOMPARE(window->focusWidget(), firstField);
+    QCOMPARE(firstField->selectedText(), firstField->text());
+    QVERIFY(!firstField->text().isEmpty());
 }
 
 void SolversTest::tabVisitsTheFieldsInOrder_data()

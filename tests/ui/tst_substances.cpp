@@ -6,6 +6,7 @@
 #include "uitest.h"
 
 #include "controls/announcer.h"
+#include "controls/text.h"
 #include "physics/fuels.h"
 #include "physics/substances.h"
 #include "physics/textbook.h"
@@ -34,10 +35,7 @@ QTableWidget* grid() { return uitest::control<QTableWidget>(u"Substances"_s, u"S
 
 QString said() { return table()->findChild<controls::Announcer*>()->lastSentence(); }
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using controls::fromUtf8;
 
 // A table shown and in its first order, its current cell in the column given, with the focus.
 QTableWidget* shown(Table which, int column)
@@ -113,6 +111,7 @@ private slots:
     void typeAhead_data();
     void typeAhead();
     void copyTheRow();
+    void copyAfterCtrlTab();
     void escapeCloses();
 };
 
@@ -483,6 +482,51 @@ void SubstancesTest::copyTheRow()
     uitest::type(view, u"13"_s);
     QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(clipboard->text(), u"Ртуть: ρ = 13"_s + noBreak + u"600"_s + noBreak + u"кг/м³"_s);
+    tables()->showTable(Table::Capacities);
+}
+
+// Ctrl+Tab, as the window system sends it: no text.
+void nextTable()
+{
+    QWidget* focus = table()->focusWidget();
+    QTest::sendKeyEvent(QTest::Press, focus, Qt::Key_Tab, QString(), Qt::ControlModifier);
+    QTest::sendKeyEvent(QTest::Release, focus, Qt::Key_Tab, QString(), Qt::ControlModifier);
+}
+
+void SubstancesTest::copyAfterCtrlTab()
+{
+    // Ctrl+C right after Ctrl+Tab copies from the table now shown, never from the one left.
+    QClipboard* clipboard = QApplication::clipboard();
+    const QString noBreak(QChar(0x00A0));
+    QTableWidget* fuels = shown(Table::Fuels, 0);
+    uitest::type(fuels, u"торф"_s);
+    QTableWidget* capacities = shown(Table::Capacities, 0);
+    uitest::type(capacities, u"вод"_s);
+    clipboard->setText(u"before"_s);
+    // Capacities → densities: no row picked there yet, so its first row is picked out and
+    // copied.
+    tables()->grid(Table::Densities)->setCurrentItem(nullptr);
+    nextTable();
+    QCOMPARE(tables()->shownTable(), Table::Densities);
+    QTableWidget* densities = tables()->grid(Table::Densities);
+    QCOMPARE(table()->focusWidget(), densities);
+    QCOMPARE(densities->currentRow(), 0);
+    QTest::keyClick(table()->focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(),
+        densities->item(0, 0)->text() + u": ρ = "_s + densities->item(0, 1)->text() + noBreak
+            + u"кг/м³"_s);
+    // Densities → fuels, where peat was picked before.
+    nextTable();
+    QCOMPARE(table()->focusWidget(), tables()->grid(Table::Fuels));
+    QTest::keyClick(table()->focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), u"Торф: q = 14"_s + noBreak + u"МДж/кг"_s);
+    // And back with Ctrl+Shift+Tab: the densities' row.
+    QWidget* focus = table()->focusWidget();
+    QTest::sendKeyEvent(
+        QTest::Press, focus, Qt::Key_Backtab, QString(), Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(table()->focusWidget(), densities);
+    QTest::keyClick(densities, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(clipboard->text().startsWith(densities->item(0, 0)->text() + u": ρ = "_s));
     tables()->showTable(Table::Capacities);
 }
 

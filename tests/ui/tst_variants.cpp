@@ -4,6 +4,7 @@
 // dialog it leads to, the Moodle file it saves, and the printed variants a page each.
 #include "uitest.h"
 
+#include "controls/text.h"
 #include "controls/widgets.h"
 #include "export/export.h"
 #include "physics/physics.h"
@@ -41,10 +42,7 @@ QComboBox* tasks() { return in<QComboBox>("VariantsTasks"); }
 QComboBox* count() { return in<QComboBox>("VariantsCount"); }
 QLineEdit* code() { return in<QLineEdit>("VariantsCode"); }
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using controls::fromUtf8;
 
 // Answers the first modal dialog that comes up (its title kept) by cancelling it; a test that
 // waits on one never hangs.

@@ -132,6 +132,15 @@ BoxWatch::~BoxWatch()
     --watching;
 }
 
+void activate(controls::Form* form)
+{
+    form->open();
+    form->activateWindow();
+    QApplication::setActiveWindow(form);
+    // Let the platform's own activation of the window arrive now, not during a later box.
+    QCoreApplication::processEvents();
+}
+
 void hideAllButMain()
 {
     for (controls::Form* form : windows().built())

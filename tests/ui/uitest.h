@@ -26,6 +26,9 @@ WindowSet& windows();
 // Hides every window but the main one, as a test starts from the program's first view.
 void hideAllButMain();
 
+// Opens the window and makes it the active one, so that its fields take the keyboard focus.
+void activate(controls::Form* form);
+
 // The window with the given name ("Form4").
 controls::Form* form(const QString& name);
 

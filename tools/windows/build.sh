@@ -6,6 +6,7 @@
 #   build-windows/talmera-3.0-setup.exe   (the installer)
 # TALMERA_WINDOWS_BUILD moves build-windows. A second run builds only what changed.
 set -uo pipefail
+# shellcheck source=tools/windows/common.sh
 source "$(dirname "$0")/common.sh"
 build=${TALMERA_WINDOWS_BUILD:-$root/build-windows}
 
@@ -17,15 +18,14 @@ need_packages g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev cmake ninja-build 
 stage "configuring $build"
 mkdir -p "$build" || fail "cannot create $build."
 # Qt's toolchain file puts the Windows Qt first and hands the compilers over to ours; Linux's
-# Qt gives the host tools (moc, rcc, uic). CTest runs each test under Wine. Optimised as the
-# Linux build is (-O2): at -O3 GCC 12 warns of overlapping copies inside std::string that cannot
-# happen, and warnings stop the build.
+# Qt gives the host tools (moc, rcc, uic). CTest runs each test under Wine. A warning stops the
+# build only where a developer or CI asks for it (TALMERA_WERROR=ON, as .ci/run sets it).
 export TALMERA_WINDOWS_PREFIX=$prefix
 cmake -S "$root" -B "$build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/mingw64.cmake" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-  -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+  -DCMAKE_BUILD_TYPE=Release -DTALMERA_WERROR="${TALMERA_WERROR:-OFF}" \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$root/tools/windows/wine.sh" >"$build/configure.log" 2>&1 \
   || { tail -n 30 "$build/configure.log" >&2; fail "the Windows build did not configure (see $build/configure.log)."; }
 

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash disable=SC2034 # the scripts that source this file use its variables
 # Shared by the Windows scripts: where things are, progress lines, one-sentence failures.
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 cache=${TALMERA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/talmera}

@@ -33,14 +33,15 @@ gone() {
   done
   return 1
 }
-# A command of the main window's menu: F10 opens the first menu at its first item, Right moves
-# $1 menus along, Down moves $2 items down, Return runs the item.
+# The command $1 of the main window's menu ("N21"), by the keys menu_keys names from the
+# program's own description of its menu.
+read_menu /usr/lib/wine/wine64 "$folder/talmera.exe"
 menu() {
+  local moves
+  read -ra moves <<<"$(menu_keys "$1")"
   keys F10
   sleep 0.5
-  for _ in $(seq "$1"); do keys Right; done
-  for _ in $(seq "$2"); do keys Down; done
-  keys Return
+  keys "${moves[@]}"
 }
 shot() { import -window root "$screens/$1.png"; }
 /usr/lib/wine/wine64 "$folder/talmera.exe" >"$screens/talmera.log" 2>&1 &
@@ -55,7 +56,7 @@ sleep 1
 shot main
 
 # One calculation.
-menu 0 0
+menu N21
 if window 'Питання' >/dev/null; then
   keys space
   if window 'Визначення кількості теплоти' >/dev/null; then
@@ -79,7 +80,7 @@ if window 'Питання' >/dev/null; then
     # F2: the worked solution; its «Копіювати» puts the page on the clipboard, «Друкувати…»
     # loads the print module (Wine has no printer: no dialog follows).
     keys F2
-    if page=$(window "Розв'язання"); then
+    if window "Розв'язання" >/dev/null; then
       sleep 1
       shot solution
       echo -n "" | xclip -selection clipboard
@@ -114,11 +115,19 @@ else
 fi
 xdotool search --onlyvisible --name '^Питання$' >/dev/null 2>&1 && keys Escape
 
-# Every window of the menu: menu, item, title.
-while IFS='|' read -r across down title; do
+# Every window of the menu, each item but «Вихід» (N6): a window is captioned as the command
+# that opens it, without the quotes the magic triangle's wears, but the question window and the
+# reference tables.
+while IFS='|' read -r name across down _ caption; do
+  [ "$name" = N6 ] && continue
+  case $name in
+    N21) title=Питання ;;
+    N22) title='Довідкові таблиці' ;;
+    *) title=${caption//\"/} ;;
+  esac
   xdotool windowfocus --sync "$main" 2>/dev/null
   sleep 0.3
-  menu "$across" "$down"
+  menu "$name"
   if window "$title" >/dev/null; then
     echo "shown: $title"
     sleep 0.5
@@ -126,32 +135,13 @@ while IFS='|' read -r across down title; do
     keys Escape
     gone "$title" || fail "Escape did not put «$title» away"
   else
-    fail "menu $across, item $down opened no window «$title»"
+    fail "«$caption» ($name) opened no window «$title»"
   fi
-done <<'MENU'
-0|0|Питання
-0|1|Теплова рівновага
-0|2|Перевір себе
-1|0|Теплообмін
-1|1|Теплопровідність
-1|2|Конвекція
-1|3|Променевий теплообмін
-2|0|Кількість теплоти
-2|1|Нагрівання
-2|2|Охолодження
-2|3|Плавлення
-2|4|Тверднення
-2|5|Пароутворення
-2|6|Конденсація
-2|7|Горіння
-3|0|Магічний трикутник
-3|1|Довідкові таблиці
-3|2|Про програму
-MENU
+done <<<"$menu_layout"
 
 # «Файл», «Вихід» ends the program.
 xdotool windowfocus --sync "$main" 2>/dev/null
-menu 0 3
+menu N6
 for _ in $(seq 100); do
   kill -0 "$program" 2>/dev/null || break
   sleep 0.1

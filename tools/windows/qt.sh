@@ -10,6 +10,7 @@
 #   tools/windows/qt.sh --check   only says whether the cache is complete (exit status 0) or why
 #                                 it is not (1), building nothing
 set -uo pipefail
+# shellcheck source=tools/windows/common.sh
 source "$(dirname "$0")/common.sh"
 
 # What the program loads and nothing more: Core, Gui, Widgets, PrintSupport and Test, the

@@ -8,12 +8,14 @@
 #   3. the zip: a graphical program, exactly the libraries and plugins it loads, stripped, and
 #      nothing a developer uses
 #   4. the program from the unpacked zip (tools/windows/drive.sh): a calculation by keys and
-#      every window of the menu; it loads nothing from outside its folder and writes nothing
+#      every window of the menu; it loads nothing from outside its folder and writes nothing;
+#      its command line writes a PDF with no window and no box
 #   5. the installer, silently: per user and for all users; the Start-menu entries start the
 #      program, the projector's one and a half times as large; the uninstaller leaves no file
 #      and no registry key of it
 # Screenshots go to build-windows/screens. Run tools/windows/build.sh first.
 set -uo pipefail
+# shellcheck source=tools/windows/common.sh
 source "$(dirname "$0")/common.sh"
 build=${TALMERA_WINDOWS_BUILD:-$root/build-windows}
 linux=${TALMERA_LINUX_BUILD:-$root/build}
@@ -64,7 +66,8 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ -s "$scratch/display" ] || fail "Xvfb did not start."
-export DISPLAY=:$(<"$scratch/display")
+DISPLAY=:$(<"$scratch/display")
+export DISPLAY
 
 step "making the Wine prefix $WINEPREFIX"
 $wine wineboot --init >"$scratch/wineboot.log" 2>&1 || fail "wineboot failed: $(tail -n 3 "$scratch/wineboot.log")"
@@ -116,10 +119,11 @@ else
   # sets, api-ms-win-*) must be in the folder, and each library in the folder must be imported
   # by something, but the print module and the plugins, which are loaded by name: that they
   # are is seen when the program runs, below.
-  system_dlls=$(ls /usr/lib/x86_64-linux-gnu/wine/x86_64-windows/ | tr 'A-Z' 'a-z')
+  system_dlls=$(find /usr/lib/x86_64-linux-gnu/wine/x86_64-windows/ -mindepth 1 -maxdepth 1 -printf '%f\n' \
+    | tr '[:upper:]' '[:lower:]')
   imported=$(find "$folder" -iname '*.dll' -o -iname '*.exe' | while read -r file; do
     $objdump -p "$file" | sed -n 's/^\s*DLL Name: //p'
-  done | tr 'A-Z' 'a-z' | sort -u)
+  done | tr '[:upper:]' '[:lower:]' | sort -u)
   for dll in $imported; do
     grep -qxF "$dll" <<<"$system_dlls" && continue
     [[ $dll == api-ms-win-* || $dll == ext-ms-* ]] && continue
@@ -171,6 +175,7 @@ if [ -f "$folder/talmera.exe" ]; then
   # backslashes).
   native=$(grep -a 'Loaded L"' "$screens/talmera.log" | grep -a ': native' \
     | sed -e 's/.*Loaded L"\([^"]*\)".*/\1/' -e 's/\\\\/\//g')
+  # shellcheck disable=SC2001 # every line of it
   sed 's/^/  loaded /' <<<"$native"
   outside=$(grep -avF "Z:$folder/" <<<"$native")
   [ -z "$outside" ] || failure "the program loaded libraries from outside its folder: $outside"
@@ -178,18 +183,38 @@ if [ -f "$folder/talmera.exe" ]; then
     talmera-print.dll Qt6PrintSupport.dll; do
     grep -qaxF "Z:$folder/$library" <<<"$native" || failure "the program did not load $library"
   done
+  # The command line from the zip's folder, as a script or a scheduled task runs it: a PDF with
+  # no window and no box (one would wait for ever), and its refusals in Ukrainian.
+  (cd "$scratch" && unset WINEPATH && timeout 120 $wine "$folder/talmera.exe" --variants 2 --pdf zip.pdf >zip.out 2>zip.err)
+  status=$?
+  if [ "$status" != 0 ] || [ "$(head -c 5 "$scratch/zip.pdf" 2>/dev/null)" != "%PDF-" ]; then
+    failure "talmera.exe --variants 2 --pdf from the zip: exit status $status, no PDF; said $(head -c 300 "$scratch/zip.err")"
+  fi
+  (cd "$scratch" && unset WINEPATH && timeout 120 $wine "$folder/talmera.exe" --variants 2 --pdf nowhere/zip.pdf >zip.out 2>zip.err)
+  status=$?
+  [ "$status" = 2 ] && grep -qF 'не вдалося зберегти файл «nowhere\zip.pdf»: такої теки немає' "$scratch/zip.err" \
+    || failure "talmera.exe --pdf into no folder from the zip: exit status $status, said $(head -c 300 "$scratch/zip.err")"
+  settle
 fi
 
 step "5. the installer"
 setup=$(echo "$build"/talmera-*-setup.exe)
+# The keys to «Файл», «Вихід» (N6) once F10 has opened the first menu at its first item, from the
+# program's own description of its menu (talmera --menu).
+exit_keys=()
+IFS='|' read -r _ across down _ <<<"$($wine "$folder/talmera.exe" --menu 2>/dev/null | tr -d '\r' | grep '^N6|')"
+for ((i = 0; i < ${across:-0}; i++)); do exit_keys+=(key Right sleep 0.3); done
+for ((i = 0; i < ${down:-0}; i++)); do exit_keys+=(key Down sleep 0.3); done
+[ -n "${down:-}" ] || failure "talmera.exe --menu did not describe the menu"
 # install MODE FOLDER PROGRAMS KEY: a silent installation with the options MODE, which must put
 # the program into FOLDER and its shortcuts into PROGRAMS (the Start menu's programs), and its
 # "Apps" entry under KEY; the entries must start it, and the uninstaller remove every trace.
 install() {
-  local mode=$1 target=$2 programs=$3 key=$4 name
+  local mode=$1 target=$2 programs=$3 key=$4 name options
+  read -ra options <<<"$mode"
   name=$(tr -c 'A-Za-z\n' '-' <<<"$mode")
   state "$scratch/before$name"
-  $wine "$setup" $mode >/dev/null 2>&1
+  $wine "$setup" "${options[@]}" >/dev/null 2>&1
   settle || failure "$setup $mode did not end"
   local unix_target=$WINEPREFIX/drive_c/${target#C:/}
   local unix_programs=$WINEPREFIX/drive_c/${programs#C:/}
@@ -224,7 +249,7 @@ install() {
     widths+=("$(xwininfo -id "$id" | awk '$1 == "Width:" { print $2 }')")
     import -window root "$screens/start-menu-$name-${#widths[@]}.png"
     # «Файл», «Вихід» ends it.
-    xdotool windowfocus --sync "$id" key F10 sleep 0.5 key Down sleep 0.3 key Down sleep 0.3 key Down sleep 0.3 key Return
+    xdotool windowfocus --sync "$id" key F10 sleep 0.5 "${exit_keys[@]}" key Return
     settle || failure "«Файл», «Вихід» did not end the program started from «$link»"
   done
   echo "the main window from the Start menu: ${widths[*]} pixels wide, with its frame"

@@ -6,6 +6,7 @@
 # cache's (~/.cache/talmera/wine), made on first use. Qt programs need an X display (Xvfb):
 # without one they do not end. tools/windows/test.sh provides one.
 set -euo pipefail
+# shellcheck source=tools/windows/common.sh
 source "$(dirname "$0")/common.sh"
 export WINEPREFIX=${WINEPREFIX:-$cache/wine} WINEARCH=win64 WINEDEBUG=${WINEDEBUG:--all}
 # No Mono or Gecko: nothing here needs .NET or a web page, and Wine would offer to download them;
