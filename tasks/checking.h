@@ -4,10 +4,12 @@
 // How an answer to a practice task is judged: its tolerance, the slips that lead to a wrong
 // answer, and the verdict.
 
+#include "physics/errors.h"
 #include "tasks/practice.h"
 
 #include <array>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,6 +75,17 @@ struct TaskInputs {
     double tau = 0; // s
 };
 TaskInputs InputsOf(const PracticeTask& task);
+
+// The value a solver of physics/ finds, or NaN where its arithmetic fails (a zero divisor, a
+// result too large): a slip that gives no number is not said.
+template <class Solver> double Found(Solver solver)
+{
+    try {
+        return solver();
+    } catch (const CalculationError&) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+}
 
 // What the checker gives a kind's own slips (KindRow::slips): `add` records a slip with the
 // answer it gives and what is said of it; `with` is the answer the kind's solver gives from the

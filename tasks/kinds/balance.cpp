@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tasks/kinds/balance.h"
 
+#include "physics/balance.h"
 #include "tasks/checking.h"
 #include "tasks/exchange_tasks.h"
 #include "tasks/task_pages.h"
@@ -19,26 +20,20 @@ namespace {
         return drafting::mixing(pick, draft);
     }
 
+    // The heat balance c₁·m₁·(θ − t₁) + c₂·m₂·(θ − t₂) = 0 solved for θ or one body's m, c or
+    // t; a volume (in litres) from the mass found.
     double solve(const PracticeTask& task, const TaskInputs& in)
     {
-        // c₁·m₁·(θ − t₁) + c₂·m₂·(θ − t₂) = 0, for θ or one body's m, c or t.
-        const double theta = in.t2[0];
-        if (task.sought == Quantity::theta)
-            return (in.c[0] * in.m[0] * in.t1[0] + in.c[1] * in.m[1] * in.t1[1])
-                / (in.c[0] * in.m[0] + in.c[1] * in.m[1]);
-        const std::size_t k = std::size_t(task.of - 1);
-        const std::size_t o = 1 - k;
-        const double given = in.c[o] * in.m[o] * (theta - in.t1[o]); // what the other takes
-        switch (task.sought) {
-        case Quantity::m:
-            return given / (in.c[k] * (in.t1[k] - theta));
-        case Quantity::V: // l
-            return given / (in.c[k] * (in.t1[k] - theta)) / in.rho[k] * 1000;
-        case Quantity::c:
-            return given / (in.m[k] * (in.t1[k] - theta));
-        default:
-            return theta + given / (in.c[k] * in.m[k]);
-        }
+        BalanceGiven given;
+        for (std::size_t at = 0; at < 2; ++at)
+            given.bodies.push_back({ in.c[at], in.m[at], in.t1[at] });
+        given.theta = in.t2[0];
+        const bool byVolume = task.sought == Quantity::V;
+        const Quantity quantity = byVolume ? Quantity::m : task.sought;
+        const Sought sought { quantity, quantity == Quantity::theta ? 0 : task.of };
+        const double found
+            = Found([&] { return SolveBalance(sought, given, Limits::Unchecked).value; });
+        return byVolume ? found / in.rho[std::size_t(task.of - 1)] * 1000 : found;
     }
 
 } // namespace

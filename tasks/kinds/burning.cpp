@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tasks/kinds/burning.h"
 
+#include "physics/combustion.h"
 #include "tasks/checking.h"
 #include "tasks/exchange_tasks.h"
 #include "tasks/task_pages.h"
@@ -11,13 +12,11 @@ namespace {
 
     constexpr Quantity sought[] = { Quantity::Q, Quantity::m, Quantity::q };
 
+    // Q = q·m solved.
     double solve(const PracticeTask& task, const TaskInputs& in)
     {
-        if (task.sought == Quantity::Q)
-            return in.q * in.m[FuelBody];
-        if (task.sought == Quantity::m)
-            return in.Q / in.q;
-        return in.Q / in.m[FuelBody];
+        const BurningGiven given { in.Q, in.q, in.m[FuelBody] };
+        return Found([&] { return SolveBurning(task.sought, given, Limits::Unchecked).value; });
     }
 
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tasks/kinds/compare.h"
 
+#include "physics/formulas.h"
 #include "tasks/checking.h"
 #include "tasks/heating_tasks.h"
 #include "tasks/task_pages.h"
@@ -18,14 +19,21 @@ namespace {
         return drafting::compare(pick, draft, avoid.capacities);
     }
 
+    // The ratio of the two bodies' heats by the heating formula; of equal heats, the ratio of
+    // their changes of temperature, the larger over the smaller.
     double solve(const PracticeTask& task, const TaskInputs& in)
     {
-        if (task.comparison == Comparison::Heating) {
-            const double ratio = (in.c[1] * in.m[1]) / (in.c[0] * in.m[0]);
-            return std::max(ratio, 1 / ratio);
-        }
-        return (in.c[0] * in.m[0] * (in.t2[0] - in.t1[0]))
-            / (in.c[1] * in.m[1] * (in.t2[1] - in.t1[1]));
+        const auto body = [&](std::size_t at, double heat) {
+            return Given { heat, in.m[at], in.c[at], in.t1[at], in.t2[at] };
+        };
+        return Found([&] {
+            if (task.comparison == Comparison::Heating) {
+                const double ratio
+                    = Solve(Quantity::Dt, body(0, 1)).value / Solve(Quantity::Dt, body(1, 1)).value;
+                return std::max(ratio, 1 / ratio);
+            }
+            return Solve(Quantity::Q, body(0, 0)).value / Solve(Quantity::Q, body(1, 0)).value;
+        });
     }
 
 } // namespace

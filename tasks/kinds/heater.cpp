@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tasks/kinds/heater.h"
 
+#include "physics/combustion.h"
 #include "tasks/checking.h"
 #include "tasks/exchange_tasks.h"
 #include "tasks/task_pages.h"
@@ -13,20 +14,21 @@ namespace {
     constexpr Quantity fuelHeatingSought[] = { Quantity::m, Quantity::t2, Quantity::V };
     constexpr Quantity efficiencySought[] = { Quantity::eta, Quantity::m, Quantity::t2 };
 
+    // Q₁ = c·m₁·(t₂ − t₁), Q₂ = q·m₂, Q₁ = η·Q₂ / 100 % solved: for η, the fuel's mass m₂,
+    // the water's t₂ (through Δt) or, in litres, the water heated (through its mass m₁).
     double solve(const PracticeTask& task, const TaskInputs& in)
     {
-        // Q₁ = c·m₁·(t₂ − t₁), Q₂ = q·m₂, Q₁ = η·Q₂ / 100 %.
-        const double whole = in.q * in.m[FuelBody];
-        switch (task.sought) {
-        case Quantity::eta:
-            return in.c[0] * in.m[0] * (in.t2[0] - in.t1[0]) / whole * 100;
-        case Quantity::m:
-            return in.c[0] * in.m[0] * (in.t2[0] - in.t1[0]) * 100 / (in.eta * in.q);
-        case Quantity::t2:
-            return in.t1[0] + in.eta * whole / (100 * in.c[0] * in.m[0]);
-        default: // the water heated, in litres
-            return in.eta * whole / (100 * in.c[0] * (in.t2[0] - in.t1[0])) / in.rho[0] * 1000;
-        }
+        const HeaterGiven given { in.c[0], in.m[0], in.t2[0] - in.t1[0], in.q, in.m[FuelBody],
+            in.eta };
+        const Sought sought = task.sought == Quantity::eta ? Sought { Quantity::eta }
+            : task.sought == Quantity::m                   ? Sought { Quantity::m, 2 }
+            : task.sought == Quantity::t2                  ? Sought { Quantity::Dt }
+                                                           : Sought { Quantity::m, 1 };
+        const double found
+            = Found([&] { return SolveHeater(sought, given, Limits::Unchecked).value; });
+        if (task.sought == Quantity::t2)
+            return in.t1[0] + found;
+        return task.sought == Quantity::V ? found / in.rho[0] * 1000 : found;
     }
 
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tasks/kinds/heating.h"
 
+#include "physics/formulas.h"
 #include "tasks/checking.h"
 #include "tasks/heating_tasks.h"
 #include "tasks/task_pages.h"
@@ -18,28 +19,19 @@ namespace {
         return drafting::oneBody(pick, draft, avoid.capacities);
     }
 
+    Given givenOf(const TaskInputs& in) { return { in.Q, in.m[0], in.c[0], in.t1[0], in.t2[0] }; }
+
+    // The heating formula solved; a heat given off is asked for as a positive amount.
     double solveHeating(const PracticeTask& task, const TaskInputs& in)
     {
-        const double change = in.t2[0] - in.t1[0];
-        switch (task.sought) {
-        case Quantity::Q: {
-            const double heat = in.c[0] * in.m[0] * change;
-            return Cools(task) ? -heat : heat;
-        }
-        case Quantity::m:
-            return in.Q / (in.c[0] * change);
-        case Quantity::c:
-            return in.Q / (in.m[0] * change);
-        case Quantity::t1:
-            return in.t2[0] - in.Q / (in.c[0] * in.m[0]);
-        default:
-            return in.t1[0] + in.Q / (in.c[0] * in.m[0]);
-        }
+        const double found = Found([&] { return Solve(task.sought, givenOf(in)).value; });
+        return task.sought == Quantity::Q && Cools(task) ? -found : found;
     }
 
+    // Δt = Q / (c·m), how many degrees as a positive amount.
     double solveChange(const PracticeTask& task, const TaskInputs& in)
     {
-        const double degrees = in.Q / (in.c[0] * in.m[0]);
+        const double degrees = Found([&] { return Solve(Quantity::Dt, givenOf(in)).value; });
         return Cools(task) ? -degrees : degrees;
     }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tasks/kinds/volume.h"
 
+#include "physics/formulas.h"
 #include "tasks/checking.h"
 #include "tasks/heating_tasks.h"
 #include "tasks/task_pages.h"
@@ -16,15 +17,13 @@ namespace {
         return drafting::volume(pick, draft, avoid.capacities);
     }
 
+    // The heating formula of the liquid's mass m = ρ·V; a volume sought from the mass found.
     double solve(const PracticeTask& task, const TaskInputs& in)
     {
-        const double change = in.t2[0] - in.t1[0];
-        const double mass = in.rho[0] * in.V[0];
-        if (task.sought == Quantity::Q)
-            return in.c[0] * mass * change;
+        const Given given { in.Q, in.rho[0] * in.V[0], in.c[0], in.t1[0], in.t2[0] };
         if (task.sought == Quantity::V)
-            return in.Q / (in.c[0] * change) / in.rho[0] * 1000; // l
-        return in.t1[0] + in.Q / (in.c[0] * mass);
+            return Found([&] { return Solve(Quantity::m, given).value; }) / in.rho[0] * 1000; // l
+        return Found([&] { return Solve(task.sought, given).value; });
     }
 
 } // namespace
