@@ -5,6 +5,7 @@
 #include "app/display.h"
 #include "app/fonts.h"
 #include "app/messages.h"
+#include "app/start_guard.h"
 #include "controls/style.h"
 #include "export/export.h"
 #include "physics/words.h"
@@ -132,8 +133,9 @@ std::string written(double value)
 
 // The scale Qt takes from the environment, held within 1 to 4 as --scale is: QT_SCALE_FACTOR
 // for every screen and QT_SCREEN_SCALE_FACTORS for each ("1.5;2" or "HDMI-1=2;DP-1=1"), which
-// Qt multiplies. A factor out of bounds is brought to the nearer bound, one that is no number
-// is dropped, each with a line on standard error.
+// Qt multiplies; the size of text, QT_FONT_DPI, within 96 to 384 (1 to 4 times 96). A factor
+// out of bounds is brought to the nearer bound, one that is no number is dropped, each with a
+// line on standard error.
 void boundScale(std::optional<double> given)
 {
     double scale = given.value_or(1);
@@ -153,6 +155,25 @@ void boundScale(std::optional<double> given)
         }
     } else if (given) {
         qputenv("QT_SCALE_FACTOR", QByteArray(written(scale).c_str()));
+    }
+
+    // The size of text alone, QT_FONT_DPI, within what the scales give: 1 to 4 times the 96
+    // dots per inch the windows are drawn for. Far beyond, Qt lays out text for ever.
+    if (const char* dpi = std::getenv("QT_FONT_DPI"); dpi && *dpi) {
+        constexpr double designed = 96;
+        if (const std::optional<double> value = readDecimal(dpi)) {
+            const double bounded
+                = std::round(std::clamp(*value, leastScale * designed, mostScale * designed));
+            if (bounded != *value) {
+                messages::tell("розмір тексту QT_FONT_DPI=" + messages::quoted(dpi)
+                    + " поза межами від 96 до 384, тож узято " + written(bounded));
+                qputenv("QT_FONT_DPI", QByteArray(written(bounded).c_str()));
+            }
+        } else {
+            messages::tell("розмір тексту QT_FONT_DPI=" + messages::quoted(dpi)
+                + " не є числом, тож його не взято");
+            qunsetenv("QT_FONT_DPI");
+        }
     }
 
     const char* screens = std::getenv("QT_SCREEN_SCALE_FACTORS");
@@ -423,6 +444,8 @@ int writeVariants(const Request& request)
     static char* argv[] = { name, nullptr };
     std::unique_ptr<QGuiApplication> application;
     if (request.pdf) {
+        start_guard::checkFolders();
+        start_guard::checkLimits(start_guard::FileDescriptors, start_guard::FileMegabytes);
         prepareWithoutWindows();
         // What Qt says of the display it has none of (a runtime folder it makes) is not the
         // teacher's concern; a window system that does not start is, in the program's words.

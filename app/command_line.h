@@ -19,6 +19,6 @@ struct StartOptions {
 // (0 for an answer, 2 for a refusal); a refusal quotes what it refuses with control characters
 // escaped and at most 60 characters. Otherwise prepares the start (--scale sets
 // QT_SCALE_FACTOR for the application about to be made; a QT_SCALE_FACTOR or
-// QT_SCREEN_SCALE_FACTORS inherited from the environment is held within 1 to 4, with a line on
-// standard error; --seed fills `start`) and returns nothing.
+// QT_SCREEN_SCALE_FACTORS inherited from the environment is held within 1 to 4, and QT_FONT_DPI
+// within 96 to 384, with a line on standard error; --seed fills `start`) and returns nothing.
 std::optional<int> handleCommandLine(int argc, const char* const* argv, StartOptions& start);

@@ -59,8 +59,20 @@ QString inUkrainian(const QString& category, const QString& text)
                     folder);
             if (text.contains("is not a directory"_L1))
                 return u"«%1» не тека, тож теку виконання взято іншу"_s.arg(folder);
-            return u"теку виконання «%1» не взято: %2"_s.arg(
-                folder, text.section(u')', 0, 0).section(u'(', -1));
+            // The system's reason, as C's strerror() words it in English.
+            const QString reason = text.section(u')', 0, 0).section(u'(', -1);
+            static const std::pair<QLatin1StringView, const char16_t*> reasons[] = {
+                { "Permission denied"_L1, u"немає дозволу" },
+                { "No such file or directory"_L1, u"такої теки немає" },
+                { "Not a directory"_L1, u"частина шляху — не тека" },
+                { "Read-only file system"_L1, u"диск лише для читання" },
+                { "No space left on device"_L1, u"на диску немає місця" },
+            };
+            QString said = reason;
+            for (const auto& [english, ukrainian] : reasons)
+                if (reason == english)
+                    said = QString::fromUtf16(ukrainian);
+            return u"теку виконання «%1» не взято: %2"_s.arg(folder, said);
         }
     }
     if (text.startsWith("QApplication: invalid style override '"_L1))

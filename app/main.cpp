@@ -17,6 +17,8 @@ int main(int argc, char** argv)
     StartOptions start;
     if (const auto status = handleCommandLine(argc, argv, start))
         return *status;
+    start_guard::checkFolders();
+    start_guard::checkLimits(start_guard::WindowsDescriptors, start_guard::WindowsMegabytes);
     prepareDisplay();
     if (start.scaleForScreen)
         useScaleForScreen(argv[0]);

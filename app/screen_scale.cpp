@@ -2,26 +2,14 @@
 #include "app/screen_scale.h"
 
 #include "app/application.h"
-#include "windows/main_window.h"
-#include "windows/navigation.h"
-#include "windows/solver.h"
+#include "app/window_set.h"
+#include "controls/form.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
-
-namespace {
-// A frame at least as large as the desktops' window managers draw: a title bar and borders.
-constexpr QMargins likelyFrame(8, 40, 8, 8);
-
-class Nowhere : public Navigator {
-public:
-    void open(Window) override { }
-};
-} // namespace
 
 double largestFittingScale(QSize available, QMargins frame, const QList<QSize>& windows)
 {
@@ -35,6 +23,14 @@ double largestFittingScale(QSize available, QMargins frame, const QList<QSize>& 
     }
     // Down to twentieths, with a little room for rounding to whole pixels.
     return std::clamp(std::floor(scale * 20 + 1e-9) / 20, 1.0, 4.0);
+}
+
+QList<QSize> sizesToFit(const QList<controls::Form*>& windows)
+{
+    QList<QSize> sizes;
+    for (const controls::Form* window : windows)
+        sizes << window->leastSize();
+    return sizes;
 }
 
 std::optional<double> scaleForScreen(const char* program)
@@ -51,14 +47,9 @@ std::optional<double> scaleForScreen(const char* program)
     const QSize available = screen->availableGeometry().size() * screen->devicePixelRatio();
     QList<QSize> sizes;
     {
-        Nowhere nowhere;
-        const MainWindow main(nowhere);
-        sizes << main.wholeSize();
-        std::unique_ptr<controls::Form> solvers[] = { std::make_unique<HeatSolver>(),
-            std::make_unique<MassSolver>(), std::make_unique<InitialTemperatureSolver>(),
-            std::make_unique<FinalTemperatureSolver>(), std::make_unique<CapacitySolver>() };
-        for (const auto& solver : solvers)
-            sizes << solver->wholeSize();
+        WindowSet windows(0);
+        windows.buildEvery();
+        sizes = sizesToFit(windows.built());
     }
     return largestFittingScale(available, likelyFrame, sizes);
 }

@@ -11,6 +11,22 @@ namespace start_guard {
 // meant for standard error. Call first of all.
 void openStandardDescriptors();
 
+// What the user's limits leave the program (ulimit -n, ulimit -v), checked before Qt or GLib
+// need what they would lack and abort: a soft limit below what the program needs is raised to
+// the hard one where that allows; otherwise the program ends with a sentence that says which
+// limit and how much it needs, and exit status 1.
+void checkLimits(int descriptors, long megabytes);
+// The limits a start with windows needs, and those of a file written from the command line.
+inline constexpr int WindowsDescriptors = 32;
+inline constexpr long WindowsMegabytes = 1024;
+inline constexpr int FileDescriptors = 16;
+inline constexpr long FileMegabytes = 384;
+
+// The folders the environment names for Qt's files (XDG_RUNTIME_DIR, TMPDIR): one that is not
+// there ends the program with a sentence saying so and exit status 1, where Qt would make it
+// (or another in its place) without a word.
+void checkFolders();
+
 // The D-Bus session bus Qt will use, chosen as libdbus would find it but never started and
 // never waited for: an address that names no bus, or only "autolaunch:", becomes no bus; a bus
 // that does not answer within a few seconds is left out, with one line on standard error

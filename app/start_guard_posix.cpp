@@ -9,9 +9,12 @@
 #include <cstdlib>
 #include <ctime>
 #include <mutex>
+#include <string>
 
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace start_guard {
@@ -25,6 +28,69 @@ void openStandardDescriptors()
         const int opened = open("/dev/null", O_RDWR);
         if (opened != descriptor && opened != -1)
             close(opened);
+    }
+}
+
+namespace {
+
+    // Raises a soft limit below `least` to the hard one; false where even that is below.
+    bool enough(int resource, rlim_t least)
+    {
+        rlimit limit {};
+        if (getrlimit(resource, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY
+            || limit.rlim_cur >= least)
+            return true;
+        if (limit.rlim_max != RLIM_INFINITY && limit.rlim_max < least)
+            return false;
+        limit.rlim_cur = limit.rlim_max;
+        return setrlimit(resource, &limit) == 0;
+    }
+
+    rlim_t current(int resource)
+    {
+        rlimit limit {};
+        getrlimit(resource, &limit);
+        return limit.rlim_cur;
+    }
+
+    [[noreturn]] void stopWith(const std::string& sentence) { messages::stop(sentence.c_str()); }
+
+} // namespace
+
+void checkLimits(int descriptors, long megabytes)
+{
+    if (!enough(RLIMIT_NOFILE, rlim_t(descriptors)))
+        stopWith("Тальмера не може запуститися: кількість файлів, які вона може відкрити, "
+                 "обмежено до "
+            + std::to_string(current(RLIMIT_NOFILE)) + " (ulimit -n), а потрібно щонайменше "
+            + std::to_string(descriptors) + ".");
+    constexpr rlim_t megabyte = 1024 * 1024;
+    if (!enough(RLIMIT_AS, rlim_t(megabytes) * megabyte))
+        stopWith("Тальмера не може запуститися: пам'ять, яку вона може взяти, обмежено до "
+            + std::to_string(current(RLIMIT_AS) / megabyte)
+            + "\u00A0МБ (ulimit -v), а потрібно щонайменше " + std::to_string(megabytes)
+            + "\u00A0МБ.");
+}
+
+void checkFolders()
+{
+    for (const char* variable : { "XDG_RUNTIME_DIR", "TMPDIR" }) {
+        const char* folder = std::getenv(variable);
+        if (!folder || !*folder)
+            continue;
+        struct stat status { };
+        std::string why;
+        if (stat(folder, &status) != 0)
+            why = errno == ENOENT  ? "такої теки немає"
+                : errno == ENOTDIR ? "частина шляху — не тека"
+                : errno == EACCES  ? "до неї немає доступу"
+                                   : "її не вдалося відкрити";
+        else if (!S_ISDIR(status.st_mode))
+            why = "це не тека";
+        if (!why.empty())
+            stopWith("Тальмера не може запуститися: змінна " + std::string(variable)
+                + " називає теку " + messages::quoted(folder) + ", а " + why
+                + ". Створіть теку або приберіть змінну.");
     }
 }
 

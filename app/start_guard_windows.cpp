@@ -6,6 +6,8 @@
 namespace start_guard {
 
 void openStandardDescriptors() { }
+void checkLimits(int, long) { }
+void checkFolders() { }
 void chooseSessionBus() { }
 void startWatch() { }
 void enterStage(Stage) { }

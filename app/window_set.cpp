@@ -148,4 +148,19 @@ void WindowSet::buildTheRest()
     emit completed();
 }
 
-void WindowSet::open(Window which) { build(which)->open(); }
+void WindowSet::buildEvery()
+{
+    buildTheRest();
+    for (int which = DesignWindowCount; which < WindowCount; ++which)
+        build(Window(which));
+}
+
+void WindowSet::open(Window which)
+{
+    controls::Form* form = build(which);
+    // The menu's «Таблиця питомих теплоємностей» and «Перевір себе»'s «Таблиця теплоємностей»
+    // ask for the capacities, whichever table was read last.
+    if (auto* tables = qobject_cast<SubstanceTableWindow*>(form))
+        tables->showTable(SubstanceTableWindow::Table::Capacities);
+    form->open();
+}

@@ -34,6 +34,8 @@ public:
     // Builds the window if it is not built yet (the windows beyond the design are built so),
     // and shows it.
     void open(Window window) override;
+    // Builds every window not built yet, the design's and those beyond it, showing none.
+    void buildEvery();
     // The window, once built; null before.
     controls::Form* window(Window window) const { return windows_[std::size_t(window)]; }
     // The windows built so far, in the order they were built.

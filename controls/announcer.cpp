@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "controls/announcer.h"
 
+#include "controls/speech.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QEvent>
 
 namespace controls {
 
@@ -54,10 +57,27 @@ Announcer::Announcer(QWidget* parent)
 
 void Announcer::say(const QString& sentence)
 {
+    // A shown child is shown again with its window: the announcer is hidden as the window
+    // hides (a window reopened would say its last sentence again, a result or «скопійовано»
+    // long past). The window is known once the announcer speaks in it.
+    if (QObject* now = window(); now != watched_) {
+        if (watched_)
+            watched_->removeEventFilter(this);
+        watched_ = now;
+        watched_->installEventFilter(this);
+    }
     // Hidden first, so that every sentence is a new appearance, the same sentence again too.
     hide();
     setAccessibleName(sentence);
     show();
+    sayOnSystem(window(), sentence);
+}
+
+bool Announcer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == watched_ && event->type() == QEvent::Hide)
+        hide();
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace controls

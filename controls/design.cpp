@@ -113,7 +113,7 @@ namespace {
             return page;
         }
         case Kind::Choice: {
-            auto* choice = new QComboBox(parent);
+            auto* choice = new DropDown(parent);
             choice->setFont(fontFor(row.style));
             choice->setAccessibleName(text);
             return choice;

@@ -189,6 +189,13 @@ QRect Form::usableArea(const QScreen* screen)
 
 QSize Form::wholeSize() const { return design_.size + QSize(0, menu_ ? menu_->height() : 0); }
 
+QSize Form::leastSize() const
+{
+    if (design_.frame == Frame::Sizeable)
+        return design_.contents;
+    return wholeSize() - QSize(0, spareHeight());
+}
+
 QRect Form::contentArea() const
 {
     const int top = menu_ ? menu_->height() : 0;
@@ -213,14 +220,29 @@ void Form::fitToScreen()
     if (!on)
         return;
     const QSize room = usableArea(on).size().shrunkBy(knownFrame(design_.frame));
-    const QSize whole = wholeSize();
     if (design_.frame == Frame::Sizeable) {
         // It starts at its design's size, and is never larger than the room.
-        resize((placed_ ? size() : whole).boundedTo(room));
+        resize((placed_ ? size() : wholeSize()).boundedTo(room));
         return;
     }
+    // Too low for the room, and wide enough: the part that scrolls on its own gives up what
+    // it can of the difference.
+    const QSize designed = wholeSize();
+    int given = 0;
+    if (designed.height() > room.height() && designed.width() <= room.width())
+        given = std::min(spareHeight(), designed.height() - room.height());
+    if (given != given_) {
+        given_ = given;
+        giveHeight(given);
+    }
+    const QSize whole = designed - QSize(0, given_);
+    const QSize client = design_.size - QSize(0, given_);
     if (whole.width() <= room.width() && whole.height() <= room.height()) {
         // The scroll area, once made, stays: with the whole window in view it shows no bars.
+        if (scroll_)
+            client_->setFixedSize(client);
+        else
+            client_->resize(client);
         setFixedSize(whole);
         return;
     }
@@ -231,7 +253,7 @@ void Form::fitToScreen()
         // The keys scroll it by moving the focus; it takes none of its own.
         scroll_->setFocusPolicy(Qt::NoFocus);
         paintBackground(scroll_->viewport(), design_.background);
-        client_->setFixedSize(design_.size);
+        client_->setFixedSize(client);
         // Moving the controls into the scroll area takes the focus from them: it stays where
         // it was.
         const QPointer<QWidget> focus = focusWidget();
@@ -241,6 +263,7 @@ void Form::fitToScreen()
             focus->setFocus(Qt::OtherFocusReason);
         scroll_->show();
     }
+    client_->setFixedSize(client);
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
     setFixedSize(fitted(whole, room, bar));
     scroll_->setGeometry(contentArea());

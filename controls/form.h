@@ -99,6 +99,12 @@ public:
     // The size the window takes with all its content in view: the design's client size, and
     // the menu above it.
     QSize wholeSize() const;
+    // The smallest size at which the window still shows all it has, none of it cut: its whole
+    // size less the height a part that scrolls on its own can spare (see spareHeight()); a
+    // sizeable window's, the extent of its controls.
+    QSize leastSize() const;
+    // The height the window has given up to fit its screen (see spareHeight()).
+    int heightGiven() const { return given_; }
     // Whether the content scrolls because the whole window does not fit its screen.
     bool scrolled() const;
     // The size of a window whose whole size `whole` is too large for `room` in one direction
@@ -119,6 +125,11 @@ protected:
     // The control the focus goes to each time the window opens anew (not when it is only
     // brought to the front), its text selected as Tab selects it; none: where it was left.
     virtual QWidget* openingFocus() const { return nullptr; }
+    // A window with a part that scrolls on its own (a long table, a page of text) can be made
+    // lower than designed, that part lower by as much, to fit a low screen whole: the most
+    // height it can spare, and its layout with `given` pixels less (0: as designed).
+    virtual int spareHeight() const { return 0; }
+    virtual void giveHeight(int given) { Q_UNUSED(given) }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -141,6 +152,7 @@ private:
     QScrollArea* scroll_ = nullptr;
     QMenuBar* menu_ = nullptr;
     bool placed_ = false;
+    int given_ = 0; // the height given up, as giveHeight() took it
     QPointer<Form> owner_;
     QMetaObject::Connection following_; // the focus, where the content scrolls
 };

@@ -18,6 +18,7 @@ namespace colour {
     inline constexpr QRgb Navy = qRgb(0, 0, 128);
     inline constexpr QRgb Teal = qRgb(0, 128, 128);
     inline constexpr QRgb Black = qRgb(0, 0, 0);
+    inline constexpr QRgb Maroon = qRgb(128, 0, 0);
     // The platform has no desktop colour of its own to ask for: the cards' margin is
     // the classic steel blue of a bare desktop.
     inline constexpr QRgb Desktop = qRgb(58, 110, 165);
@@ -83,6 +84,8 @@ namespace style {
     inline constexpr TextStyle degree { Family::Sans, 11, Plain, Fuchsia };
     inline constexpr TextStyle caption13 { Family::Sans, 13, Plain, WindowText };
     inline constexpr TextStyle prompt20 { Family::Sans, 20, Plain, WindowText };
+    // What a window points out beside a result: a body gone past a change of its state.
+    inline constexpr TextStyle remark { Family::Sans, 12, Bold | Wrap, Maroon };
 } // namespace style
 
 } // namespace controls

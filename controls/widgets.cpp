@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "controls/widgets.h"
 
+#include "controls/announcer.h"
 #include "controls/jpeg.h"
+#include "controls/speech.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -216,6 +218,24 @@ void Edit::setMuted(bool muted)
     shades.setColor(QPalette::Text,
         muted ? QColor(colour::Muted) : QApplication::palette(this).color(QPalette::Text));
     setPalette(shades);
+}
+
+DropDown::DropDown(QWidget* parent)
+    : QComboBox(parent)
+{
+    connect(this, &QComboBox::currentIndexChanged, this, &DropDown::sayChosen);
+}
+
+void DropDown::sayChosen()
+{
+    // Orca hears of a closed list's new row only from a list it can read the selection of,
+    // which Qt's is not to it: the list says the row itself. With the list open, the row the
+    // highlight is on is said as it moves.
+    if (systemSaysChoiceChanges() || !hasFocus() || view()->isVisible() || currentIndex() < 0)
+        return;
+    if (!announcer_)
+        announcer_ = new Announcer(this);
+    announcer_->say(currentText());
 }
 
 Picker::Picker(QWidget* parent)

@@ -17,6 +17,8 @@
 
 namespace controls {
 
+class Announcer;
+
 // An opaque label: fills its rectangle with its background before drawing its text, which
 // starts at the top left (or is centred line by line).
 class Label : public QLabel {
@@ -106,6 +108,18 @@ signals:
 
 private:
     void onTextEdited(const QString& text);
+};
+
+// A drop-down list to choose from, not typed in. A screen reader finds the row chosen as its
+// value, and hears a new row chosen with the arrow keys while the list is closed.
+class DropDown : public QComboBox {
+    Q_OBJECT
+public:
+    explicit DropDown(QWidget* parent);
+
+private:
+    void sayChosen();
+    Announcer* announcer_ = nullptr;
 };
 
 // A round option button with no caption; options sharing a parent form one group. Only the

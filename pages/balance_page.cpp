@@ -7,6 +7,7 @@
 #include "physics/words.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace physics {
 
@@ -16,6 +17,7 @@ namespace {
     // broken at any space.
     using namespace page::exchange;
     using page::Difference;
+    using page::Impossible;
     using page::NearestSubstanceLine;
     using page::PerDegree;
     using page::StateRemark;
@@ -140,8 +142,13 @@ std::vector<SolutionLine> BalancePage(const BalanceSolution& solution,
     const auto heat = [&](int body) {
         return Computed(std::abs(solution.heats[std::size_t(body - 1)]), Exchange, Quantity::Q);
     };
+    // A heat put in as the page prints its numbers: the product of the printed values, so
+    // that a check line's result is the product of what it shows.
     const auto heatLine = [&](int body) {
-        const Value figure = heat(body);
+        const double printed = valueOf(Quantity::c, body).value()
+            * valueOf(Quantity::m, body).value()
+            * std::fabs(valueOf(Quantity::theta, 0).value() - valueOf(Quantity::t1, body).value());
+        const Value figure = Computed(printed, Exchange, Quantity::Q);
         const std::string difference = takes(body)
             ? Difference(valueOf(Quantity::theta, 0), valueOf(Quantity::t1, body))
             : Difference(valueOf(Quantity::t1, body), valueOf(Quantity::theta, 0));
@@ -273,8 +280,13 @@ std::vector<SolutionLine> BalancePage(const BalanceSolution& solution,
     lines.push_back({ LineRole::Answer,
         "Відповідь: " + soughtSymbol + Is(found, Exchange) + Amount(found.number, sought.quantity)
             + Converted(sought.quantity, found.number, Exchange) + "." });
-    if (sought.quantity == Quantity::c)
-        lines.push_back({ LineRole::Substance, NearestSubstanceLine(solution.value) });
+    // The substances near a found capacity, of the body's kind; none beside one that cannot be.
+    if (sought.quantity == Quantity::c && !Impossible(Quantity::c, found.number)) {
+        const std::size_t at = std::size_t(sought.body - 1);
+        lines.push_back({ LineRole::Substance,
+            NearestSubstanceLine(
+                solution.value, at < words.size() ? words[at].like : std::nullopt) });
+    }
     for (std::size_t at = 0; at < all.bodies.size() && at < words.size(); ++at) {
         if (!words[at].substance)
             continue;

@@ -18,6 +18,9 @@ namespace physics {
 struct BodyWords {
     std::string name; // in the nominative: "холодна вода", "перше тіло"
     std::optional<std::size_t> substance; // its row of SubstanceTable, for the c line
+    // Of a body whose c is found: a substance of its kind (a metal for a metal body), among whose
+    // kind the nearest substance is named; any listed substance where there is none.
+    std::optional<std::size_t> like = {};
 };
 
 // A given value as the task writes it, in a unit other than the formula's: "200 г".

@@ -203,8 +203,42 @@ std::vector<SolutionLine> HeaterPage(
     };
     const auto amount
         = [&](Quantity quantity, int body = 0) { return Amount(value(quantity, body), quantity); };
-    const Value useful = Computed(solution.useful, Exchange, Quantity::Q);
-    const Value total = Computed(solution.total, Exchange, Quantity::Q);
+    // The heats as the page prints them: rounded as a teacher rounds them, or with more digits
+    // where a line that puts them in would otherwise not give the result it shows.
+    Value useful = Computed(solution.useful, Exchange, Quantity::Q);
+    Value total = Computed(solution.total, Exchange, Quantity::Q);
+    {
+        const auto rounds = [](double exact, const Decimal& printed) {
+            const int digits = std::max(int(printed.digits().size()), 1);
+            return Decimal::Of(exact).roundedToDigits(10).roundedToDigits(digits) == printed;
+        };
+        const double c = value(Quantity::c).value();
+        const double q = value(Quantity::q).value();
+        const double eta = value(Quantity::eta).value();
+        const double m1 = value(Quantity::m, 1).value();
+        const double m2 = value(Quantity::m, 2).value();
+        const double dt = value(Quantity::Dt).value();
+        const auto consistent = [&] {
+            const double u = useful.number.value();
+            const double t = total.number.value();
+            if (isSought(Quantity::eta))
+                return rounds(u / t * 100, found.number);
+            if (fromUseful)
+                return (lossless || rounds(u * 100 / eta, total.number))
+                    && rounds(isSought(Quantity::q) ? t / m2 : t / q, found.number);
+            return (lossless || rounds(eta * t / 100, useful.number))
+                && rounds(isSought(Quantity::Dt) ? u / (c * m1) : u / (c * dt), found.number);
+        };
+        for (int digits = 4; digits <= 10 && !consistent(); ++digits) {
+            const auto finer = [digits](double exact) {
+                const Decimal whole = Decimal::Of(exact).roundedToDigits(10);
+                const Decimal kept = whole.roundedToDigits(digits);
+                return Value { kept, kept != whole };
+            };
+            useful = finer(solution.useful);
+            total = finer(solution.total);
+        }
+    }
     const std::string usefulAmount = Amount(useful.number, Quantity::Q);
     const std::string totalAmount = Amount(total.number, Quantity::Q);
     std::string changeAmount = amount(Quantity::Dt);

@@ -42,9 +42,16 @@ namespace {
     }
 } // namespace
 
+// The value as a teacher reads it: the double's noise from the eleventh digit on is no digit,
+// and a value within 1e-9 of a round one is that value (0, not −7,11·10⁻¹⁵).
+Decimal Meaningful(double value)
+{
+    return Decimal::Of(value).roundedToPlaces(9).roundedToDigits(MeaningfulDigits);
+}
+
 Value Computed(double value, Style style, Quantity quantity)
 {
-    const Decimal exact = Decimal::Of(value).roundedToDigits(MeaningfulDigits);
+    const Decimal exact = Meaningful(value);
     const int kept = style == Style::Heating ? ExactDigits : ExactExchangeDigits;
     if (int(exact.digits().size()) <= kept)
         return { exact, false };
@@ -57,6 +64,15 @@ Value Computed(double value, Style style, Quantity quantity)
     const int integerDigits = exact.power() + 1;
     const Decimal rounded = exact.roundedToDigits(std::max(RoundedDigits, integerDigits));
     return { rounded, rounded != exact };
+}
+
+Value Answered(double value, Quantity quantity)
+{
+    const Decimal exact = Meaningful(value);
+    const Decimal kept = temperature(quantity)
+        ? exact.roundedToPlaces(1)
+        : exact.roundedToDigits(std::max(RoundedDigits, exact.power() + 1));
+    return { kept, kept != exact };
 }
 
 std::string Is(bool rounded, Style style)
@@ -186,23 +202,54 @@ SolutionLine AnswerLine(std::string_view symbol, Quantity quantity, const Value&
 
 std::string NameOf(std::size_t substance) { return InLowerCase(SubstanceTable[substance].Name); }
 
-std::string NearestSubstanceLine(double c)
+namespace {
+    // Bodies of the same kind: metals, liquids, other solids.
+    int kindOf(const tdani& substance) { return substance.metal ? 0 : IsLiquid(substance) ? 1 : 2; }
+
+    // The rows of that kind nearest to c, in table order (as NearestSubstances, within a kind).
+    std::vector<std::size_t> nearestLike(double c, std::size_t like)
+    {
+        std::vector<std::size_t> nearest;
+        if (!std::isfinite(c))
+            return nearest;
+        const double rounded = std::nearbyint(c);
+        double best = 10000;
+        for (std::size_t row = 0; row < SubstanceTable.size(); ++row) {
+            if (kindOf(SubstanceTable[row]) != kindOf(SubstanceTable[like]))
+                continue;
+            const double distance = std::fabs(rounded - TaskCapacity(SubstanceTable[row]));
+            if (distance < best) {
+                best = distance;
+                nearest.assign(1, row);
+            } else if (distance == best && !nearest.empty()) {
+                nearest.push_back(row);
+            }
+        }
+        return nearest;
+    }
+} // namespace
+
+std::string NearestSubstanceLine(double c, std::optional<std::size_t> like)
 {
-    std::vector<std::size_t> nearest = NearestSubstances(c);
+    // A task's page (which names the kind) speaks of the capacities the tasks state.
+    const auto capacity = [&like](std::size_t row) {
+        return like ? TaskCapacity(SubstanceTable[row]) : SubstanceTable[row].C;
+    };
+    std::vector<std::size_t> nearest
+        = like && *like < SubstanceTable.size() ? nearestLike(c, *like) : NearestSubstances(c);
     if (nearest.empty())
         return "У таблиці немає речовини з такою питомою теплоємністю.";
     // Rows of equal c share their value: "залізо, нікель, сталь — 460 Дж/(кг·°C)".
     std::stable_sort(nearest.begin(), nearest.end(),
-        [](std::size_t a, std::size_t b) { return SubstanceTable[a].C < SubstanceTable[b].C; });
+        [&](std::size_t a, std::size_t b) { return capacity(a) < capacity(b); });
     std::string text = nearest.size() == 1
         ? "Найближча за питомою теплоємністю речовина в таблиці: "
         : "Найближчі за питомою теплоємністю речовини в таблиці: ";
     for (std::size_t at = 0; at < nearest.size(); ++at) {
-        const tdani& row = SubstanceTable[nearest[at]];
         text += NameOf(nearest[at]);
         const bool last = at + 1 == nearest.size();
-        if (last || SubstanceTable[nearest[at + 1]].C != row.C) {
-            text += " — " + Amount(Decimal::Of(row.C), Quantity::c);
+        if (last || capacity(nearest[at + 1]) != capacity(nearest[at])) {
+            text += " — " + Amount(Decimal::Of(capacity(nearest[at])), Quantity::c);
             text += last ? "." : "; ";
         } else {
             text += ", ";
@@ -211,15 +258,23 @@ std::string NearestSubstanceLine(double c)
     return text;
 }
 
+namespace {
+    // The change of state a body of the substance has gone past at temperature t: its freezing
+    // point below, its melting, boiling or softening point above; null where it keeps its state.
+    const Change* ChangePassed(const tdani& row, double t)
+    {
+        if (!row.freezes.words.empty() && t < row.freezes.at)
+            return &row.freezes;
+        if (!row.changes.words.empty() && t > row.changes.at)
+            return &row.changes;
+        return nullptr;
+    }
+} // namespace
+
 std::optional<std::string> StateRemark(std::size_t substance, const Decimal& temperature)
 {
     const tdani& row = SubstanceTable[substance];
-    const double t = temperature.value();
-    const Change* change = nullptr;
-    if (!row.freezes.words.empty() && t < row.freezes.at)
-        change = &row.freezes;
-    else if (!row.changes.words.empty() && t > row.changes.at)
-        change = &row.changes;
+    const Change* change = ChangePassed(row, temperature.value());
     if (!change)
         return std::nullopt;
     return std::string(row.Name) + " " + std::string(change->words) + " за температури "
@@ -242,6 +297,21 @@ std::optional<std::string> StateRemark(std::size_t substance, double coldest, do
         return "Лід тане при 0 °C: теплішим він був би водою, а цей розрахунок не враховує "
                "плавлення.";
     return std::nullopt;
+}
+
+std::optional<std::string> StateNote(std::size_t substance, double t1, double t2)
+{
+    if (substance >= SubstanceTable.size())
+        return std::nullopt;
+    const tdani& row = SubstanceTable[substance];
+    const Change* change = ChangePassed(row, t1);
+    if (!change)
+        change = ChangePassed(row, t2);
+    if (!change)
+        return std::nullopt;
+    return std::string(row.Name) + " " + std::string(change->words) + " за "
+        + Amount(Decimal::Of(change->at), Quantity::t1)
+        + " — формула цього не враховує. Див. «Зміна агрегатного стану».";
 }
 
 } // namespace physics::page

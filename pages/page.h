@@ -55,6 +55,15 @@ struct Value {
 // exchange pages keep to tenths.
 Value Computed(double value, Style style = Style::Heating, Quantity quantity = Quantity::Q);
 
+// A computed value without the double's residue: its first ten significant digits, and no
+// digit beyond the ninth place (a value within 1e-9 of a round one is that value).
+Decimal Meaningful(double value);
+
+// An answer as the answer line and the key write it: at most three significant digits, never
+// rounded within its integer part (Q ≈ 838 Дж, m ≈ 0,158 кг, Q = 7812 Дж); a temperature or its
+// change to tenths (θ ≈ 55,6 °C).
+Value Answered(double value, Quantity quantity);
+
 // What joins a calculation to its value: " = ", or " ≈ " for a rounded one; on the heating
 // pages the line may break after it, never before.
 std::string Is(bool rounded, Style style = Style::Heating);
@@ -108,13 +117,20 @@ std::optional<std::string> StateRemark(std::size_t substance, const Decimal& tem
 // none otherwise. `substance` is a row of SubstanceTable; the body's temperatures lie from
 // `coldest` to `hottest`.
 std::optional<std::string> StateRemark(std::size_t substance, double coldest, double hottest);
+// What a solver's window shows beside its result where the body's temperatures t₁ and t₂ go
+// past a change of the substance's state, as StateRemark's first form tells it, in short, with
+// the window that follows the body across it: "Вода кипить за 100 °C — формула цього не
+// враховує. Див. «Зміна агрегатного стану»."; none where the body keeps its state.
+std::optional<std::string> StateNote(std::size_t substance, double t1, double t2);
 
 // The substance's name in the middle of a sentence: "вода".
 std::string NameOf(std::size_t substance);
 
 // For a specific heat found: the listed substances nearest to it, "Найближча за питомою
 // теплоємністю речовина в таблиці: мідь — 380 Дж/(кг·°C).", or that there is none.
-std::string NearestSubstanceLine(double c);
+// Where `like` names a substance, only those of its kind are looked among: metals for a metal,
+// liquids for a liquid, other solids for another solid.
+std::string NearestSubstanceLine(double c, std::optional<std::size_t> like = std::nullopt);
 
 // The values of the heating formula on a page, by quantity: the given ones as given, the sought
 // one as found.

@@ -10,3 +10,4 @@
 #include "pages/combustion_page.h"
 #include "pages/page.h"
 #include "pages/solution.h"
+#include "pages/state_pages.h"

@@ -122,6 +122,11 @@ namespace page {
         case Quantity::rho:
         case Quantity::n:
         case Quantity::theta:
+        case Quantity::lambda:
+        case Quantity::r:
+        case Quantity::A:
+        case Quantity::P:
+        case Quantity::time:
             break; // not quantities of the heating formula: Solve finds none of them
         }
         return found;

@@ -29,6 +29,11 @@ enum class Quantity {
     theta, // the common final temperature of bodies that exchange heat
     rho, // density
     n, // a ratio: how many times one value is larger than another
+    lambda, // specific heat of fusion
+    r, // specific heat of vaporisation
+    A, // useful work of an engine
+    P, // power
+    time, // time
 };
 
 // The quantities of the heating formula, the ones a solver finds.
@@ -56,6 +61,11 @@ enum class Term {
     theta,
     rho,
     n,
+    lambda,
+    r,
+    A,
+    P,
+    time,
     Difference, // t₂ − t₁
     CapacityTimesDifference, // c·(t₂ − t₁)
     MassTimesDifference, // m·(t₂ − t₁)
@@ -99,7 +109,7 @@ struct QuantityRow {
 inline constexpr double Unbounded = 1e308;
 inline constexpr double AbsoluteZero = -273.15; // °C
 
-inline constexpr std::array<QuantityRow, 12> Quantities { {
+inline constexpr std::array<QuantityRow, 17> Quantities { {
     { Quantity::Q, Term::Q, "Q", "Q", "Дж", "кількість теплоти", "кількість теплоти",
         Gender::Feminine, "Кількість теплоти, Дж", "джоулях", -Unbounded, Unbounded, false, "",
         "" },
@@ -145,6 +155,25 @@ inline constexpr std::array<QuantityRow, 12> Quantities { {
         "Густина може бути лише додатною: перевірте умову задачі." },
     { Quantity::n, Term::n, "n", "n", "", "відношення", "відношення", Gender::Neuter,
         "У скільки разів одне значення більше за інше", "", -Unbounded, Unbounded, false, "", "" },
+    { Quantity::lambda, Term::lambda, "lambda", "λ", "Дж/кг", "питома теплота плавлення",
+        "питому теплоту плавлення", Gender::Feminine, "Питома теплота плавлення речовини, Дж/кг",
+        "", 0, Unbounded, true, "питома теплота плавлення може бути лише додатною",
+        "Питома теплота плавлення може бути лише додатною: перевірте умову задачі." },
+    { Quantity::r, Term::r, "r", "r", "Дж/кг", "питома теплота пароутворення",
+        "питому теплоту пароутворення", Gender::Feminine,
+        "Питома теплота пароутворення речовини, Дж/кг", "", 0, Unbounded, true,
+        "питома теплота пароутворення може бути лише додатною",
+        "Питома теплота пароутворення може бути лише додатною: перевірте умову задачі." },
+    { Quantity::A, Term::A, "A", "A", "Дж", "корисна робота", "корисну роботу", Gender::Feminine,
+        "Корисна робота двигуна, Дж", "джоулях", 0, Unbounded, false,
+        "корисна робота не може бути від'ємною",
+        "Корисна робота не може бути від'ємною: перевірте умову задачі." },
+    { Quantity::P, Term::P, "P", "P", "Вт", "потужність", "потужність", Gender::Feminine,
+        "Потужність двигуна, Вт", "ватах", 0, Unbounded, true, "потужність може бути лише додатною",
+        "Потужність може бути лише додатною: перевірте умову задачі." },
+    { Quantity::time, Term::time, "time", "t", "с", "час", "час", Gender::Masculine,
+        "Час роботи, с", "секундах", 0, Unbounded, true, "час може бути лише додатним",
+        "Час може бути лише додатним: перевірте умову задачі." },
 } };
 
 // Whether a value is one the quantity can have.

@@ -2,6 +2,7 @@
 #include "physics/reasons.h"
 
 #include "physics/bodies.h"
+#include "physics/states.h"
 #include "physics/words.h"
 
 #include <string_view>
@@ -99,6 +100,9 @@ namespace {
 
 std::string Reason(const CalculationError& failure)
 {
+    // A change of state says its reason itself: the matter, its points and the range asked.
+    if (const auto* state = dynamic_cast<const StateError*>(&failure))
+        return state->reason();
     const Wording term = wording(failure.cause(), failure.body());
     std::string line;
     switch (failure.kind()) {

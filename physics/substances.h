@@ -69,9 +69,21 @@ struct tdani {
     int frequency;
     std::span<const Body> bodies; // the first of a liquid is the liquid itself, with no place
     bool metal = false; // a task may call a body of it "металевий"
+    // The specific heat of fusion at the melting point (`changes` of a solid, `freezes` of a
+    // liquid) and of vaporisation at the boiling point, J/kg, as the school tables give them; 0
+    // where they give none. The matters of states.h take them from here.
+    std::int32_t lambda = 0;
+    std::int32_t r = 0;
 };
 
 inline bool IsLiquid(const tdani& substance) { return substance.density > 0; }
+
+// The capacity a practice task states and uses: the school textbook's, where it differs from
+// the program's table (a pupil takes c from the class book), J/(kg·°C).
+inline std::int32_t TaskCapacity(const tdani& substance)
+{
+    return substance.textbookC != 0 ? substance.textbookC : substance.C;
+}
 
 // Alphabetical (Ukrainian) order, the order of the pickers: the row a picker shows is the row
 // here.

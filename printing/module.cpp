@@ -2,18 +2,17 @@
 // The print module: Qt's print dialog and printer support, which only this plugin links.
 
 #include "printing/print_dialog.h"
+#include "printing/qt_ukrainian.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextDocument>
-#include <QTranslator>
 
 using namespace Qt::StringLiterals;
 
@@ -37,6 +36,10 @@ void checkChosenFile(QPrintDialog& dialog)
             QMetaObject::invokeMethod(&dialog, "_q_checkFields");
             return;
         }
+        // A new PDF file named without its extension gets it, before it is asked about.
+        if (!file->text().isEmpty() && QFileInfo(file->text()).suffix().isEmpty()
+            && !QFileInfo::exists(file->text()))
+            file->setText(file->text() + u".pdf"_s);
         const QFileInfo chosen(file->text());
         const QString name = QDir::toNativeSeparators(file->text());
         if (chosen.isDir()) {
@@ -66,21 +69,15 @@ public:
         using Outcome = printing::DialogResult::Outcome;
         // The dialog speaks Ukrainian where Qt's translations are installed; only while it is
         // open, so that the program's own boxes keep their words.
-        QTranslator ukrainian;
-        const bool translated
-            = ukrainian.load(QLocale(QLocale::Ukrainian, QLocale::Ukraine), u"qtbase"_s, u"_"_s,
-                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))
-            && QCoreApplication::installTranslator(&ukrainian);
         QPrinter printer;
         bool accepted = false;
         {
+            const printing::QtInUkrainian ukrainian;
             QPrintDialog dialog(&printer, parent);
             dialog.setWindowTitle(title);
             checkChosenFile(dialog);
             accepted = dialog.exec() == QDialog::Accepted;
         }
-        if (translated)
-            QCoreApplication::removeTranslator(&ukrainian);
         printing::DialogResult result;
         if (!accepted)
             return result;
@@ -100,6 +97,7 @@ public:
             return result;
         }
         result.outcome = Outcome::Printed;
+        result.printer = printer.printerName();
         return result;
     }
 };

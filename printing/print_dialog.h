@@ -24,6 +24,7 @@ struct DialogResult {
     };
     Outcome outcome = Outcome::Cancelled;
     QString file;
+    QString printer; // the printer's name, where it printed
     QPageLayout layout;
     QPageRanges pages;
     QString failure;

@@ -12,6 +12,7 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPluginLoader>
+#include <QRegularExpression>
 #include <QTextDocument>
 
 #include <memory>
@@ -73,23 +74,45 @@ namespace {
 
 } // namespace
 
-QString PrintWithDialog(QWidget* parent, const QTextDocument& document, const QString& title)
+Printed PrintWithDialog(QWidget* parent, const QTextDocument& document, const QString& title)
 {
-    QString failure;
-    PrintDialog* dialog = load(failure);
+    Printed printed;
+    PrintDialog* dialog = load(printed.failure);
     if (!dialog)
-        return failure;
+        return printed;
     const DialogResult result = dialog->print(parent, document, title);
     switch (result.outcome) {
     case DialogResult::Outcome::Cancelled:
+        break;
     case DialogResult::Outcome::Printed:
-        return {};
-    case DialogResult::Outcome::ToFile:
-        return SavePdf(document, result.file, result.layout, result.pages);
-    case DialogResult::Outcome::Failed:
-        return result.failure;
+        printed.done = u"Надіслано на принтер «%1»"_s.arg(result.printer);
+        break;
+    case DialogResult::Outcome::ToFile: {
+        int pages = 0;
+        printed.failure = SavePdf(document, result.file, result.layout, result.pages, &pages);
+        if (printed.failure.isEmpty())
+            printed.done = Saved(result.file, pages);
+        break;
     }
-    return {};
+    case DialogResult::Outcome::Failed:
+        printed.failure = result.failure;
+        break;
+    }
+    return printed;
+}
+
+QString Saved(const QString& path, int pages)
+{
+    const QString file = QDir::toNativeSeparators(path);
+    if (pages <= 0)
+        return u"Збережено: %1"_s.arg(file);
+    // «1 сторінка», «2 сторінки», «5 сторінок», «11 сторінок», «21 сторінка».
+    const int last = pages % 10;
+    const bool teens = pages % 100 >= 11 && pages % 100 <= 14;
+    const QString word = last == 1 && !teens ? u"сторінка"_s
+        : last >= 2 && last <= 4 && !teens   ? u"сторінки"_s
+                                             : u"сторінок"_s;
+    return u"Збережено: %1, %2 %3"_s.arg(file).arg(pages).arg(word);
 }
 
 QPageLayout DefaultLayout()
@@ -98,8 +121,20 @@ QPageLayout DefaultLayout()
         QPageLayout::Millimeter);
 }
 
+namespace {
+    // The pages of a PDF file Qt wrote: one page object each («/Type /Page», not «/Pages»).
+    int pagesIn(const QByteArray& pdf)
+    {
+        static const QRegularExpression page(u"/Type\\s*/Page(?![a-zA-Z])"_s);
+        int count = 0;
+        for (auto found = page.globalMatch(QString::fromLatin1(pdf)); found.hasNext(); found.next())
+            ++count;
+        return count;
+    }
+} // namespace
+
 QString SavePdf(const QTextDocument& document, const QString& path, const QPageLayout& layout,
-    const QPageRanges& pages)
+    const QPageRanges& pages, int* written)
 {
     // The pages are made in memory first: what can fail then is the file alone.
     QByteArray pdf;
@@ -112,6 +147,8 @@ QString SavePdf(const QTextDocument& document, const QString& path, const QPageL
         writer.setPageRanges(pages);
         document.print(&writer);
     }
+    if (written)
+        *written = pagesIn(pdf);
     return SaveFile(path, pdf);
 }
 

@@ -21,21 +21,35 @@ namespace printing {
 QString ModuleName();
 QStringList ModuleFolders(const QString& programFolder);
 
+// What became of a print: said and shown to the user whichever way it went.
+struct Printed {
+    // Why it did not print, as an error box's message (with no full stop): «Не вдалося
+    // зберегти файл «…»: …», or why printing is not available; empty where it worked or the
+    // user cancelled.
+    QString failure;
+    // What it did, as a sentence with no full stop: «Збережено: /home/…/variants.pdf,
+    // 31 сторінка», «Надіслано на принтер «…»»; empty where it failed or was cancelled.
+    QString done;
+};
+
 // Shows the print dialog titled `title` over `parent` and prints the document to the printer or
-// PDF file the user chooses. Returns an empty string when it printed, saved the file, or the
-// user cancelled; otherwise why it did not, as an error box's message (with no full stop):
-// «Не вдалося зберегти файл «…»: …», or why printing is not available. A module that could not
-// be loaded is looked for again the next time.
-QString PrintWithDialog(QWidget* parent, const QTextDocument& document, const QString& title);
+// PDF file the user chooses. A module that could not be loaded is looked for again the next
+// time.
+Printed PrintWithDialog(QWidget* parent, const QTextDocument& document, const QString& title);
+
+// «Збережено: PATH» with the number of pages where there are any: «…, 31 сторінка».
+QString Saved(const QString& path, int pages = 0);
 
 // The layout a printed page has by default: A4 upright, the margins a school printer leaves.
 QPageLayout DefaultLayout();
 
 // Writes the document's pages (all, or those given) to a PDF file at `path`, as WriteFile
 // writes a file. Returns an empty string when the whole file is written; otherwise the
-// message of SaveFailure, saying why.
+// message of SaveFailure, saying why. `written`, where given, gets the number of pages the
+// file holds.
 QString SavePdf(const QTextDocument& document, const QString& path,
-    const QPageLayout& layout = DefaultLayout(), const QPageRanges& pages = {});
+    const QPageLayout& layout = DefaultLayout(), const QPageRanges& pages = {},
+    int* written = nullptr);
 // SavePdf's outcome as a yes or no.
 inline bool WritePdf(const QTextDocument& document, const QString& path)
 {

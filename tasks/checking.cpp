@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace physics {
 
@@ -216,7 +217,7 @@ TaskInputs InputsOf(const PracticeTask& task)
     for (std::size_t at = 0; at < task.bodies.size() && at < 2; ++at) {
         const TaskBody& body = task.bodies[at];
         const tdani& substance = SubstanceTable[body.substance];
-        in.c[at] = substance.C;
+        in.c[at] = TaskCapacity(substance);
         in.m[at] = body.m;
         in.V[at] = body.V;
         in.rho[at] = substance.density;
@@ -284,9 +285,158 @@ namespace {
 
 double Tolerance(const PracticeTask& task) { return toleranceAt(task, task.answer); }
 
+namespace {
+
+    // A temperature or a change of it is rounded to whole degrees or tenths, never within its
+    // integer part; every other answer to significant digits.
+    bool inDegrees(Quantity quantity)
+    {
+        return quantity == Quantity::t1 || quantity == Quantity::t2 || quantity == Quantity::theta
+            || quantity == Quantity::Dt;
+    }
+
+    // A value as a teacher reads it: the double's noise beyond the twelfth digit is no digit.
+    Decimal clean(double value) { return Decimal::Of(value).roundedToDigits(12); }
+
+    // What the pupil's digits say of the answer typed: its value, and how many significant
+    // digits it was written with. The zeros that end an integer ("76 000") may be only place
+    // holders: the digits are at least those up to the last that is not zero (`least`) and at
+    // most all of them (`most`); after a decimal separator every digit counts.
+    struct Digits {
+        Decimal value;
+        int least = 0;
+        int most = 0;
+        int places = 0; // after the decimal separator, less the exponent
+    };
+
+    std::optional<Digits> digitsOf(std::string_view text)
+    {
+        Digits digits;
+        std::string mantissa; // the digits from the first that is not zero
+        bool separator = false;
+        int fraction = 0;
+        std::size_t at = 0;
+        for (; at < text.size(); ++at) {
+            const char letter = text[at];
+            if (letter >= '0' && letter <= '9') {
+                if (!mantissa.empty() || letter != '0')
+                    mantissa += letter;
+                fraction += separator ? 1 : 0;
+            } else if (letter == ',' || letter == '.') {
+                separator = true;
+            } else if (letter == 'e' || letter == 'E') {
+                break;
+            }
+        }
+        int exponent = 0;
+        if (at < text.size()) {
+            const std::string_view rest = text.substr(at + 1);
+            bool minus = rest.starts_with("-") || rest.starts_with("\u2212");
+            for (const char letter : rest)
+                if (letter >= '0' && letter <= '9')
+                    exponent = std::min(exponent * 10 + (letter - '0'), 100000);
+            exponent = minus ? -exponent : exponent;
+        }
+        digits.most = int(mantissa.size());
+        digits.least
+            = separator ? digits.most : int(mantissa.find_last_not_of('0') + 1); // 0 for zero
+        digits.places = fraction - exponent;
+        try {
+            digits.value = Decimal::Of(ReadNumber(text));
+        } catch (const Error&) {
+            return std::nullopt;
+        }
+        return digits;
+    }
+
+    // Whether the digits typed are the value rounded as they were written: to as many
+    // significant digits (at least `required`), or a temperature to as many places.
+    bool roundsTo(const Decimal& right, const Digits& typed, Quantity quantity, int required)
+    {
+        if (inDegrees(quantity))
+            return typed.places >= 0 && right.roundedToPlaces(typed.places) == typed.value;
+        const int digits = std::max(required, typed.least);
+        return digits <= typed.most && right.roundedToDigits(digits) == typed.value;
+    }
+
+    // The answers that are right: the task's, and the one the program's table of capacities
+    // gives where the task states the textbook's.
+    std::vector<double> rightAnswers(const PracticeTask& task)
+    {
+        std::vector<double> answers { task.answer };
+        Inputs program = InputsOf(task);
+        bool differs = false;
+        for (std::size_t at = 0; at < task.bodies.size() && at < 2; ++at) {
+            const tdani& substance = SubstanceTable[task.bodies[at].substance];
+            differs = differs || substance.C != TaskCapacity(substance);
+            program.c[at] = substance.C;
+        }
+        if (differs) {
+            const double other = Describe(task.kind).solve(task, program);
+            if (std::isfinite(other) && other != task.answer)
+                answers.push_back(other);
+        }
+        return answers;
+    }
+
+} // namespace
+
+int DigitsRequired(const PracticeTask& task)
+{
+    int fewest = 3;
+    for (const Stated& written : task.written)
+        if (!written.number.isZero())
+            fewest = std::min(fewest, int(written.number.digits().size()));
+    return std::max(fewest, 2);
+}
+
+Standing Judge(const PracticeTask& task, std::string_view typed)
+{
+    const std::optional<Digits> digits = digitsOf(typed);
+    if (!digits)
+        return Standing::Wrong;
+    const double value = digits->value.value();
+    const int required = DigitsRequired(task);
+    const std::vector<double> answers = rightAnswers(task);
+    for (const double answer : answers)
+        if (std::fabs(value - answer) <= toleranceAt(task, answer)
+            || roundsTo(clean(answer), *digits, task.sought, required))
+            return Standing::Right;
+    // One digit fewer than a teacher asks for.
+    if (!inDegrees(task.sought) && digits->least == required - 1
+        && clean(task.answer).roundedToDigits(required - 1) == digits->value)
+        return Standing::TooCoarse;
+    return Standing::Wrong;
+}
+
+bool IsRight(const PracticeTask& task, std::string_view typed)
+{
+    return Judge(task, typed) == Standing::Right;
+}
+
 bool IsRight(const PracticeTask& task, double answer)
 {
-    return std::isfinite(answer) && std::fabs(answer - task.answer) <= Tolerance(task);
+    return std::isfinite(answer) && IsRight(task, TypedAs(answer));
+}
+
+std::string TypedAs(double value)
+{
+    const Decimal number = Decimal::Of(value);
+    if (number.isZero())
+        return "0";
+    std::string text = number.negative() ? "-" : "";
+    const std::string& digits = number.digits();
+    const int power = number.power();
+    const int count = int(digits.size());
+    if (power < -30 || power > 30)
+        return text + digits.front() + (count > 1 ? "." + digits.substr(1) : std::string()) + "e"
+            + std::to_string(power);
+    if (power < 0)
+        return text + "0." + std::string(std::size_t(-power - 1), '0') + digits;
+    if (power + 1 >= count)
+        return text + digits + std::string(std::size_t(power + 1 - count), '0');
+    return text + digits.substr(0, std::size_t(power + 1)) + "."
+        + digits.substr(std::size_t(power + 1));
 }
 
 std::vector<Slip> Slips(const PracticeTask& task)
@@ -477,39 +627,6 @@ std::vector<Slip> Slips(const PracticeTask& task)
                 "поділене на менше.");
     }
 
-    // The textbook's capacities, where they differ from the program's.
-    const bool usesCapacity = task.sought != Quantity::c && task.comparison != Comparison::Masses
-        && task.comparison != Comparison::Changes;
-    if (usesCapacity) {
-        std::vector<std::size_t> differing;
-        for (std::size_t at = 0; at < bodies; ++at) {
-            const std::size_t row = task.bodies[at].substance;
-            if (SubstanceTable[row].textbookC != 0
-                && std::find(differing.begin(), differing.end(), row) == differing.end())
-                differing.push_back(row);
-        }
-        if (!differing.empty()) {
-            std::string said;
-            const auto program = [](std::size_t row) {
-                return "для " + std::string(SubstanceTable[row].genitive) + " — "
-                    + page::Amount(Decimal::Of(SubstanceTable[row].C), Quantity::c);
-            };
-            if (differing.size() == 1)
-                said = Phrase("ви взяли {c} = ")
-                    + page::Amount(Decimal::Of(SubstanceTable[differing[0]].textbookC), Quantity::c)
-                    + " з підручника; у таблиці програми " + program(differing[0]) + ".";
-            else
-                said = "ви взяли питомі теплоємності з підручника; у таблиці програми "
-                    + program(differing[0]) + ", " + program(differing[1]) + ".";
-            add(SlipKind::Textbook, with([&](Inputs& in) {
-                for (std::size_t at = 0; at < bodies; ++at)
-                    if (const std::int32_t c = SubstanceTable[task.bodies[at].substance].textbookC)
-                        in.c[at] = c;
-            }),
-                said);
-        }
-    }
-
     // A slip is said where its wrong answer is its own: not where it is as right as the
     // answer, nor where a likelier slip gives the same.
     std::vector<Slip> said;
@@ -526,16 +643,42 @@ std::vector<Slip> Slips(const PracticeTask& task)
     return said;
 }
 
+std::string Verdict(const PracticeTask& task, std::string_view typed)
+{
+    const Standing standing = Judge(task, typed);
+    if (standing == Standing::Right)
+        return "Правильно! " + AnswerText(task) + ".";
+    double answer = 0;
+    try {
+        answer = ReadNumber(typed);
+    } catch (const Error&) {
+        return "Неправильно. Перевірте обчислення й спробуйте ще раз.";
+    }
+    const std::vector<Slip> slips = Slips(task);
+    const auto said = [&](bool copied) -> std::optional<std::string> {
+        for (const Slip& slip : slips)
+            if ((slip.kind == SlipKind::Copied) == copied
+                && std::fabs(slip.value - answer) <= slip.tolerance)
+                return "Неправильно. " + slip.said;
+        return std::nullopt;
+    };
+    // A value copied from the statement is told first; then a rounding one digit too coarse;
+    // then the slip the answer looks like.
+    if (const auto copied = said(true))
+        return *copied;
+    if (standing == Standing::TooCoarse)
+        return "Округлено забагато: " + AnswerText(task) + ". Запишіть відповідь принаймні з "
+            + (DigitsRequired(task) == 2 ? "двома" : "трьома") + " значущими цифрами.";
+    if (const auto slip = said(false))
+        return *slip;
+    return "Неправильно. Перевірте обчислення й спробуйте ще раз.";
+}
+
 std::string Verdict(const PracticeTask& task, double answer)
 {
-    if (IsRight(task, answer))
-        return "Правильно! " + AnswerText(task) + ".";
-    if (std::isfinite(answer)) {
-        for (const Slip& slip : Slips(task))
-            if (std::fabs(slip.value - answer) <= slip.tolerance)
-                return "Неправильно. " + slip.said;
-    }
-    return "Неправильно. Перевірте обчислення й спробуйте ще раз.";
+    if (!std::isfinite(answer))
+        return "Неправильно. Перевірте обчислення й спробуйте ще раз.";
+    return Verdict(task, TypedAs(answer));
 }
 
 namespace {

@@ -20,7 +20,23 @@ namespace physics {
 // temperature or a change of temperature max(0,5 °C; 1 % of the change, the widest of the
 // task's bodies); for a ratio max(0,05; 1 %).
 double Tolerance(const PracticeTask& task);
+
+// How an answer stands. It is right where it lies within the tolerance of the right value, or
+// is the right value rounded to the significant digits the pupil wrote (at least
+// DigitsRequired), a temperature to the places written; decided in decimal on the digits typed,
+// so that a halfway value rounds as a teacher rounds it (n = 1,75 written «1,8»). The right
+// value is the task's, or the one the program's table of capacities gives where the task states
+// the textbook's. One significant digit fewer than required, rightly rounded, is too coarse.
+enum class Standing { Right, TooCoarse, Wrong };
+Standing Judge(const PracticeTask& task, std::string_view typed);
+// The significant digits an answer needs: as many as the fewest of the task's data, at least
+// two and at most three.
+int DigitsRequired(const PracticeTask& task);
+bool IsRight(const PracticeTask& task, std::string_view typed);
+// The same of a value, as its shortest decimal writes it.
 bool IsRight(const PracticeTask& task, double answer);
+// The shortest decimal of a value as a pupil types it: "1.75", "76000", "0.0025".
+std::string TypedAs(double value);
 
 // A slip a pupil commonly makes in such a task.
 enum class SlipKind {
@@ -36,7 +52,6 @@ enum class SlipKind {
     Sign, // the sign of a heating or a cooling
     OneBody, // one of two bodies heated together left out
     Inverse, // a ratio turned upside down
-    Textbook, // the textbook's capacity in place of the program's
     Mean, // the final temperature of a balance as a plain mean of the starting ones
     WrongChange, // a body's change of temperature taken from the wrong temperatures
     NoMass, // a mass left out of a product
@@ -105,6 +120,9 @@ namespace kind_slips {
 
 // What the program says of an answer: «Правильно! …» with the answer, or «Неправильно.» with
 // the slip it looks like («Схоже, …»), or with a call to check the working.
+// Of the digits typed (as Judge): «Правильно! …», «Округлено забагато: …» with the answer to
+// three digits, or «Неправильно.» with the slip.
+std::string Verdict(const PracticeTask& task, std::string_view typed);
 std::string Verdict(const PracticeTask& task, double answer);
 
 // Reads an answer typed in the field (as ReadNumber). A number with a unit after it ("200 г")

@@ -165,7 +165,7 @@ std::optional<std::size_t> substanceFor(
 {
     std::vector<int> weights;
     for (const tdani& row : SubstanceTable)
-        weights.push_back(fits(row) && !avoid.count(row.C) ? row.frequency : 0);
+        weights.push_back(fits(row) && !avoid.count(TaskCapacity(row)) ? row.frequency : 0);
     if (std::all_of(weights.begin(), weights.end(), [](int weight) { return weight == 0; }))
         return std::nullopt;
     return pick.weighted(weights);

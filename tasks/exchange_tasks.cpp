@@ -175,7 +175,7 @@ bool calorimeter(Choices& pick, Draft& draft, const Avoid& avoid)
         return false;
     const double m = grams->scaled(-3).value();
     const double mw = waterGrams->scaled(-3).value();
-    const double c = row.C;
+    const double c = TaskCapacity(row);
     double theta = (c * m * *hot + WaterC * mw * *cold) / (c * m + WaterC * mw);
     // The hot body ends where its substance keeps its state too: tin not below 15 °C.
     if (theta - *cold < 3 || theta > scene.thetaHighest || theta < range.lowest)

@@ -32,7 +32,7 @@ bool oneBody(Choices& pick, Draft& draft, const std::set<std::int32_t>& avoid)
     task.bodies = { { *substance, body, grams.scaled(-3).value(), 0, double(temperature->t1),
         double(temperature->t2) } };
     draft.genders[0] = row.bodies[body].gender;
-    if (!writeHeat(pick, draft, heatOf(row.C * tenths(grams), change)))
+    if (!writeHeat(pick, draft, heatOf(TaskCapacity(row) * tenths(grams), change)))
         return false;
     const std::string mass = amountOf(pick, draft, grams, 0, task.sought != Quantity::m);
     writeTemperatures(draft, "", 0);
@@ -47,7 +47,7 @@ bool oneBody(Choices& pick, Draft& draft, const std::set<std::int32_t>& avoid)
         task.answer = task.bodies[0].m;
         break;
     case Quantity::c:
-        task.answer = row.C;
+        task.answer = TaskCapacity(row);
         break;
     case Quantity::t1:
         task.answer = task.bodies[0].t1;
@@ -93,7 +93,7 @@ bool volume(Choices& pick, Draft& draft, const std::set<std::int32_t>& avoid)
     task.bodies = { { *substance, body, grams.scaled(-3).value(), millilitres.scaled(-6).value(),
         double(temperature->t1), double(temperature->t2) } };
     draft.genders[0] = words.gender;
-    if (!writeHeat(pick, draft, heatOf(row.C * tenthGrams, change)))
+    if (!writeHeat(pick, draft, heatOf(TaskCapacity(row) * tenthGrams, change)))
         return false;
     std::string shown;
     if (task.sought != Quantity::V) {
@@ -152,8 +152,8 @@ bool twoBodies(Choices& pick, Draft& draft, const std::set<std::int32_t>& avoid)
             double(temperature->t2) },
     };
     draft.genders = { vesselBody.gender, liquidRow.bodies[0].gender };
-    const std::int64_t capacities
-        = vesselRow.C * tenths(vesselGrams) + liquidRow.C * tenths(liquidGrams);
+    const std::int64_t capacities = TaskCapacity(vesselRow) * tenths(vesselGrams)
+        + TaskCapacity(liquidRow) * tenths(liquidGrams);
     if (!writeHeat(pick, draft, heatOf(capacities, change)))
         return false;
     const std::string vesselMass = amountOf(pick, draft, vesselGrams, 0, true);
@@ -201,7 +201,8 @@ bool compare(Choices& pick, Draft& draft, const std::set<std::int32_t>& avoid)
             return plain(body) && (IsLiquid(firstRow) || noun(body) == noun(words));
         };
         const auto second = substanceFor(pick, avoid, [&](const tdani& row) {
-            const double ratio = double(std::max(row.C, firstRow.C)) / std::min(row.C, firstRow.C);
+            const double ratio = double(std::max(TaskCapacity(row), TaskCapacity(firstRow)))
+                / std::min(TaskCapacity(row), TaskCapacity(firstRow));
             return ratio >= 1.2 && IsLiquid(row) == IsLiquid(firstRow)
                 && std::any_of(row.bodies.begin(), row.bodies.end(), alike);
         });
@@ -214,8 +215,8 @@ bool compare(Choices& pick, Draft& draft, const std::set<std::int32_t>& avoid)
         two.body = *secondBody;
         two.t1 = SubstanceTable[*second].lowest;
         two.t2 = two.t1 + 10;
-        const std::int32_t c1 = firstRow.C;
-        const std::int32_t c2 = SubstanceTable[*second].C;
+        const std::int32_t c1 = TaskCapacity(firstRow);
+        const std::int32_t c2 = TaskCapacity(SubstanceTable[*second]);
         // Heating the same mass by the same degrees, the larger capacity takes more heat;
         // given the same heat, the smaller capacity heats more: the one asked for first.
         if (comparison == Comparison::Capacities && c1 < c2)

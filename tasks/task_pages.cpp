@@ -64,7 +64,7 @@ namespace {
 
     std::string capacity(std::size_t row)
     {
-        return Amount(Decimal::Of(SubstanceTable[row].C), Quantity::c);
+        return Amount(Decimal::Of(TaskCapacity(SubstanceTable[row])), Quantity::c);
     }
 
     std::string symbolOf(Quantity quantity, int index = 0)
@@ -89,7 +89,7 @@ namespace {
         HeatingValues values;
         values.set(Quantity::Q, decimal(heat));
         values.set(Quantity::m, decimal(body.m));
-        values.set(Quantity::c, Decimal::Of(SubstanceTable[body.substance].C));
+        values.set(Quantity::c, Decimal::Of(TaskCapacity(SubstanceTable[body.substance])));
         values.set(Quantity::t1, Decimal::Of(body.t1));
         values.set(Quantity::t2, Decimal::Of(body.t2));
         return values;
@@ -98,7 +98,8 @@ namespace {
     Given givenOf(const PracticeTask& task, double heat, double mass)
     {
         const TaskBody& body = task.bodies[0];
-        return { heat, mass, double(SubstanceTable[body.substance].C), body.t1, body.t2 };
+        return { heat, mass, double(TaskCapacity(SubstanceTable[body.substance])), body.t1,
+            body.t2 };
     }
 
     void givenLine(std::vector<SolutionLine>& lines, const PracticeTask& task, Quantity quantity,
@@ -218,8 +219,8 @@ namespace {
         const TaskBody& vessel = task.bodies[0];
         const TaskBody& liquid = task.bodies[1];
         const Quantity sought = task.sought;
-        const double c1 = SubstanceTable[vessel.substance].C;
-        const double c2 = SubstanceTable[liquid.substance].C;
+        const double c1 = TaskCapacity(SubstanceTable[vessel.substance]);
+        const double c2 = TaskCapacity(SubstanceTable[liquid.substance]);
         const Decimal t1 = Decimal::Of(vessel.t1);
         const Decimal t2 = Decimal::Of(vessel.t2);
         const Decimal change = Decimal::Of(vessel.t2 - vessel.t1);
@@ -333,8 +334,8 @@ namespace {
                 heating ? Formula("{Q1} = {Q2} = {Q}") : Formula("{Dt1} = {Dt2} = {Dt}") });
             lines.push_back({ LineRole::Sought, "Знайти: " + task.symbol + " — ?" });
             lines.push_back({ LineRole::Heading, "Розв'язання:" });
-            const std::int32_t c1 = SubstanceTable[one.substance].C;
-            const std::int32_t c2 = SubstanceTable[two.substance].C;
+            const std::int32_t c1 = TaskCapacity(SubstanceTable[one.substance]);
+            const std::int32_t c2 = TaskCapacity(SubstanceTable[two.substance]);
             const bool firstMore = heating ? c1 < c2 : c1 > c2;
             if (heating) {
                 lines.push_back({ LineRole::Formula,
@@ -490,10 +491,12 @@ namespace {
         std::vector<BodyWords> words;
         for (std::size_t at = 0; at < task.bodies.size(); ++at) {
             const TaskBody& body = task.bodies[at];
-            given.bodies.push_back({ double(SubstanceTable[body.substance].C), body.m, body.t1 });
+            given.bodies.push_back(
+                { double(TaskCapacity(SubstanceTable[body.substance])), body.m, body.t1 });
             const bool hidden = task.sought == Quantity::c && int(at) == task.of - 1;
             words.push_back({ NominativeOf(task, at),
-                hidden ? std::nullopt : std::optional<std::size_t>(body.substance) });
+                hidden ? std::nullopt : std::optional<std::size_t>(body.substance),
+                hidden ? std::optional<std::size_t>(body.substance) : std::nullopt });
         }
         given.theta = task.bodies[0].t2;
         const Quantity quantity = task.sought == Quantity::V ? Quantity::m : task.sought;
@@ -514,7 +517,7 @@ namespace {
     std::vector<SolutionLine> heater(const PracticeTask& task)
     {
         const TaskBody& water = task.bodies[0];
-        const HeaterGiven given { double(SubstanceTable[water.substance].C), water.m,
+        const HeaterGiven given { double(TaskCapacity(SubstanceTable[water.substance])), water.m,
             water.t2 - water.t1, FuelTable[task.fuel->fuel].q, task.fuel->m, task.eta };
         const Sought sought = task.sought == Quantity::eta ? Sought { Quantity::eta }
             : task.sought == Quantity::m                   ? Sought { Quantity::m, 2 }
@@ -539,11 +542,11 @@ std::string AnswerText(const PracticeTask& task)
 {
     if (BeyondHeating(task.kind) && task.unit == Describe(task.sought).unit) {
         // As the balance's, the fuel's and the heater's pages write it.
-        const Value value = Computed(task.answer, Style::Exchange, task.sought);
+        const Value value = Answered(task.answer, task.sought);
         return task.symbol + Is(value, Style::Exchange) + Amount(value.number, task.sought)
             + Converted(task.sought, value.number, Style::Exchange);
     }
-    const Value value = Computed(task.answer);
+    const Value value = Answered(task.answer, task.sought);
     std::string text = task.symbol + Is(value) + answerAmount(task, value.number);
     // In the larger or smaller unit too, as the page's answer: "m = 0,05 кг = 50 г".
     if (task.unit == Describe(task.sought).unit)
@@ -556,8 +559,8 @@ std::string CapacityHint(const PracticeTask& task, bool withCapacities)
     std::string hint;
     const std::vector<std::size_t> rows = capacitiesNeeded(task);
     if (withCapacities && !rows.empty()) {
-        hint = "Питома теплоємність " + std::string(SubstanceTable[rows[0]].genitive)
-            + " за таблицею програми: " + capacity(rows[0]);
+        hint = "Питома теплоємність " + std::string(SubstanceTable[rows[0]].genitive) + ": "
+            + capacity(rows[0]);
         for (std::size_t at = 1; at < rows.size(); ++at)
             hint += ", " + std::string(SubstanceTable[rows[at]].genitive) + " — "
                 + capacity(rows[at]);
@@ -573,8 +576,8 @@ std::string CapacityHint(const PracticeTask& task, bool withCapacities)
     if (const auto fuel = fuelNeeded(task)) {
         if (!hint.empty())
             hint += " ";
-        hint += "Питома теплота згоряння " + std::string(FuelTable[*fuel].genitive)
-            + " за таблицею програми: " + heatOfCombustion(*fuel) + ".";
+        hint += "Питома теплота згоряння " + std::string(FuelTable[*fuel].genitive) + ": "
+            + heatOfCombustion(*fuel) + ".";
     }
     return hint;
 }
@@ -603,7 +606,7 @@ std::vector<std::string> SheetReference(const std::vector<PracticeTask>& tasks)
         lines.push_back(text + ".");
     };
     line("Питома теплоємність речовин, " + std::string(Describe(Quantity::c).unit) + ":",
-        capacities, [](const tdani& row) { return double(row.C); });
+        capacities, [](const tdani& row) { return double(TaskCapacity(row)); });
     line("Густина рідин, " + std::string(Describe(Quantity::rho).unit) + ":", densities,
         [](const tdani& row) { return double(row.density); });
     if (!fuels.empty()) {
@@ -620,7 +623,7 @@ std::set<std::int32_t> CapacitiesOf(const PracticeTask& task)
 {
     std::set<std::int32_t> capacities;
     for (const TaskBody& body : task.bodies)
-        capacities.insert(SubstanceTable[body.substance].C);
+        capacities.insert(TaskCapacity(SubstanceTable[body.substance]));
     return capacities;
 }
 
@@ -628,7 +631,8 @@ std::optional<std::int32_t> AnsweredCapacity(const PracticeTask& task)
 {
     if (task.sought != Quantity::c || task.bodies.empty())
         return std::nullopt;
-    return SubstanceTable[task.bodies[task.of > 0 ? std::size_t(task.of - 1) : 0].substance].C;
+    return TaskCapacity(
+        SubstanceTable[task.bodies[task.of > 0 ? std::size_t(task.of - 1) : 0].substance]);
 }
 
 std::string NominativeOf(const PracticeTask& task, std::size_t at)
@@ -647,9 +651,55 @@ std::string GenitiveOf(const PracticeTask& task, std::size_t at)
     return std::string(SubstanceTable[body.substance].bodies[body.body].genitive);
 }
 
+namespace {
+
+    // The check of the unit found, which the heating formula's pages write before the answer:
+    // «[Q] = Дж/(кг·°C) · кг · °C = Дж».
+    std::string unitCheck(const PracticeTask& task)
+    {
+        const std::string c = Unbroken(Describe(Quantity::c).unit);
+        std::string check;
+        switch (task.sought) {
+        case Quantity::Q:
+            check = c + " · кг · °C = Дж";
+            break;
+        case Quantity::m:
+            check = "Дж / (" + c + " · °C) = кг";
+            break;
+        case Quantity::c:
+            check = "Дж / (кг · °C) = " + c;
+            break;
+        case Quantity::V:
+            check = "Дж / (" + c + " · °C · " + Unbroken(Describe(Quantity::rho).unit) + ") = м³";
+            break;
+        default: // a temperature or its change
+            check = "Дж / (" + c + " · кг) = °C";
+            break;
+        }
+        return "[" + task.symbol + "] = " + check + ".";
+    }
+
+    void withUnitCheck(std::vector<SolutionLine>& lines, const PracticeTask& task)
+    {
+        const auto answer = std::find_if(lines.begin(), lines.end(),
+            [](const SolutionLine& line) { return line.role == LineRole::Answer; });
+        // No check beside an answer that says there is none.
+        if (answer == lines.end() || answer->text.find("не має розв'язку") != std::string::npos)
+            return;
+        lines.insert(answer, { LineRole::Step, unitCheck(task) });
+    }
+
+} // namespace
+
 std::vector<SolutionLine> TaskSolution(const PracticeTask& task)
 {
-    return Describe(task.kind).page(task);
+    std::vector<SolutionLine> lines = Describe(task.kind).page(task);
+    // The answer as the key writes it, to three significant digits at most.
+    for (SolutionLine& line : lines)
+        if (line.role == LineRole::Answer && line.text.find("не має розв'язку") == std::string::npos
+            && line.text.find(';') == std::string::npos)
+            line.text = "Відповідь: " + AnswerText(task) + ".";
+    return lines;
 }
 
 namespace kind_pages {
@@ -658,6 +708,7 @@ namespace kind_pages {
     {
         std::vector<SolutionLine> lines;
         oneBody(lines, task);
+        withUnitCheck(lines, task);
         return lines;
     }
 
@@ -665,6 +716,7 @@ namespace kind_pages {
     {
         std::vector<SolutionLine> lines;
         volume(lines, task);
+        withUnitCheck(lines, task);
         return lines;
     }
 
@@ -672,6 +724,7 @@ namespace kind_pages {
     {
         std::vector<SolutionLine> lines;
         twoBodies(lines, task);
+        withUnitCheck(lines, task);
         return lines;
     }
 

@@ -10,14 +10,22 @@
 #             empty) and back to the field to mend, a definition card, the magic triangle, About
 #   solution  F2 before a result in the mass window; a result in the quantity-of-heat window,
 #             Tab to «Розв'язання», its worked solution read line by line, copied, closed
-#   practice  «Перевір себе»: the task, a wrong answer, the next task, the table and back
-#   table     the reference tables from the menu, the substances read row by row
+#   practice  «Перевір себе»: the task, a wrong answer, the next task, the table and back,
+#             another topic chosen with the arrow keys, Enter on the check box
+#   table     the reference tables from the menu, the substances read row by row, Ctrl+Tab
+#   balance   «Теплова рівновага»: two bodies typed in, calculated, every field read back
+#   variants  «Варіанти для класу…» from «Перевір себе»: the drop-downs and the code read, a
+#             topic chosen with the arrow keys, printed to a PDF file
+#   moodle    «Зберегти для Moodle…»: Qt's file dialog, Escape in it, then a name typed without
+#             .xml, saved
+#   printing  the sheet of tasks and the worked solution printed to PDF files; the solution
+#             opened again after a copy (nothing said of the copy)
 #
 # It prints, step by step, what Orca sent to speech, read from its debug log, and which windows
 # were activated with which role.
 #
 #   tools/orca_speak.sh [PROGRAM [SCENARIO…]]   PROGRAM defaults to build/talmera, the scenarios
-#                                              to all four
+#                                              to all of them
 #
 # Environment: ORCA_SPEAK_KEEP=DIR keeps the logs and a screenshot of each step in DIR.
 # Needs (Debian): orca at-spi2-core speech-dispatcher speech-dispatcher-espeak-ng xvfb openbox
@@ -28,11 +36,12 @@ here=$(cd "$(dirname "$0")" && pwd)
 program=$(realpath "${1:-$here/../build/talmera}")
 shift || true
 scenarios=("$@")
-[ ${#scenarios[@]} -gt 0 ] || scenarios=(tour solution practice table)
+all_scenarios=(tour solution practice table balance variants moodle printing)
+[ ${#scenarios[@]} -gt 0 ] || scenarios=("${all_scenarios[@]}")
 for scenario in "${scenarios[@]}"; do
-    case $scenario in
-    tour | solution | practice | table) ;;
-    *) echo "no scenario «$scenario»: tour, solution, practice or table" >&2; exit 2 ;;
+    case " ${all_scenarios[*]} " in
+    *" $scenario "*) ;;
+    *) echo "no scenario «$scenario»: ${all_scenarios[*]}" >&2; exit 2 ;;
     esac
 done
 
@@ -363,6 +372,16 @@ scenario_practice() {
     keys Escape
     spoken
 
+    begin "Shift+Tab six times, from the table button to the topics; Down: another topic"
+    keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
+    settle 3
+    keys Down
+    spoken
+
+    begin "Tab to «Шукати c самостійно», Return: the box ticked, nothing checked"
+    keys Tab Return
+    spoken
+
     begin "Escape: the main window"
     keys Escape
     spoken
@@ -378,7 +397,175 @@ scenario_table() {
     read_down
     spoken
 
+    begin "Ctrl+Tab: the next table"
+    keys ctrl+Tab
+    spoken
+
     begin "Escape: the main window"
+    keys Escape
+    spoken
+}
+
+scenario_balance() {
+    begin "«Файл», «Теплова рівновага»: in the first body's substance"
+    menu N24
+    window 'Теплова рівновага' > /dev/null || fail "no heat-balance window"
+    spoken
+
+    begin "«Вода», Tab, m₁ = 2, Tab, t₁ = 80, Tab, «Залізо», Tab, m₂ = 5, Tab, t₂ = 20"
+    type_text "Вода"
+    keys Tab 2 Tab 8 0 Tab
+    type_text "Залізо"
+    keys Tab 5 Tab 2 0
+    spoken
+
+    begin "Return calculates"
+    keys Return
+    spoken
+
+    begin "Tab: θ, c₁, c₂, each read back whole"
+    keys Tab
+    sleep 1
+    keys Tab
+    sleep 1
+    keys Tab
+    spoken
+
+    begin "Shift+Tab three times to t₂, then m₂: read back whole"
+    keys shift+Tab shift+Tab shift+Tab
+    sleep 1
+    keys shift+Tab
+    spoken
+
+    begin "Escape: the main window"
+    keys Escape
+    spoken
+}
+
+# «Перевір себе» from the menu; the focus is where it was left.
+practice_window() {
+    menu N23
+    window 'Перевір себе' > /dev/null || fail "no practice window"
+    settle 3
+}
+# Tab until Orca says the sentence that begins with $1 (at most 12 times).
+tab_to() {
+    for _ in $(seq 12); do
+        local before
+        before=$(wc -l < "$log")
+        keys Tab
+        settle 3
+        tail -n +$((before + 1)) "$log" | grep -qF "SPEECH OUTPUT: '$1" && return 0
+    done
+    fail "Tab never reached «$1»"
+}
+
+scenario_variants() {
+    begin "«Перевір себе»; Tab to «Варіанти для класу…», Return: on the topic"
+    practice_window
+    tab_to "Варіанти для класу…"
+    keys Return
+    window 'Варіанти для класу' > /dev/null || fail "no variants dialog"
+    spoken
+
+    begin "Down: the next topic"
+    keys Down
+    spoken
+
+    begin "Tab three times: tasks, variants, the code"
+    keys Tab
+    sleep 1
+    keys Tab
+    sleep 1
+    keys Tab
+    spoken
+
+    begin "Return: the print dialog"
+    keys Return
+    window 'Друк варіантів' > /dev/null || fail "no print dialog"
+    spoken
+
+    begin "Return prints to a PDF file"
+    keys Return
+    spoken
+    ls "$HOME"/*.pdf > /dev/null 2>&1 || fail "no PDF file"
+
+    begin "Escape: the main window"
+    keys Escape
+    spoken
+}
+
+scenario_moodle() {
+    begin "«Перевір себе»; Tab to «Зберегти для Moodle…», Return"
+    practice_window
+    tab_to "Зберегти для Moodle…"
+    keys Return
+    window 'Зберегти для Moodle' > /dev/null || fail "no Moodle dialog"
+    spoken
+
+    begin "Tab three times to the code; Return: Qt's file dialog"
+    keys Tab Tab Tab Return
+    sleep 2
+    spoken
+
+    begin "Escape in the file dialog: back in the dialog, the choices kept"
+    keys Escape
+    spoken
+
+    begin "Return; the name «variants» typed without .xml, Return: saved"
+    keys Return
+    sleep 2
+    keys ctrl+a
+    type_text "$HOME/variants"
+    keys Return
+    spoken
+    [ -f "$HOME/variants.xml" ] || fail "no variants.xml"
+
+    begin "Escape: the main window"
+    keys Escape
+    spoken
+}
+
+scenario_printing() {
+    begin "«Перевір себе»; Tab to «Аркуш задач…», Return: the print dialog"
+    practice_window
+    tab_to "Аркуш задач…"
+    keys Return
+    window 'Друк аркуша задач' > /dev/null || fail "no print dialog"
+    spoken
+
+    begin "Return prints the sheet to a PDF file"
+    keys Return
+    spoken
+    # The print dialog offers the same file again: the sheet is moved out of its way.
+    mv "$HOME/print.pdf" "$HOME/sheet.pdf" || fail "no PDF file of the sheet"
+
+    begin "Shift+Tab three times to «Показати розв'язання», Return: the worked solution"
+    keys shift+Tab shift+Tab shift+Tab Return
+    window "Розв'язання" > /dev/null || fail "no solution window"
+    spoken
+
+    begin "Ctrl+C copies the page; Escape puts it away"
+    keys ctrl+c
+    sleep 1
+    keys Escape
+    spoken
+
+    begin "Return on «Показати розв'язання» again: opened again, no copy said"
+    keys Return
+    window "Розв'язання" > /dev/null || fail "no solution window"
+    spoken
+
+    begin "Tab twice to «Друкувати…», Return, Return: printed to a PDF file"
+    keys Tab Tab Return
+    window "Друк розв'язання" > /dev/null || fail "no print dialog"
+    settle 3
+    keys Return
+    spoken
+
+    begin "Escape twice: the main window"
+    keys Escape
+    sleep 0.5
     keys Escape
     spoken
 }

@@ -6,12 +6,14 @@
 // slip (Practice-right.png, Practice-wrong.png), the solution of its task
 // (Solution-practice.png), and its sheet of tasks written as Practice-sheet.pdf; the solution
 // window with the worked examples of the quantity-of-heat and the capacity solvers
-// (Solution-Q.png, Solution-c.png). The heat-balance window is rendered also with cold and hot
-// water mixed (HeatBalance-result.png), with the page of that (Solution-balance.png). The
-// substance table's other tables are Substances-densities.png and Substances-fuels.png. The
-// practice window with a task of the heat balance is Practice-balance.png, its page
-// Solution-practice-balance.png; its dialog of variants for a class is Variants.png, and four
-// variants of the heat balance with their key are written as Variants.pdf.
+// (Solution-Q.png, Solution-c.png), and water heated past its boiling point, with the remark
+// beside the result (Form4-state-remark.png) and its page (Solution-Q-boiling.png). The
+// heat-balance window is rendered also with cold and hot water mixed (HeatBalance-result.png), with
+// the page of that (Solution-balance.png). The substance table's other tables are
+// Substances-densities.png and Substances-fuels.png. The practice window with a task of the heat
+// balance is Practice-balance.png, its page Solution-practice-balance.png; its dialog of variants
+// for a class is Variants.png, and four variants of the heat balance with their key are written as
+// Variants.pdf.
 #include "app/application.h"
 #include "app/window_set.h"
 #include "controls/form.h"
@@ -111,6 +113,17 @@ int main(int argc, char** argv)
         { { Quantity::m, QStringLiteral("2") }, { Quantity::t1, QStringLiteral("20") },
             { Quantity::t2, QStringLiteral("100") } },
         QStringLiteral("Solution-Q.png"));
+    // Water heated past its boiling point: the remark beside the result.
+    solved(Window::HeatSolver,
+        { { Quantity::m, QStringLiteral("2") }, { Quantity::t1, QStringLiteral("20") },
+            { Quantity::t2, QStringLiteral("150") } },
+        QStringLiteral("Solution-Q-boiling.png"));
+    {
+        auto* solver = windows.window(Window::HeatSolver);
+        solver->open();
+        shoot(solver, QStringLiteral("Form4-state-remark.png"));
+        solver->hide();
+    }
     solved(Window::CapacitySolver,
         { { Quantity::Q, QStringLiteral("230") }, { Quantity::m, QStringLiteral("0,5") },
             { Quantity::t1, QStringLiteral("20") }, { Quantity::t2, QStringLiteral("22") } },

@@ -9,6 +9,7 @@
 #include "pages/pages.h"
 #include "physics/physics.h"
 #include "printing/printing.h"
+#include "printing/qt_ukrainian.h"
 #include "tasks/tasks.h"
 
 #include <QComboBox>
@@ -17,13 +18,10 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTextDocument>
-#include <QTranslator>
 
 #include <charconv>
 
@@ -43,7 +41,7 @@ void LayOut(QTextDocument& document, const physics::ClassVariants& made)
         controls::familyName(controls::Family::Serif));
 }
 
-QString Print(QWidget* parent, const physics::ClassVariants& made)
+printing::Printed Print(QWidget* parent, const physics::ClassVariants& made)
 {
     QTextDocument document;
     LayOut(document, made);
@@ -198,47 +196,58 @@ void VariantsDialog::accept()
     if (!made)
         return;
     close();
-    // The print dialog or the file dialog closed, the window the teacher works in is active
-    // again.
     // However the print or file dialog was closed, the practice window is active again with
     // the focus where it was.
     const QPointer<QWidget> focus = owner_->focusWidget();
     const auto back = [this, &focus] { owner_->comeBack(focus); };
     if (output_ == Output::Print) {
-        const QString failure = variants::Print(owner_, *made);
+        const printing::Printed printed = variants::Print(owner_, *made);
         back();
-        if (!failure.isEmpty())
-            owner_->showError(failure);
-        else
-            emit done({});
+        if (!printed.failure.isEmpty())
+            owner_->showError(printed.failure);
+        else if (!printed.done.isEmpty())
+            emit done({}, printed.done);
         return;
     }
+    const QString path = askWhere(*made);
+    // Where the teacher cancelled, or the file could not be written, he is back in this
+    // dialog with his choices, to try again or to cancel here.
+    if (path.isEmpty()) {
+        reopen();
+        return;
+    }
+    const QString failure = variants::SaveMoodle(*made, path);
+    if (!failure.isEmpty()) {
+        reopen();
+        showError(failure);
+        return;
+    }
+    back();
+    emit done(path, printing::Saved(path));
+}
+
+QString VariantsDialog::askWhere(const physics::ClassVariants& made)
+{
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!QDir(folder).exists())
         folder = QDir::homePath();
-    QString path;
-    {
-        // The file dialog speaks Ukrainian where Qt's translations are installed, while it is
-        // open.
-        QTranslator ukrainian;
-        const bool translated
-            = ukrainian.load(QLocale(QLocale::Ukrainian, QLocale::Ukraine), u"qtbase"_s, u"_"_s,
-                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))
-            && QCoreApplication::installTranslator(&ukrainian);
-        path = QFileDialog::getSaveFileName(owner_, u"Зберегти для Moodle"_s,
-            QDir(folder).filePath(variants::FileName(*made, u"xml"_s)),
-            u"Файл питань Moodle XML (*.xml)"_s);
-        if (translated)
-            QCoreApplication::removeTranslator(&ukrainian);
-    }
-    back();
-    if (path.isEmpty())
-        return;
-    const QString failure = variants::SaveMoodle(*made, path);
-    if (!failure.isEmpty())
-        owner_->showError(failure);
-    else
-        emit done(path);
+    // Qt's file dialog speaks Ukrainian, made and shown while Qt's translation is in use.
+    const printing::QtInUkrainian ukrainian;
+    QFileDialog dialog(owner_, u"Зберегти для Moodle"_s,
+        QDir(folder).filePath(variants::FileName(made, u"xml"_s)),
+        u"Файл питань Moodle XML (*.xml)"_s);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without its extension gets it, before the dialog asks about replacing.
+    dialog.setDefaultSuffix(u"xml"_s);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void VariantsDialog::reopen()
+{
+    open();
+    topics_->setFocus();
 }
 
 bool VariantsDialog::saveForMoodle(const QString& path)
@@ -251,7 +260,7 @@ bool VariantsDialog::saveForMoodle(const QString& path)
         showError(failure);
         return false;
     }
-    emit done(path);
+    emit done(path, printing::Saved(path));
     return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include "controls/form.h"
 #include "export/variants.h"
+#include "printing/printing.h"
 
 #include <cstdint>
 #include <optional>
@@ -30,9 +31,8 @@ namespace variants {
 void LayOut(QTextDocument& document, const physics::ClassVariants& variants);
 
 // Prints the variants through the print dialog over `parent` (which can also save them as a
-// PDF file); an empty string when they are printed or saved or the teacher cancelled,
-// otherwise why not, as an error box says it (with no full stop).
-QString Print(QWidget* parent, const physics::ClassVariants& variants);
+// PDF file): what became of them, said as printing::PrintWithDialog says it.
+printing::Printed Print(QWidget* parent, const physics::ClassVariants& variants);
 // Writes them as a PDF file, or as a Moodle XML file; an empty string when the file is written,
 // otherwise why not.
 QString SavePdf(const physics::ClassVariants& variants, const QString& path);
@@ -68,14 +68,20 @@ public:
     bool saveForMoodle(const QString& path);
 
 signals:
-    // The variants are printed (an empty path) or saved at `path`.
-    void done(const QString& path);
+    // The variants are printed (an empty path) or saved at `path`; `sentence` says so, with
+    // no full stop: «Збережено: …/variants.pdf, 31 сторінка».
+    void done(const QString& path, const QString& sentence);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // Where to save for Moodle, asked in Qt's file dialog; empty where the teacher cancelled.
+    QString askWhere(const physics::ClassVariants& made);
+    // Back in the dialog, with the teacher's choices as they were.
+    void reopen();
+
     controls::Form* owner_;
     std::mt19937_64 codes_;
     Output output_ = Output::Print;

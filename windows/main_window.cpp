@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "windows/main_window.h"
 
+#include "controls/announcer.h"
 #include "controls/design.h"
 #include "controls/widgets.h"
 
@@ -110,6 +111,18 @@ MainWindow::MainWindow(Navigator& navigator)
     connect(built.get<PictureButton>(Continue), &QAbstractButton::clicked, this,
         [&navigator] { navigator.open(Window::Question); });
     connect(built.get<PictureButton>(Exit), &QAbstractButton::clicked, this, &Form::close);
+    announcer_ = new Announcer(client());
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    Form::changeEvent(event);
+    // The window shows no word of the menu's key (Alt alone does not reach the menu while a
+    // screen reader relays the keys): it is said once, after the window's name.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !menuTold_) {
+        menuTold_ = true;
+        announcer_->say(QStringLiteral("Меню — F10."));
+    }
 }
 
 std::string MainWindow::menuLayout()

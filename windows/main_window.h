@@ -6,8 +6,13 @@
 
 #include <string>
 
+namespace controls {
+class Announcer;
+}
+
 // The main window: the task statement, the way on to the question window, and the menu
 // that reaches every other window. Closing it ends the program.
+// The first time it is active it tells a screen reader, once, how to reach the menu.
 class MainWindow : public controls::Form {
     Q_OBJECT
 public:
@@ -18,4 +23,11 @@ public:
     // name, the place of its menu on the bar and its own in the menu (each from 0), the menu's
     // caption and its own.
     static std::string menuLayout();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    controls::Announcer* announcer_ = nullptr;
+    bool menuTold_ = false;
 };

@@ -128,8 +128,16 @@ PracticeWindow::PracticeWindow(Navigator& navigator, std::uint64_t seed)
 
     controls::setTabOrder(*this, tabOrder);
     connect(built.get<QPushButton>(Check), &QPushButton::clicked, this, &PracticeWindow::check);
-    connect(
-        built.get<QPushButton>(Show), &QPushButton::clicked, this, &PracticeWindow::solutionWanted);
+    connect(built.get<QPushButton>(Show), &QPushButton::clicked, this, [this] {
+        // A task whose solution the pupil saw before answering counts as shown, not as right.
+        if (!answered_) {
+            answered_ = true;
+            ++tallies_[topic_].answered;
+            ++tallies_[topic_].shown;
+            showTally();
+        }
+        emit solutionWanted();
+    });
     connect(built.get<QPushButton>(Next), &QPushButton::clicked, this, &PracticeWindow::nextTask);
     connect(built.get<QPushButton>(Table), &QPushButton::clicked, this,
         [&navigator] { navigator.open(Window::Substances); });
@@ -141,6 +149,8 @@ PracticeWindow::PracticeWindow(Navigator& navigator, std::uint64_t seed)
         [this] { variants_->ask(VariantsDialog::Output::Print, topic_); });
     connect(built.get<QPushButton>(Moodle), &QPushButton::clicked, this,
         [this] { variants_->ask(VariantsDialog::Output::Moodle, topic_); });
+    connect(variants_, &VariantsDialog::done, this,
+        [this](const QString&, const QString& sentence) { sayDone(sentence); });
     connect(
         topics_, &QComboBox::activated, this, [this](int row) { chooseTopic(std::size_t(row)); });
     connect(ownLookUp_, &QCheckBox::toggled, this, &PracticeWindow::showHint);
@@ -158,9 +168,18 @@ void PracticeWindow::chooseTopic(std::size_t topic)
     topic_ = topic;
     topics_->setCurrentIndex(int(topic));
     showTally();
+    // The topic and its tally are said before its first task: each topic keeps a tally of its
+    // own, which for a topic not tried yet starts from nothing.
+    const Tally& tally = tallies_[topic_];
+    const QString name = fromUtf8(physics::Topics[topic_].name);
+    const QString opening = tally.answered == 0
+        ? u"Тема «%1», рахунок починається заново."_s.arg(name)
+        : u"Тема «%1», її рахунок: правильно з першої спроби %2 з %3."_s.arg(name)
+              .arg(tally.rightFirstTime)
+              .arg(tally.answered);
     // The pupil picked the topic to answer its tasks: however it was picked (the mouse, the
     // list's keys), the focus goes on to the new task's answer field.
-    nextTask();
+    announceTask(opening);
 }
 
 QWidget* PracticeWindow::openingFocus() const { return answer_; }
@@ -195,11 +214,16 @@ void PracticeWindow::showHint()
 void PracticeWindow::showTally()
 {
     const Tally& tally = tallies_[topic_];
-    tally_->setText(
-        u"Правильно з першої спроби: %1 з %2"_s.arg(tally.rightFirstTime).arg(tally.answered));
+    QString text
+        = u"Правильно з першої спроби: %1 з %2"_s.arg(tally.rightFirstTime).arg(tally.answered);
+    if (tally.shown > 0)
+        text += u"; з розв'язанням: %1"_s.arg(tally.shown);
+    tally_->setText(text);
 }
 
-void PracticeWindow::nextTask()
+void PracticeWindow::nextTask() { announceTask({}); }
+
+void PracticeWindow::announceTask(const QString& opening)
 {
     const bool answerCleared = !answer_->text().isEmpty();
     task_ = tasks_.next(physics::Topics[topic_]);
@@ -209,7 +233,7 @@ void PracticeWindow::nextTask()
     // Orca says a field the focus comes to, unless its text has just changed: it takes the
     // change for the move and says nothing of it. Where the old answer was cleared, the field is
     // said with the task.
-    QString sentence = (fromUtf8(task_.text) + u' ' + hint_->text()).trimmed();
+    QString sentence = (opening + u' ' + fromUtf8(task_.text) + u' ' + hint_->text()).trimmed();
     if (answerCleared) {
         QString quantity = answer_->accessibleDescription();
         if (!quantity.isEmpty())
@@ -223,9 +247,9 @@ void PracticeWindow::nextTask()
 
 void PracticeWindow::check()
 {
-    double typed = 0;
+    const std::string typed = answer_->text().toStdString();
     try {
-        typed = physics::ReadAnswer(answer_->text().toStdString(), task_);
+        physics::ReadAnswer(typed, task_);
     } catch (const physics::EntryError& failure) {
         showError(QString::fromUtf8(failure.what()), {}, answer_);
         answer_->selectAll();
@@ -258,9 +282,12 @@ void PracticeWindow::check()
 void PracticeWindow::keyPressEvent(QKeyEvent* event)
 {
     // Enter presses the button that has the focus, and anywhere else checks the answer.
+    // On the check box it ticks or clears the box, as Space does.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
             button->click();
+        else if (focusWidget() == ownLookUp_)
+            ownLookUp_->toggle();
         else
             check();
         return;
@@ -299,9 +326,23 @@ void PracticeWindow::printSheet()
     QTextDocument document;
     layOutSheet(document);
     const QPointer<QWidget> focus = focusWidget();
-    const QString failure = printing::PrintWithDialog(this, document, u"Друк аркуша задач"_s);
+    const printing::Printed printed
+        = printing::PrintWithDialog(this, document, u"Друк аркуша задач"_s);
     // However the dialog was closed, the pupil is back in this window, the focus where it was.
     comeBack(focus);
-    if (!failure.isEmpty())
-        showError(failure);
+    if (!printed.failure.isEmpty())
+        showError(printed.failure);
+    else if (!printed.done.isEmpty())
+        sayDone(printed.done);
+}
+
+void PracticeWindow::sayDone(const QString& sentence)
+{
+    // Where the verdict is shown, in the window's own colour: the answer's verdict is said
+    // again at the next check.
+    QPalette palette = verdict_->palette();
+    palette.setColor(QPalette::WindowText, QColor(colour::WindowText));
+    verdict_->setPalette(palette);
+    verdict_->setText(sentence + u'.');
+    announcer_->say(sentence + u'.');
 }

@@ -66,19 +66,25 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // A new task, said after `opening` (the topic, where it changed).
+    void announceTask(const QString& opening);
     void showTask();
     void showHint();
     void showTally();
+    // A print or save that worked, said and shown.
+    void sayDone(const QString& sentence);
 
     physics::TaskGenerator tasks_;
     physics::TaskGenerator sheets_;
     physics::PracticeTask task_ {};
     std::size_t topic_ = 0;
-    bool answered_ = false; // the task shown has had an answer checked
-    // The tasks answered and those right at the first try, for each topic.
+    bool answered_ = false; // the task shown has had an answer checked, or its solution shown
+    // The tasks answered, those right at the first try, and those whose solution was shown
+    // before an answer (which count as answered, never as right), for each topic.
     struct Tally {
         int answered = 0;
         int rightFirstTime = 0;
+        int shown = 0;
     };
     std::vector<Tally> tallies_ = std::vector<Tally>(physics::Topics.size());
 

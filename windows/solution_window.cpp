@@ -31,9 +31,16 @@ constexpr TextStyle statusText { Family::Sans, 16, Plain, colour::WindowText };
 
 enum Role : int { Text = 1, Status, Copy, Print, Close };
 
+// The page as designed, and the least of it kept on a low screen: seven lines of its font.
+constexpr int pageTop = 12;
+constexpr int pageHeight = 444;
+constexpr int leastPage = 244;
+
 // The page takes the focus as the window opens; Tab goes on to the buttons.
 const Control table[] = {
-    as(Text, { Kind::TextView, "SolutionText", 12, 12, 576, 444, "Розв'язання задачі", page }),
+    as(Text,
+        { Kind::TextView, "SolutionText", 12, pageTop, 576, pageHeight, "Розв'язання задачі",
+            page }),
     as(Status, { Kind::Note, "CopyStatus", 14, 464, 572, 32, "", statusText }),
     as(Copy, pushButton("CopyButton", 12, 508, 140, 36, "Копіювати", buttonText)),
     as(Print, pushButton("PrintButton", 224, 508, 140, 36, "Друкувати…", buttonText)),
@@ -82,6 +89,18 @@ SolutionWindow::SolutionWindow()
     connect(built.get<QPushButton>(Print), &QPushButton::clicked, this,
         &SolutionWindow::printWithDialog);
     connect(built.get<QPushButton>(Close), &QPushButton::clicked, this, &Form::close);
+    under_ = { status_, built.get<QPushButton>(Copy), built.get<QPushButton>(Print),
+        built.get<QPushButton>(Close) };
+}
+
+int SolutionWindow::spareHeight() const { return pageHeight - leastPage; }
+
+void SolutionWindow::giveHeight(int given)
+{
+    const int moved = text_->height() - (pageHeight - given);
+    text_->resize(text_->width(), pageHeight - given);
+    for (QWidget* below : under_)
+        below->move(below->x(), below->y() - moved);
 }
 
 void SolutionWindow::follow(WorkedWindow* source)
@@ -158,10 +177,23 @@ QString SolutionWindow::plainText() const
 
 QString SolutionWindow::html() const
 {
-    QStringList lines;
-    for (const physics::SolutionLine& line : page_)
-        lines << styled(line);
-    return lines.join(QStringLiteral("<br>"));
+    // One paragraph for each line, none empty: lines joined with <br> would be one paragraph
+    // broken by line separators (U+2028), which a screen reader on Windows reads as one line
+    // (UI Automation's text ranges end a line at a paragraph's end). A blank line of the page
+    // is the next paragraph's space above it.
+    QString html;
+    bool spaceAbove = false;
+    for (const physics::SolutionLine& line : page_) {
+        if (QString::fromStdString(line.text).trimmed().isEmpty()) {
+            spaceAbove = !html.isEmpty();
+            continue;
+        }
+        html += QStringLiteral("<p style=\"margin-top:%1px; margin-bottom:0\">%2</p>")
+                    .arg(spaceAbove ? 12 : 0)
+                    .arg(styled(line));
+        spaceAbove = false;
+    }
+    return html;
 }
 
 void SolutionWindow::copy()
@@ -196,12 +228,14 @@ void SolutionWindow::printWithDialog()
     QTextDocument document;
     layOut(document);
     const QPointer<QWidget> focus = focusWidget();
-    const QString failure
+    const printing::Printed printed
         = printing::PrintWithDialog(this, document, QStringLiteral("Друк розв'язання"));
     // However the dialog was closed, the pupil is back in this window, the focus where it was.
     comeBack(focus);
-    if (!failure.isEmpty())
-        showError(failure);
+    if (!printed.failure.isEmpty())
+        showError(printed.failure);
+    else if (!printed.done.isEmpty())
+        say(printed.done);
 }
 
 QString SolutionWindow::status() const { return status_->text(); }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QList>
+
 #include "controls/form.h"
 #include "pages/solution.h"
 
@@ -47,6 +49,10 @@ public:
     QString status() const;
 
 protected:
+    // On a low screen the page gives up height, its own scroll bar reaching the rest; the
+    // buttons under it move up.
+    int spareHeight() const override;
+    void giveHeight(int given) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -58,6 +64,7 @@ private:
 
     QTextEdit* text_ = nullptr;
     QLabel* status_ = nullptr;
+    QList<QWidget*> under_; // the note and the buttons under the page
     controls::Announcer* announcer_ = nullptr;
     QPointer<WorkedWindow> followed_;
     QMetaObject::Connection following_;

@@ -9,6 +9,7 @@
 #include "tasks/tasks.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QShortcut>
 #include <QToolTip>
 
@@ -38,6 +39,12 @@ const Control substanceGroup[] = {
     { Kind::Label, "Label17", 453, 268, 0, 0, "кг", style::unit },
     { Kind::Label, "Label30", 500, 266, 0, 0, "0", style::degree },
     { Kind::Label, "Label31", 506, 268, 0, 0, "C", style::unit },
+};
+
+// Right of the result, in every solver with a picker: where the body's temperatures go past a
+// change of its substance's state, a remark the pupil sees beside the number.
+const Control remark[] = {
+    as(Role::Remark, { Kind::Note, "StateRemark", 396, 330, 144, 64, "", style::remark }),
 };
 
 const controls::Reading substanceReadings[] = {
@@ -78,6 +85,8 @@ SolverWindow::SolverWindow(const controls::FormDesign& form, const SolverDesign&
             row.top += *design.substanceTop - groupTop;
         bind(build(*this, group));
         readTogether(*this, substanceReadings);
+        bind(build(*this, remark));
+        remark_->hide();
 
         // Filling the list would select its first row; the picker starts with nothing picked.
         const QSignalBlocker quiet(picker_);
@@ -153,6 +162,8 @@ void SolverWindow::bind(const controls::Built& built)
                 &SolverWindow::startOver);
         } else if (role == Role::Solution) {
             solutionButton_ = typed<controls::PictureButton>(widget);
+        } else if (role == Role::Remark) {
+            remark_ = typed<QLabel>(widget);
         }
     }
 }
@@ -235,8 +246,10 @@ void SolverWindow::showResult(const physics::Given& given, const physics::Soluti
                   QString::fromStdString(physics::TextbookNumber(physics::ReadNumber(text))),
                   fromUtf8(quantity.unit));
     if (guess_) {
-        // Far from every listed substance, no name is offered.
-        const QString name = solution.substance
+        // Far from every listed substance, or beside a capacity no substance has (not
+        // positive), no name is offered.
+        const bool possible = physics::CanBe(physics::Describe(design_.sought), solution.value);
+        const QString name = solution.substance && possible
             ? fromUtf8(physics::SubstanceTable[*solution.substance].Name)
             : QString();
         guess_->setText(name);
@@ -244,6 +257,19 @@ void SolverWindow::showResult(const physics::Given& given, const physics::Soluti
         if (!name.isEmpty())
             sentence += QStringLiteral(". Можливо, це речовина: %1").arg(name);
     }
+    // A body gone past a change of its state: the formula answers, but not for that state.
+    std::optional<std::string> note;
+    if (picker_ && picker_->currentIndex() >= 0) {
+        physics::Given values = given;
+        values.*physics::Member(design_.sought) = solution.value;
+        note = physics::page::StateNote(std::size_t(picker_->currentIndex()), values.t1, values.t2);
+    }
+    if (remark_) {
+        remark_->setText(note ? QString::fromStdString(*note) : QString());
+        remark_->setVisible(bool(note));
+    }
+    if (note)
+        sentence += QStringLiteral(". ") + QString::fromStdString(*note).chopped(1);
     // How to open the working.
     sentence += QStringLiteral(". Розв'язання — F2");
     // The focus stays where the pupil left it; the sentence reaches a screen reader all the same.

@@ -17,6 +17,8 @@
 #include <span>
 #include <vector>
 
+class QLabel;
+
 namespace controls {
 class Announcer;
 class Edit;
@@ -36,6 +38,7 @@ enum Role : int {
     Calculate, // «Обчислити»
     StartOver, // «Спочатку»
     Solution, // «Розв'язання»
+    Remark, // beside the result: where the body's temperatures go past a change of its state
 };
 
 using controls::as;
@@ -106,6 +109,7 @@ private:
     controls::Edit* capacity_ = nullptr;
     controls::Picker* picker_ = nullptr;
     controls::Label* guess_ = nullptr;
+    QLabel* remark_ = nullptr;
     controls::PictureButton* solutionButton_ = nullptr;
     controls::Announcer* announcer_ = nullptr;
     std::int32_t selectedCapacity_ = 0;

@@ -3,6 +3,7 @@
 
 #include "controls/announcer.h"
 #include "controls/design.h"
+#include "controls/speech.h"
 #include "controls/text.h"
 #include "controls/widgets.h"
 #include "physics/fuels.h"
@@ -16,11 +17,13 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -40,6 +43,11 @@ constexpr int headerHeight = 24;
 constexpr int rowHeight = 20;
 constexpr int nameWidth = 200;
 constexpr int valueWidth = 170;
+// The capacities' table has a third column, the textbook's value where it differs: the three
+// share the same width.
+constexpr int capacityNameWidth = 150;
+constexpr int capacityValueWidth = 110;
+constexpr int textbookWidth = nameWidth + valueWidth - capacityNameWidth - capacityValueWidth;
 constexpr int tabsTop = headingTop + headingHeight + 8;
 constexpr int gridWidth = nameWidth + valueWidth + 2; // and the frame
 constexpr int gridHeight = headerHeight + rowHeight * int(physics::SubstanceTable.size()) + 2;
@@ -73,8 +81,9 @@ const Control table[] = {
     as(Grid + int(Table::Capacities),
         { Kind::Grid, "SubstanceGrid", pageMargin, pageMargin, gridWidth, gridHeight,
             "Питома теплоємність речовин", cell,
-            "Речовини та їхня питома теплоємність, Дж/(кг·°C)." KEYS, std::nullopt,
-            "CapacityPage" }),
+            "Речовини та їхня питома теплоємність, Дж/(кг·°C), за таблицею програми і, де "
+            "вона інша, за підручником." KEYS,
+            std::nullopt, "CapacityPage" }),
     { Kind::Page, "DensityPage", 0, 0, 0, 0, "Густина рідин", cell, nullptr, std::nullopt,
         "Tables" },
     as(Grid + int(Table::Densities),
@@ -218,11 +227,15 @@ SubstanceTableWindow::SubstanceTableWindow()
     for (QToolButton* scroll : tabs_->tabBar()->findChildren<QToolButton*>())
         scroll->setAccessibleName(
             scroll->arrowType() == Qt::LeftArrow ? u"Попередні таблиці"_s : u"Наступні таблиці"_s);
-    connect(tabs_, &QTabWidget::currentChanged, this, [this](int which) {
-        if (which >= 0 && which < TableCount)
-            heading_->setText(QString::fromUtf8(tables[which].title));
-    });
     announcer_ = new Announcer(client());
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int which) {
+        if (which < 0 || which >= TableCount)
+            return;
+        heading_->setText(QString::fromUtf8(tables[which].title));
+        // Ctrl+Tab: the table's name, where the system does not say the tab itself.
+        if (isActiveWindow() && !controls::systemSaysTabChanges())
+            announcer_->say(tabs_->tabText(which) + u". "_s + heading_->text());
+    });
 }
 
 void SubstanceTableWindow::fill(Table which)
@@ -230,8 +243,9 @@ void SubstanceTableWindow::fill(Table which)
     QTableWidget* grid = grids_[std::size_t(which)];
     const TableDesign& design = tables[int(which)];
     const auto rows = rowsOf(which);
+    const bool capacities = which == Table::Capacities;
     grid->setRowCount(int(rows.size()));
-    grid->setColumnCount(2);
+    grid->setColumnCount(capacities ? 3 : 2);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -247,20 +261,34 @@ void SubstanceTableWindow::fill(Table which)
     // Only as high as its rows: no empty space below the last.
     grid->setFixedHeight(headerHeight + rowHeight * int(rows.size()) + 2);
 
-    grid->setHorizontalHeaderLabels(
-        { QString::fromUtf8(design.nameHeader), symbolOf(design) + u", "_s + unitOf(design) });
+    QStringList headers
+        = { QString::fromUtf8(design.nameHeader), symbolOf(design) + u", "_s + unitOf(design) };
+    if (capacities)
+        headers << u"у підручнику"_s;
+    grid->setHorizontalHeaderLabels(headers);
     QHeaderView* header = grid->horizontalHeader();
     header->setFont(fontFor(columnHeading));
     header->setFixedHeight(headerHeight);
     header->setSectionResizeMode(QHeaderView::Fixed);
-    header->resizeSection(0, nameWidth);
-    header->resizeSection(1, valueWidth);
+    header->resizeSection(0, capacities ? capacityNameWidth : nameWidth);
+    header->resizeSection(1, capacities ? capacityValueWidth : valueWidth);
+    if (capacities)
+        header->resizeSection(2, textbookWidth);
     header->setHighlightSections(false);
 
     int row = 0;
     for (const auto& [name, value] : rows) {
         grid->setItem(row, 0, readOnly(new NameItem(name)));
         grid->setItem(row, 1, readOnly(new NumberItem(value)));
+        if (capacities) {
+            // The textbook's value where it differs; where it does not, the cell is empty and
+            // sorts as the program's.
+            const physics::tdani& substance = physics::SubstanceTable[std::size_t(row)];
+            auto* textbook = new NumberItem(physics::TaskCapacity(substance));
+            if (substance.textbookC == 0)
+                textbook->setText({});
+            grid->setItem(row, 2, readOnly(textbook));
+        }
         ++row;
     }
     // Nothing is picked out until the pupil picks a row.
@@ -281,6 +309,29 @@ void SubstanceTableWindow::fill(Table which)
             sayOrder(which, column, order);
         });
     grid->installEventFilter(this);
+}
+
+int SubstanceTableWindow::spareHeight() const
+{
+    // The lowest of the other pages' tables and notes.
+    int lowest = 0;
+    for (const Table which : { Table::Densities, Table::Fuels })
+        for (const QWidget* part :
+            grids_[std::size_t(which)]->parentWidget()->findChildren<QWidget*>(
+                Qt::FindDirectChildrenOnly))
+            lowest = std::max(lowest, part->geometry().bottom() + 1);
+    return std::max(0, gridHeight + pageMargin - lowest);
+}
+
+void SubstanceTableWindow::giveHeight(int given)
+{
+    tabs_->resize(tabs_->width(), tabsHeight - given);
+    QTableWidget* grid = grids_[std::size_t(Table::Capacities)];
+    grid->setFixedHeight(gridHeight - given);
+    // The scroll bar the rows then need takes its width from the names, not from the values.
+    const int bar
+        = given > 0 ? grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid) : 0;
+    grid->horizontalHeader()->resizeSection(0, nameWidth - bar);
 }
 
 void SubstanceTableWindow::showTable(Table which) { tabs_->setCurrentIndex(int(which)); }
@@ -347,8 +398,12 @@ QString SubstanceTableWindow::rowText() const
     if (row < 0)
         return {};
     const TableDesign& design = tables[int(which)];
-    return u"%1: %2 = %3"_s.arg(grid->item(row, 0)->text(), symbolOf(design),
+    QString text = u"%1: %2 = %3"_s.arg(grid->item(row, 0)->text(), symbolOf(design),
         grid->item(row, 1)->text() + QChar(0x00A0) + unitOf(design));
+    if (grid->columnCount() > 2 && !grid->item(row, 2)->text().isEmpty())
+        text += u"; у підручнику — %1"_s.arg(
+            grid->item(row, 2)->text() + QChar(0x00A0) + unitOf(design));
+    return text;
 }
 
 void SubstanceTableWindow::copyRow()

@@ -45,6 +45,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // On a low screen the tables give up height, down to what the other tables take with the
+    // notes under them: the capacities' rows beyond it are reached by its scroll bar.
+    int spareHeight() const override;
+    void giveHeight(int given) override;
 
 private:
     void fill(Table table);

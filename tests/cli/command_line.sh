@@ -357,14 +357,24 @@ QT_SCREEN_SCALE_FACTORS=0.1|1
 QT_SCALE_FACTOR=2 QT_SCREEN_SCALE_FACTORS=3|4
 TABLE
 
-# --scale auto on this 1280×1024 screen: larger than at 2, and whole on the screen with room for
-# a title bar (40 pixels) and borders (8) round it.
+# Text far too large for the windows (QT_FONT_DPI) is held within 96 to 384 as the scale is: the
+# main window is shown, with a line that says so; text that is no number is dropped.
+for dpi in 100000 abc; do
+  read -r w h <<<"$(window_size QT_FONT_DPI=$dpi)"
+  [ -n "${w:-}" ] || fail "QT_FONT_DPI=$dpi: the main window was not shown"
+  grep -qF "QT_FONT_DPI=«$dpi»" "$tmp/said" || fail "QT_FONT_DPI=$dpi: nothing said of it: $(cat "$tmp/said")"
+done
+
+# --scale auto on this 1280×1024 screen: the largest scale at which every window is whole (the
+# magic triangle, 760 pixels across, is the widest), larger than 1.5 and smaller than 2, and
+# whole on the screen with room for a title bar (40 pixels) and borders (8) round it.
 read -r wa ha <<<"$(window_size auto)"
 echo "main window at --scale auto on 1280x1024: ${wa:-?}x${ha:-?}"
 if [ -z "${wa:-}" ]; then
   fail "the main window was not shown at --scale auto"
-elif [ -n "${w2:-}" ]; then
-  [ "$wa" -gt "$w2" ] && [ "$ha" -gt "$h2" ] || fail "at auto the window is not larger than at 2"
+elif [ -n "${w2:-}" ] && [ -n "${w15:-}" ]; then
+  [ "$wa" -gt "$w15" ] && [ "$ha" -gt "$h15" ] || fail "at auto the window is not larger than at 1.5"
+  [ "$wa" -lt "$w2" ] && [ "$ha" -lt "$h2" ] || fail "at auto the window is not smaller than at 2"
   [ $((wa + 16)) -le 1280 ] && [ $((ha + 48)) -le 1024 ] || fail "at auto the window does not fit"
 fi
 

@@ -435,12 +435,8 @@ void checkReadsBack(const PracticeTask& task)
         QVERIFY2(line.role != physics::LineRole::Remark, line.text.c_str());
         if (line.role == physics::LineRole::Answer) {
             const bool ownUnit = task.unit == physics::Describe(task.sought).unit;
-            // The balance's, the fuel's and the heater's pages keep digits as their style does.
-            using physics::page::Style;
-            const Style style
-                = ownUnit && physics::BeyondHeating(task.kind) ? Style::Exchange : Style::Heating;
-            const physics::page::Value answer
-                = physics::page::Computed(task.answer, style, task.sought);
+            // To three significant digits at most, a temperature to tenths, as the key.
+            const physics::page::Value answer = physics::page::Answered(task.answer, task.sought);
             const std::string amount = ownUnit ? physics::page::Amount(answer.number, task.sought)
                                                : physics::page::Amount(answer.number, task.unit);
             QVERIFY2(line.text.find(amount) != std::string::npos, line.text.c_str());
@@ -499,6 +495,10 @@ private slots:
     void tolerance();
     void verdict_data();
     void verdict();
+    void roundedAsWritten_data();
+    void roundedAsWritten();
+    void roundingInEveryKind_data();
+    void roundingInEveryKind();
     void slipIsNamedInEveryKind_data();
     void slipIsNamedInEveryKind();
     void answerWithItsUnit_data();
@@ -973,16 +973,171 @@ void PracticeTest::verdict()
     QCOMPARE(physics::IsRight(task, typed), said.startsWith(u"Правильно"_s));
 }
 
+void PracticeTest::roundedAsWritten_data()
+{
+    // A task of one sought value, its data written with `data` significant digits at the
+    // fewest; what the pupil types and how it stands.
+    QTest::addColumn<Quantity>("sought");
+    QTest::addColumn<double>("answer");
+    QTest::addColumn<int>("data");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("standing");
+    const int right = int(physics::Standing::Right);
+    const int coarse = int(physics::Standing::TooCoarse);
+    const int wrong = int(physics::Standing::Wrong);
+    // Halfway values round away from zero, in decimal: |1,8 − 1,75| is no more than 0,05 on
+    // paper, though the doubles make it 0,05000000000000004.
+    QTest::newRow("n 1,75 as 1,8") << Quantity::n << 1.75 << 2 << u"1,8"_s << right;
+    QTest::newRow("n 1,75 as 1,7") << Quantity::n << 1.75 << 2 << u"1,7"_s << wrong;
+    QTest::newRow("n 2,25 as 2,3") << Quantity::n << 2.25 << 2 << u"2,3"_s << right;
+    QTest::newRow("n 1,35 as 1,4") << Quantity::n << 1.35 << 2 << u"1,4"_s << right;
+    QTest::newRow("n 1,75 as 2") << Quantity::n << 1.75 << 2 << u"2"_s << coarse;
+    QTest::newRow("m 0,125 as 0,13") << Quantity::m << 0.125 << 2 << u"0,13"_s << right;
+    QTest::newRow("m 0,125 as 0,12") << Quantity::m << 0.125 << 2 << u"0,12"_s << wrong;
+    QTest::newRow("m 0,125 as 0,1") << Quantity::m << 0.125 << 2 << u"0,1"_s << coarse;
+    QTest::newRow("Q 24 500 as 25 000") << Quantity::Q << 24500.0 << 2 << u"25 000"_s << right;
+    QTest::newRow("Q 24 500 as 24 000") << Quantity::Q << 24500.0 << 2 << u"24000"_s << wrong;
+    QTest::newRow("Q 24 500 as 2,5e4") << Quantity::Q << 24500.0 << 2 << u"2,5e4"_s << right;
+    QTest::newRow("Q 24 500 as 20 000") << Quantity::Q << 24500.0 << 2 << u"20000"_s << coarse;
+    QTest::newRow("Q 75 600 as 76 000") << Quantity::Q << 75600.0 << 2 << u"76000"_s << right;
+    QTest::newRow("Q 75 600 as 75 600") << Quantity::Q << 75600.0 << 2 << u"75600"_s << right;
+    QTest::newRow("Q 75 600 as 74 000") << Quantity::Q << 75600.0 << 2 << u"74000"_s << wrong;
+    // Within the tolerance as before, whatever the digits.
+    QTest::newRow("Q 75 600 as 75 000") << Quantity::Q << 75600.0 << 2 << u"75000"_s << right;
+    // Written to more digits, every one of them must be right.
+    QTest::newRow("m 0,0102 as 0,010") << Quantity::m << 0.0102 << 2 << u"0,010"_s << right;
+    QTest::newRow("m 0,0102 as 0,01") << Quantity::m << 0.0102 << 2 << u"0,01"_s << coarse;
+    QTest::newRow("n 1,50 of 1,4951") << Quantity::n << 1.4951 << 2 << u"1,50"_s << right;
+    QTest::newRow("n 1,50 of 1,444") << Quantity::n << 1.444 << 2 << u"1,50"_s << wrong;
+    // Data of three digits ask for three.
+    QTest::newRow("three digits of data, two typed")
+        << Quantity::c << 2345.0 << 3 << u"2300"_s << coarse;
+    QTest::newRow("three digits of data, three typed")
+        << Quantity::c << 2345.0 << 3 << u"2350"_s << right;
+    // Efficiency to a whole per cent.
+    QTest::newRow("eta 39,375 as 39") << Quantity::eta << 39.375 << 2 << u"39"_s << right;
+    QTest::newRow("eta 39,5 as 40") << Quantity::eta << 39.5 << 2 << u"40"_s << right;
+    QTest::newRow("eta 39,5 as 39") << Quantity::eta << 39.5 << 2 << u"39"_s << wrong;
+    QTest::newRow("eta 39,375 as 40") << Quantity::eta << 39.375 << 2 << u"40"_s << coarse;
+    // A temperature to whole degrees or tenths, never within its integer part.
+    QTest::newRow("t2 55,625 as 56") << Quantity::t2 << 55.625 << 2 << u"56"_s << right;
+    QTest::newRow("t2 55,625 as 55,6") << Quantity::t2 << 55.625 << 2 << u"55,6"_s << right;
+    QTest::newRow("t2 105,6 as 110") << Quantity::t2 << 105.6 << 2 << u"110"_s << wrong;
+    QTest::newRow("t2 73,85 as 73,9") << Quantity::t2 << 73.85 << 2 << u"73,9"_s << right;
+    // The double's noise is no digit: 0,1 + 0,2 is 0,3.
+    QTest::newRow("m of binary noise") << Quantity::m << 0.1 + 0.2 << 2 << u"0,3"_s << right;
+}
+
+void PracticeTest::roundedAsWritten()
+{
+    QFETCH(Quantity, sought);
+    QFETCH(double, answer);
+    QFETCH(int, data);
+    QFETCH(QString, typed);
+    QFETCH(int, standing);
+    PracticeTask task = waterTask(sought);
+    task.kind = sought == Quantity::n ? TaskKind::Compare
+        : sought == Quantity::eta     ? TaskKind::Efficiency
+                                      : task.kind;
+    task.answer = answer;
+    task.symbol = std::string(physics::Describe(sought).symbol);
+    task.unit = physics::Describe(sought).unit;
+    task.written = { { Quantity::t1, physics::Decimal::Of(data == 2 ? 25 : 125), "" } };
+    const std::string text = typed.toStdString();
+    QCOMPARE(int(physics::Judge(task, text)), standing);
+    QCOMPARE(physics::IsRight(task, text), standing == int(physics::Standing::Right));
+    const QString verdict = fromUtf8(physics::Verdict(task, text));
+    if (standing == int(physics::Standing::Right))
+        QVERIFY2(verdict == u"Правильно! "_s + fromUtf8(physics::AnswerText(task)) + u'.',
+            qPrintable(verdict));
+    if (standing == int(physics::Standing::TooCoarse))
+        QVERIFY2(
+            verdict.startsWith(u"Округлено забагато: "_s + fromUtf8(physics::AnswerText(task))),
+            qPrintable(verdict));
+    QVERIFY2(
+        !verdict.contains(u"Перевірте обчислення"_s) || standing == int(physics::Standing::Wrong),
+        qPrintable(verdict));
+}
+
+void PracticeTest::roundingInEveryKind_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<Quantity>("sought");
+    for (const physics::KindRow& row : physics::Kinds)
+        for (const Quantity sought : row.sought)
+            QTest::addRow("%s %s", row.option.data(), physics::Describe(sought).symbol.data())
+                << int(row.kind) << sought;
+}
+
+void PracticeTest::roundingInEveryKind()
+{
+    // In every kind of task: the answer rounded to the digits required (or more) is right, a
+    // temperature to whole degrees or tenths; one digit fewer is too coarse where it lies
+    // beyond the tolerance, and never sent to check the working.
+    QFETCH(int, kind);
+    QFETCH(Quantity, sought);
+    const bool degrees = sought == Quantity::t1 || sought == Quantity::t2
+        || sought == Quantity::theta || sought == Quantity::Dt;
+    // The rounding as written with its digits, the zeros that end a fraction too: "0,010".
+    const auto text = [](const physics::Decimal& number, int digits = 0) {
+        QString written
+            = QString::fromStdString(physics::TypedAs(number.value())).replace(u'.', u',');
+        const int missing = digits - int(number.digits().size());
+        if (missing > 0 && number.power() < digits - 1) {
+            if (!written.contains(u','))
+                written += u',';
+            written += QString(std::min(missing, digits - 1 - number.power()), u'0');
+        }
+        return written;
+    };
+    int coarse = 0;
+    for (int seed = 0; seed < 60; ++seed) {
+        const PracticeTask task
+            = physics::TaskGenerator(std::uint64_t(seed)).make(TaskKind(kind), sought);
+        const physics::Decimal right = physics::Decimal::Of(task.answer).roundedToDigits(12);
+        const int required = physics::DigitsRequired(task);
+        QVERIFY(required >= 2 && required <= 3);
+        std::vector<physics::Decimal> roundings;
+        for (int digits = required; digits <= 6; ++digits)
+            roundings.push_back(right.roundedToDigits(digits));
+        if (degrees)
+            roundings = { right.roundedToPlaces(0), right.roundedToPlaces(1) };
+        for (std::size_t at = 0; at < roundings.size(); ++at) {
+            const QString written = text(roundings[at], degrees ? 0 : required + int(at));
+            QVERIFY2(physics::IsRight(task, written.toStdString()),
+                qPrintable(written + u" | "_s + fromUtf8(physics::AnswerText(task))));
+        }
+        if (degrees)
+            continue;
+        const physics::Decimal tooCoarse = right.roundedToDigits(required - 1);
+        if (std::fabs(tooCoarse.value() - task.answer) <= physics::Tolerance(task)
+            || int(tooCoarse.digits().size()) != required - 1)
+            continue;
+        const std::string typed = text(tooCoarse).toStdString();
+        const QString verdict = fromUtf8(physics::Verdict(task, typed));
+        if (physics::IsRight(task, typed))
+            continue; // as the program's table gives it
+        QVERIFY2(!verdict.contains(u"Перевірте обчислення"_s), qPrintable(verdict));
+        // Told so, unless it is a value the statement gives, which is said first.
+        QVERIFY2(verdict.startsWith(u"Округлено забагато: "_s + fromUtf8(physics::AnswerText(task)))
+                || verdict.contains(u"з умови"_s),
+            qPrintable(verdict));
+        coarse += verdict.startsWith(u"Округлено забагато: "_s) ? 1 : 0;
+    }
+    if (!degrees && sought != Quantity::c)
+        QVERIFY(coarse > 0);
+}
+
 namespace {
 // The values of a task as the pupil works with them.
+// The capacity the task states (the textbook's), and the program's table's.
 double capacity(const PracticeTask& task, int body = 0)
 {
-    return substanceOf(task.bodies[std::size_t(body)]).C;
+    return physics::TaskCapacity(substanceOf(task.bodies[std::size_t(body)]));
 }
-double textbookCapacity(const PracticeTask& task, int body = 0)
+double programCapacity(const PracticeTask& task, int body = 0)
 {
-    const std::int32_t c = substanceOf(task.bodies[std::size_t(body)]).textbookC;
-    return c ? c : capacity(task, body);
+    return substanceOf(task.bodies[std::size_t(body)]).C;
 }
 double mass(const PracticeTask& task, int body = 0) { return task.bodies[std::size_t(body)].m; }
 double t1(const PracticeTask& task, int body = 0) { return task.bodies[std::size_t(body)].t1; }
@@ -1043,7 +1198,8 @@ struct SlipCase {
     const char* name;
     TaskKind kind;
     Quantity sought;
-    SlipKind slip;
+    // None: the answer worked with the program's table's capacity, which is right too.
+    std::optional<SlipKind> slip;
     std::function<bool(const PracticeTask&)> when;
     std::function<double(const PracticeTask&)> answer;
     const char16_t* words;
@@ -1052,6 +1208,7 @@ struct SlipCase {
 using K = TaskKind;
 using Q = Quantity;
 using S = SlipKind;
+constexpr std::optional<SlipKind> ProgramTable = std::nullopt;
 
 // Q = c·m·Δt and the rest, with one value as the pupil slips with it.
 double heatOf(const PracticeTask& t, double c, double m, double d)
@@ -1071,8 +1228,8 @@ const SlipCase slipCases[] = {
         [](auto& t) { return capacity(t) * mass(t) * t2(t); }, u"замість зміни температури" },
     { "heating Q swapped", K::Heating, Q::Q, S::Swapped, always, [](auto& t) { return -heat(t); },
         u"поміняли місцями" },
-    { "heating Q textbook", K::Heating, Q::Q, S::Textbook, hasTextbook,
-        [](auto& t) { return textbookCapacity(t) * mass(t) * change(t); }, u"з підручника" },
+    { "heating Q with the program's c", K::Heating, Q::Q, ProgramTable, hasTextbook,
+        [](auto& t) { return programCapacity(t) * mass(t) * change(t); }, u"Правильно" },
     { "heating m kJ", K::Heating, Q::m, S::Kilojoules, heatInLarger,
         [](auto& t) { return number(t, Q::Q) / (capacity(t) * change(t)); },
         u"кількість теплоти в " },
@@ -1082,8 +1239,8 @@ const SlipCase slipCases[] = {
         [](auto& t) { return heat(t) / (capacity(t) * t2(t)); }, u"замість зміни температури" },
     { "heating m swapped", K::Heating, Q::m, S::Swapped, always, [](auto& t) { return -mass(t); },
         u"поміняли місцями" },
-    { "heating m textbook", K::Heating, Q::m, S::Textbook, hasTextbook,
-        [](auto& t) { return heat(t) / (textbookCapacity(t) * change(t)); }, u"з підручника" },
+    { "heating m with the program's c", K::Heating, Q::m, ProgramTable, hasTextbook,
+        [](auto& t) { return heat(t) / (programCapacity(t) * change(t)); }, u"Правильно" },
     { "heating c kJ", K::Heating, Q::c, S::Kilojoules, heatInLarger,
         [](auto& t) { return number(t, Q::Q) / (mass(t) * change(t)); }, u"кількість теплоти в " },
     { "heating c grams", K::Heating, Q::c, S::Grams,
@@ -1105,9 +1262,8 @@ const SlipCase slipCases[] = {
     { "heating t1 grams", K::Heating, Q::t1, S::Grams,
         [](auto& t) { return writtenIn(t, Q::m, "г"); },
         [](auto& t) { return t2(t) - heat(t) / (capacity(t) * number(t, Q::m)); }, u"в грамах" },
-    { "heating t1 textbook", K::Heating, Q::t1, S::Textbook, hasTextbook,
-        [](auto& t) { return t2(t) - heat(t) / (textbookCapacity(t) * mass(t)); },
-        u"з підручника" },
+    { "heating t1 with the program's c", K::Heating, Q::t1, ProgramTable, hasTextbook,
+        [](auto& t) { return t2(t) - heat(t) / (programCapacity(t) * mass(t)); }, u"Правильно" },
     { "heating t2 copied", K::Heating, Q::t2, S::Copied, always, [](auto& t) { return t1(t); },
         u"з умови" },
     { "heating t2 the change", K::Heating, Q::t2, S::ChangeForTemperature, always,
@@ -1117,9 +1273,8 @@ const SlipCase slipCases[] = {
     { "heating t2 kJ", K::Heating, Q::t2, S::Kilojoules, heatInLarger,
         [](auto& t) { return t1(t) + number(t, Q::Q) / (capacity(t) * mass(t)); },
         u"кількість теплоти в " },
-    { "heating t2 textbook", K::Heating, Q::t2, S::Textbook, hasTextbook,
-        [](auto& t) { return t1(t) + heat(t) / (textbookCapacity(t) * mass(t)); },
-        u"з підручника" },
+    { "heating t2 with the program's c", K::Heating, Q::t2, ProgramTable, hasTextbook,
+        [](auto& t) { return t1(t) + heat(t) / (programCapacity(t) * mass(t)); }, u"Правильно" },
 
     // Cooling: the heat given off is a positive amount.
     { "cooling Q negative", K::Cooling, Q::Q, S::Sign, always, [](auto& t) { return -heat(t); },
@@ -1131,8 +1286,8 @@ const SlipCase slipCases[] = {
         [](auto& t) { return capacity(t) * number(t, Q::m) * -change(t); }, u"в грамах" },
     { "cooling Q with t₁", K::Cooling, Q::Q, S::ForgottenChange, always,
         [](auto& t) { return capacity(t) * mass(t) * t1(t); }, u"замість зміни температури" },
-    { "cooling Q textbook", K::Cooling, Q::Q, S::Textbook, hasTextbook,
-        [](auto& t) { return textbookCapacity(t) * mass(t) * -change(t); }, u"з підручника" },
+    { "cooling Q with the program's c", K::Cooling, Q::Q, ProgramTable, hasTextbook,
+        [](auto& t) { return programCapacity(t) * mass(t) * -change(t); }, u"Правильно" },
     { "cooling m sign", K::Cooling, Q::m, S::Sign, always, [](auto& t) { return -mass(t); },
         u"зі знаком «+»" },
     { "cooling m grams", K::Cooling, Q::m, S::Grams, always, [](auto& t) { return mass(t) * 1000; },
@@ -1157,9 +1312,8 @@ const SlipCase slipCases[] = {
         [](auto& t) { return t1(t) - change(t); }, u"додали зміну" },
     { "cooling t2 copied", K::Cooling, Q::t2, S::Copied, always, [](auto& t) { return t1(t); },
         u"з умови" },
-    { "cooling t2 textbook", K::Cooling, Q::t2, S::Textbook, hasTextbook,
-        [](auto& t) { return t1(t) - heat(t) / (textbookCapacity(t) * mass(t)); },
-        u"з підручника" },
+    { "cooling t2 with the program's c", K::Cooling, Q::t2, ProgramTable, hasTextbook,
+        [](auto& t) { return t1(t) - heat(t) / (programCapacity(t) * mass(t)); }, u"Правильно" },
 
     // The change of temperature.
     { "change kJ", K::Change, Q::Dt, S::Kilojoules, heatInLarger,
@@ -1167,8 +1321,8 @@ const SlipCase slipCases[] = {
         u"кількість теплоти в " },
     { "change grams", K::Change, Q::Dt, S::Grams, [](auto& t) { return writtenIn(t, Q::m, "г"); },
         [](auto& t) { return heat(t) / (capacity(t) * number(t, Q::m)); }, u"в грамах" },
-    { "change textbook", K::Change, Q::Dt, S::Textbook, hasTextbook,
-        [](auto& t) { return heat(t) / (textbookCapacity(t) * mass(t)); }, u"з підручника" },
+    { "change with the program's c", K::Change, Q::Dt, ProgramTable, hasTextbook,
+        [](auto& t) { return heat(t) / (programCapacity(t) * mass(t)); }, u"Правильно" },
     { "change negative on cooling", K::Change, Q::Dt, S::Sign, cools,
         [](auto& t) { return change(t); }, u"зі знаком «−»" },
     { "change copied", K::Change, Q::Dt, S::Copied,
@@ -1195,8 +1349,8 @@ const SlipCase slipCases[] = {
         u"поміняли місцями" },
     { "volume Q in kJ", K::Volume, Q::Q, S::Kilojoules, always,
         [](auto& t) { return heat(t) / 1000; }, u"в кілоджоулях" },
-    { "volume Q textbook", K::Volume, Q::Q, S::Textbook, hasTextbook,
-        [](auto& t) { return textbookCapacity(t) * mass(t) * change(t); }, u"з підручника" },
+    { "volume Q with the program's c", K::Volume, Q::Q, ProgramTable, hasTextbook,
+        [](auto& t) { return programCapacity(t) * mass(t) * change(t); }, u"Правильно" },
     { "volume V in cubic metres", K::Volume, Q::V, S::Litres, always,
         [](auto& t) { return volume(t); }, u"у кубічних метрах" },
     { "volume V as the mass", K::Volume, Q::V, S::Density,
@@ -1238,12 +1392,11 @@ const SlipCase slipCases[] = {
         u"замість зміни температури" },
     { "two bodies Q swapped", K::TwoBodies, Q::Q, S::Swapped, always,
         [](auto& t) { return -heat(t); }, u"поміняли місцями" },
-    { "two bodies Q textbook", K::TwoBodies, Q::Q, S::Textbook, hasTextbook,
+    { "two bodies Q with the program's c", K::TwoBodies, Q::Q, ProgramTable, hasTextbook,
         [](auto& t) {
-            return (textbookCapacity(t) * mass(t) + textbookCapacity(t, 1) * mass(t, 1))
-                * change(t);
+            return (programCapacity(t) * mass(t) + programCapacity(t, 1) * mass(t, 1)) * change(t);
         },
-        u"з підручника" },
+        u"Правильно" },
     { "two bodies t2 without the vessel", K::TwoBodies, Q::t2, S::OneBody, always,
         [](auto& t) { return t1(t) + heat(t) / (capacity(t, 1) * mass(t, 1)); },
         u"врахували лише" },
@@ -1274,9 +1427,9 @@ const SlipCase slipCases[] = {
     // Comparisons.
     { "compare upside down", K::Compare, Q::n, S::Inverse, always,
         [](auto& t) { return 1 / t.answer; }, u"менше значення на більше" },
-    { "compare textbook", K::Compare, Q::n, S::Textbook,
+    { "compare with the program's c", K::Compare, Q::n, ProgramTable,
         [](auto& t) { return t.comparison == Comparison::Capacities && hasTextbook(t); },
-        [](auto& t) { return textbookCapacity(t) / textbookCapacity(t, 1); }, u"з підручника" },
+        [](auto& t) { return programCapacity(t) / programCapacity(t, 1); }, u"Правильно" },
     { "compare grams", K::Compare, Q::n, S::Grams,
         [](auto& t) {
             return t.comparison == Comparison::Masses && writtenIn(t, Q::m, "г")
@@ -1342,13 +1495,13 @@ const SlipCase slipCases[] = {
             return (one * t1(t) - two * t1(t, 1)) / (one - two);
         },
         u"обох тіл" },
-    { "calorimeter theta textbook", K::Calorimeter, Q::theta, S::Textbook, hasTextbook,
+    { "calorimeter theta with the program's c", K::Calorimeter, Q::theta, ProgramTable, hasTextbook,
         [](auto& t) {
-            const double one = textbookCapacity(t) * mass(t);
+            const double one = programCapacity(t) * mass(t);
             const double two = capacity(t, 1) * mass(t, 1);
             return (one * t1(t) + two * t1(t, 1)) / (one + two);
         },
-        u"з підручника" },
+        u"Правильно" },
     { "calorimeter theta copied", K::Calorimeter, Q::theta, S::Copied,
         [](auto& t) { return written(t, Q::t1) != nullptr; }, [](auto& t) { return t1(t); },
         u"з умови" },
@@ -1484,6 +1637,18 @@ void PracticeTest::slipIsNamedInEveryKind()
         if (!slip.when(task))
             continue;
         const double wrong = slip.answer(task);
+        if (!slip.slip) {
+            // The capacity of the program's table in place of the textbook's the task states:
+            // right too, and no verdict says the textbook was a mistake.
+            if (wrong == task.answer)
+                continue;
+            ++met;
+            const QString verdict = fromUtf8(physics::Verdict(task, wrong));
+            QVERIFY2(physics::IsRight(task, wrong), qPrintable(verdict));
+            QVERIFY2(verdict.startsWith(u"Правильно! "_s), qPrintable(verdict));
+            QVERIFY2(!verdict.contains(u"підручник"_s), qPrintable(verdict));
+            continue;
+        }
         // A slip whose answer is as good as right, or which a likelier slip gives too, is not
         // this slip's to name in this task.
         const std::vector<physics::Slip> slips = physics::Slips(task);
@@ -1546,7 +1711,7 @@ void PracticeTest::capacityHint()
     const PracticeTask water = waterTask(Quantity::Q);
     QCOMPARE(
         fromUtf8(physics::CapacityHint(water)).replace(QChar(0x00A0), u' ').remove(QChar(0x2060)),
-        u"Питома теплоємність води за таблицею програми: 4200 Дж/(кг·°C)."_s);
+        u"Питома теплоємність води: 4200 Дж/(кг·°C)."_s);
     QVERIFY(physics::CapacityHint(water, false).empty());
     QVERIFY(physics::CapacityHint(waterTask(Quantity::c)).empty());
     const PracticeTask volume = physics::TaskGenerator::FirstTask(TaskKind::Volume, Quantity::Q);
@@ -1574,6 +1739,7 @@ void PracticeTest::pages_data()
            "Q = c·m·(t₂ − t₁), звідки m = Q / (c·(t₂ − t₁))\n"
            "t₂ − t₁ = 45 °C − 70 °C = −25 °C\n"
            "m = −21 000 Дж / (4200 Дж/(кг·°C) · (−25 °C)) = 0,2 кг\n"
+           "[m] = Дж / (Дж/(кг·°C) · °C) = кг.\n"
            "Відповідь: m = 0,2 кг = 200 г."_s;
     QTest::newRow("cooling: Q given off")
         << 1
@@ -1581,26 +1747,15 @@ void PracticeTest::pages_data()
            "Знайти: Q — ?\nРозв'язання:\nQ = c·m·(t₂ − t₁)\nt₂ − t₁ = 45 °C − 70 °C = −25 °C\n"
            "Q = 4200 Дж/(кг·°C) · 0,2 кг · (−25 °C) = −21 000 Дж\n"
            "Знак «−» показує, що тіло віддає теплоту: кількість теплоти, що виділяється, — це "
-           "число без знака.\nВідповідь: Q = 21 000 Дж = 21 кДж."_s;
+           "число без знака.\n[Q] = Дж/(кг·°C) · кг · °C = Дж.\n"
+           "Відповідь: Q = 21 000 Дж = 21 кДж."_s;
     QTest::newRow("a change of temperature")
         << 2
         << u"Дано:\nQ = 21 кДж = 21 000 Дж\nm = 200 г = 0,2 кг\nc = 4200 Дж/(кг·°C) (вода)\n"
            "Знайти: Δt — ?\nРозв'язання:\nQ = c·m·Δt, звідки Δt = Q / (c·m)\n"
-           "Δt = 21 000 Дж / (4200 Дж/(кг·°C) · 0,2 кг) = 25 °C\nВідповідь: Δt = 25 °C."_s; // The
-                                                                                            // balance
-                                                                                            // named
-                                                                                            // body
-                                                                                            // by
-                                                                                            // body,
-                                                                                            // water
-                                                                                            // by
-                                                                                            // the
-                                                                                            // litre,
-                                                                                            // Q₁ =
-                                                                                            // Q₂
-                                                                                            // solved
-                                                                                            // and
-                                                                                            // checked.
+           "Δt = 21 000 Дж / (4200 Дж/(кг·°C) · 0,2 кг) = 25 °C\n"
+           "[Δt] = Дж / (Дж/(кг·°C) · кг) = °C.\nВідповідь: Δt = 25 °C."_s;
+    // The balance named body by body, water by the litre, Q₁ = Q₂ solved and checked.
     QTest::newRow("water mixed")
         << 3
         << u"Дано:\nV₁ = 40 л = 0,04 м³\nt₁ = 20 °C\nc₁ = 4200 Дж/(кг·°C) (вода)\n"
@@ -1696,6 +1851,7 @@ void PracticeTest::pages()
         task.kind = TaskKind::Change;
         task.sought = Quantity::Dt;
         task.symbol = "Δt";
+        task.unit = physics::Describe(Quantity::Dt).unit;
         task.answer = 25;
         task.written.resize(2);
         task.written.erase(task.written.begin() + 1);

@@ -31,6 +31,8 @@ private slots:
     void page();
     void number_data();
     void number();
+    void stateNote_data();
+    void stateNote();
 };
 
 void TestSolution::page_data()
@@ -345,6 +347,48 @@ void TestSolution::number()
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(QString::fromStdString(physics::TextbookNumber(value)), text);
+}
+
+void TestSolution::stateNote_data()
+{
+    QTest::addColumn<QString>("substance");
+    QTest::addColumn<double>("t1");
+    QTest::addColumn<double>("t2");
+    QTest::addColumn<QString>("note"); // empty: the body keeps its state; a unit after a
+                                       // no-break space
+
+    const QString see = u" — формула цього не враховує. Див. «Зміна агрегатного стану»."_s;
+    QTest::newRow("water to its boiling point") << u"Вода"_s << 20.0 << 100.0 << QString();
+    QTest::newRow("water past it")
+        << u"Вода"_s << 20.0 << 120.0 << u"Вода кипить за 100\u00A0°C"_s + see;
+    QTest::newRow("steam cooled") << u"Вода"_s << 130.0 << 110.0
+                                  << u"Вода кипить за 100\u00A0°C"_s + see;
+    QTest::newRow("water below freezing")
+        << u"Вода"_s << 10.0 << -5.0 << u"Вода замерзає за 0\u00A0°C"_s + see;
+    QTest::newRow("ice to 0 °C") << u"Лід"_s << -20.0 << 0.0 << QString();
+    QTest::newRow("ice past 0 °C") << u"Лід"_s << -20.0 << 0.5 << u"Лід тане за 0\u00A0°C"_s + see;
+    QTest::newRow("lead past its melting point")
+        << u"Свинець"_s << 20.0 << 400.0 << u"Свинець плавиться за 327\u00A0°C"_s + see;
+    QTest::newRow("lead below it") << u"Свинець"_s << 20.0 << 300.0 << QString();
+    QTest::newRow("alcohol past its boiling point")
+        << u"Спирт"_s << 20.0 << 80.0 << u"Спирт кипить за 78\u00A0°C"_s + see;
+    QTest::newRow("concrete has no point") << u"Бетон"_s << -50.0 << 2000.0 << QString();
+}
+
+// The remark a solver shows beside its result names the point passed, from either end.
+void TestSolution::stateNote()
+{
+    QFETCH(QString, substance);
+    QFETCH(double, t1);
+    QFETCH(double, t2);
+    QFETCH(QString, note);
+    const physics::tdani* row = physics::FindSubstance(substance.toStdString());
+    QVERIFY(row);
+    const std::optional<std::string> said = physics::page::StateNote(physics::RowOf(*row), t1, t2);
+    QCOMPARE(said ? QString::fromStdString(*said) : QString(), note);
+    // The other way round, the same body passes the same point.
+    const std::optional<std::string> back = physics::page::StateNote(physics::RowOf(*row), t2, t1);
+    QCOMPARE(back ? QString::fromStdString(*back) : QString(), note);
 }
 
 QTEST_GUILESS_MAIN(TestSolution)

@@ -14,11 +14,13 @@
 #                                    answers: the calculation goes on without it, with a line;
 #                                    a bus that answers (dbus-daemon) is kept, with none
 #   start.sh threads PROGRAM         memory too short for threads (ulimit -v): the main window,
-#                                    or one sentence and status 1
+#                                    or one sentence and status 1 (the limit's, or the threads')
 #   start.sh closed-streams PROGRAM  standard error (and input and output) closed, with no
 #                                    runtime folder: the calculation
 #   start.sh no-fonts PROGRAM        no font at all: the sentence, a box, status 1
-# PROGRAM is the program itself for display, threads and no-fonts, and calculate_once (one calculation
+#   start.sh limits PROGRAM          ulimit -n or -v too small, XDG_RUNTIME_DIR or TMPDIR naming
+#                                    no folder: the sentence, status 1, nothing made
+# PROGRAM is the program itself for display, threads, no-fonts and limits, and calculate_once (one calculation
 # through the windows, then the end) for the others.
 set -uo pipefail
 part=$1
@@ -231,12 +233,38 @@ SCRIPT
     1)
       [ "$(grep -c . <<<"$err")" -ge 1 ] || fail "$name: status 1 with nothing said"
       grep -qF 'щоб почати новий потік' <<<"$err" && short=$((short + 1))
+      grep -qF 'обмежено до' <<<"$err" && short=$((short + 1))
       ;;
     *) fail "$name: exit status $status: $err" ;;
     esac
   done
-  echo "limits at which no thread could be made: $short"
-  [ "$short" -gt 0 ] || fail "no limit between 60 and 200 MB left the threads short"
+  echo "limits refused before the start, or at which no thread could be made: $short"
+  [ "$short" -gt 0 ] || fail "no limit between 60 and 200 MB was refused or left the threads short"
+  ;;
+limits)
+  # Limits too small for Qt and GLib (ulimit -n, ulimit -v) and folders that are not there
+  # (XDG_RUNTIME_DIR, TMPDIR): the program's own sentence and status 1 before Qt starts, for
+  # the windows and for a PDF written from the command line; no folder made.
+  while IFS="|" read -r name bound variables arguments said; do
+    read -r -a settings <<<"$variables"
+    read -r -a given <<<"$arguments"
+    # A missing folder must stay missing.
+    run "${settings[@]}" -- bash -c "ulimit $bound && exec \"\$@\"" limited "$program" "${given[@]}"
+    [ "$status" -eq 1 ] || fail "$name: exit status $status, not 1: $err"
+    grep -qF "$said" <<<"$err" || fail "$name: standard error does not say '$said' but: $err"
+    [ "$(grep -c . <<<"$err")" -eq 1 ] || fail "$name: more than one line: $err"
+    [ -e "$scratch/nowhere" ] && fail "$name: made $scratch/nowhere"
+    [ -e "$scratch/pdf.pdf" ] && fail "$name: wrote a PDF"
+  done <<TABLE
+descriptors for the windows|-n 8|DISPLAY=:0||кількість файлів, які вона може відкрити, обмежено до 8 (ulimit -n)
+descriptors for a PDF|-n 6||--variants 2 --pdf $scratch/pdf.pdf|кількість файлів, які вона може відкрити, обмежено до 6 (ulimit -n)
+memory for the windows|-v 200000|DISPLAY=:0||пам'ять, яку вона може взяти, обмежено до 195
+memory for a PDF|-v 100000||--variants 2 --pdf $scratch/pdf.pdf|пам'ять, яку вона може взяти, обмежено до 97
+no runtime folder for the windows|-c 0|XDG_RUNTIME_DIR=$scratch/nowhere DISPLAY=:0||змінна XDG_RUNTIME_DIR називає теку «$scratch/nowhere», а такої теки немає
+no runtime folder for a PDF|-c 0|XDG_RUNTIME_DIR=$scratch/nowhere|--variants 2 --pdf $scratch/pdf.pdf|змінна XDG_RUNTIME_DIR називає теку «$scratch/nowhere», а такої теки немає
+no folder for temporary files|-c 0|TMPDIR=$scratch/nowhere DISPLAY=:0||змінна TMPDIR називає теку «$scratch/nowhere», а такої теки немає
+no folder for temporary files for a PDF|-c 0|TMPDIR=$scratch/nowhere/deeper|--variants 2 --pdf $scratch/pdf.pdf|змінна TMPDIR називає теку «$scratch/nowhere/deeper», а такої теки немає
+TABLE
   ;;
 closed-streams)
   for row in "standard error closed|2>&-" "all three closed|0<&- 1>&- 2>&-"; do

@@ -103,6 +103,8 @@ private slots:
     void drawnTextsAreReadWhole();
     void picturesAreNamed();
     void pickerIsNamedForWhatItHolds();
+    void fieldsAreReadWhole();
+    void dropDownsGiveTheirRow();
     void resultFieldsSayTheyAreResults_data();
     void resultFieldsSayTheyAreResults();
     void referenceWindowsReadTheirTextOnOpening();
@@ -339,6 +341,66 @@ void AccessibilityTest::pickerIsNamedForWhatItHolds()
         }
     }
     QCOMPARE(pickers, 6);
+}
+
+void AccessibilityTest::fieldsAreReadWhole()
+{
+    // Orca builds the line it says from the text's runs of attributes: one run covers a field's
+    // whole text from any offset in it (one-character runs made it say «67200» for 672000), in
+    // every window's fields, the result fields too, and in a line edit of Qt's own dialogs.
+    QList<QLineEdit*> fields;
+    for (controls::Form* form : everyWindow())
+        fields << form->findChildren<QLineEdit*>();
+    QLineEdit qtOwn;
+    fields << &qtOwn;
+    QVERIFY(fields.size() > 20);
+    for (QLineEdit* field : fields) {
+        const QString before = field->text();
+        field->setText(u"672000"_s);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+        QAccessibleTextInterface* text = accessible->textInterface();
+        QVERIFY2(text, qPrintable(field->objectName()));
+        QCOMPARE(accessible->text(QAccessible::Value), u"672000"_s);
+        QCOMPARE(text->characterCount(), 6);
+        QCOMPARE(text->text(0, text->characterCount()), u"672000"_s);
+        for (const int offset : { 0, 3, 5, 6 }) {
+            int start = -1;
+            int end = -1;
+            text->attributes(offset, &start, &end);
+            QCOMPARE(start, 0);
+            QCOMPARE(end, 6);
+        }
+        field->setText(before);
+    }
+}
+
+void AccessibilityTest::dropDownsGiveTheirRow()
+{
+    // A drop-down list not typed in is named for what it is for; its row is its value, and its
+    // text, where Orca reads a closed list's value («Тема: поле зі списком. Нагрівання.»).
+    int lists = 0;
+    for (controls::Form* form : everyWindow()) {
+        for (controls::DropDown* list : form->findChildren<controls::DropDown*>()) {
+            if (!ofWindow(list, form))
+                continue;
+            ++lists;
+            list->setCurrentIndex(1);
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(list);
+            QCOMPARE(accessible->role(), QAccessible::ComboBox);
+            QVERIFY(isUkrainian(accessible->text(QAccessible::Name)));
+            QVERIFY(accessible->text(QAccessible::Name) != list->itemText(1));
+            QCOMPARE(accessible->text(QAccessible::Value), list->itemText(1));
+            QAccessibleTextInterface* text = accessible->textInterface();
+            QVERIFY(text);
+            QCOMPARE(text->text(0, text->characterCount()), list->itemText(1));
+            int start = -1;
+            int end = -1;
+            text->attributes(0, &start, &end);
+            QCOMPARE(end - start, int(list->itemText(1).size()));
+            list->setCurrentIndex(0);
+        }
+    }
+    QCOMPARE(lists, 4);
 }
 
 void AccessibilityTest::resultFieldsSayTheyAreResults_data()

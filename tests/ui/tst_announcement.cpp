@@ -5,11 +5,13 @@
 #include "uitest.h"
 
 #include "controls/announcer.h"
+#include "controls/speech.h"
 #include "controls/widgets.h"
 #include "windows/solver.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QAction>
 #include <QApplication>
 
 using namespace Qt::StringLiterals;
@@ -71,6 +73,8 @@ private slots:
     void failureSaysNothing();
     void announcerIsANotification();
     void notificationIsSaidAlone();
+    void windowOpenedAgainSaysNothingPast();
+    void arrowKeysOnAClosedListSayTheRow();
 };
 
 void AnnouncementTest::resultIsSaid_data()
@@ -179,6 +183,52 @@ void AnnouncementTest::notificationIsSaidAlone()
             QVERIFY(client->child(index)->role() != QAccessible::Notification);
         QCOMPARE(client->indexOfChild(accessible), -1);
     }
+}
+
+void AnnouncementTest::windowOpenedAgainSaysNothingPast()
+{
+    // A shown child is shown again with its window: were the notification left shown, a solver
+    // or a worked page opened again would say its last result or «скопійовано» once more.
+    controls::Form* window = uitest::form(u"Form4"_s);
+    activate(window);
+    calculate(window, { u"Edit1=2"_s, u"Edit4=20"_s, u"Edit5=100"_s }, u"Вода"_s);
+    auto* announcer = window->findChild<controls::Announcer*>();
+    QVERIFY(announcer->isVisible());
+    window->close();
+    QVERIFY(!announcer->isVisibleTo(window));
+    const Listener listener;
+    activate(window);
+    QCOMPARE(listener.notifications(), QStringList());
+    // And it speaks again when there is something new to say.
+    calculate(window, { u"Edit1=3"_s }, u"Вода"_s);
+    QCOMPARE(listener.notifications().size(), 1);
+    window->close();
+}
+
+void AnnouncementTest::arrowKeysOnAClosedListSayTheRow()
+{
+    // Up and Down on a closed drop-down list change its row; where the system says nothing of it
+    // (AT-SPI), the list says the new row, and nothing where the pupil did not move it.
+    uitest::form(u"Form1"_s)->findChild<QAction*>(u"N23"_s)->trigger(); // «Перевір себе»
+    controls::Form* practice = uitest::windows().window(Window::Practice);
+    QVERIFY(practice);
+    activate(practice);
+    auto* topics = practice->findChild<controls::DropDown*>(u"PracticeTopic"_s);
+    QVERIFY(topics);
+    topics->setFocus();
+    QTRY_VERIFY(topics->hasFocus());
+    const Listener listener;
+    QTest::keyClick(topics, Qt::Key_Down);
+    const QStringList expected = controls::systemSaysChoiceChanges()
+        ? QStringList {}
+        : QStringList { topics->itemText(1) };
+    QCOMPARE(topics->currentIndex(), 1);
+    QCOMPARE(listener.notifications().mid(0, expected.size()), expected);
+    topics->clearFocus();
+    const Listener away;
+    topics->setCurrentIndex(0);
+    QVERIFY(!away.notifications().contains(topics->itemText(0)));
+    practice->close();
 }
 
 TALMERA_UI_TEST_MAIN(AnnouncementTest)

@@ -7,6 +7,7 @@
 #include "uitest.h"
 
 #include "app/screen_scale.h"
+#include "controls/announcer.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,6 +33,29 @@ QScreen* screenOf(QSize pixels)
         if (screen->name() == name)
             return screen;
     return nullptr;
+}
+
+// The controls of a window that the design shows, whole or in part, and that are not all in
+// view: each control's part within the client area, as the design lays it out, against the
+// part the window shows (the whole client, or where it scrolls, the scroll area's view).
+QStringList cutControls(const Form* form)
+{
+    const QWidget* client = form->client();
+    QRect visible = client->rect();
+    if (auto* scroll = form->findChild<QScrollArea*>(); scroll && scroll->widget() == client)
+        visible
+            &= QRect(client->mapFrom(scroll->viewport(), QPoint(0, 0)), scroll->viewport()->size());
+    else
+        visible &= QRect(client->mapFrom(form, QPoint(0, 0)), form->size());
+    QStringList cut;
+    for (const QWidget* control : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->isHidden() || qobject_cast<const controls::Announcer*>(control))
+            continue;
+        const QRect designed = control->geometry() & client->rect();
+        if (!designed.isEmpty() && (designed & visible) != designed)
+            cut << control->objectName();
+    }
+    return cut;
 }
 } // namespace
 
@@ -61,6 +85,9 @@ void FitTest::initTestCase()
         uitest::windows().open(Window(which));
         uitest::windows().window(Window(which))->close();
     }
+    for (const QSize pixels : screenSizes)
+        qInfo("--scale auto on %dx%d: %.3g", pixels.width(), pixels.height(),
+            ::largestFittingScale(pixels, likelyFrame, sizesToFit(uitest::windows().built())));
 }
 
 void FitTest::everyWindowIsWholeOnEveryScreen_data()
@@ -81,8 +108,10 @@ void FitTest::everyWindowIsWholeOnEveryScreen()
     Form* form = uitest::form(window);
     QScreen* screen = screenOf(pixels);
     QVERIFY(form && screen);
-    // Put on that screen, as a pupil drags it there.
+    // Put on that screen, as a pupil drags it there; a sizeable window at its first size.
     form->hide();
+    if (form->frame() == controls::Frame::Sizeable)
+        form->resize(form->wholeSize());
     form->setScreen(screen);
     if (form->windowHandle())
         form->windowHandle()->setScreen(screen);
@@ -95,12 +124,23 @@ void FitTest::everyWindowIsWholeOnEveryScreen()
         QCOMPARE(form->focusWidget(), form->findChild<QWidget*>(u"PracticeAnswer"_s));
     const QRect area = screen->availableGeometry();
     const QRect frame = form->frameGeometry();
-    const QSize whole = form->wholeSize();
+    // As large as it is, less what a long table or page has given up to fit.
+    const QSize whole = form->wholeSize() - QSize(0, form->heightGiven());
+    QVERIFY(form->heightGiven() >= 0 && whole.height() >= form->leastSize().height());
     const QSize room = area.size().shrunkBy(form->windowHandle()->frameMargins());
     const bool fits = whole.width() <= room.width() && whole.height() <= room.height();
-    qInfo("%-12s at %.3g on %4dx%-4d: whole %4dx%-4d shown %4dx%-4d %s", qPrintable(window),
-        scale(), pixels.width(), pixels.height(), whole.width(), whole.height(), form->width(),
-        form->height(), fits ? "" : "scrolls");
+    const QStringList cut = cutControls(form);
+    // At every scale up to the one `--scale auto` picks for the screen, nothing is cut.
+    const double chosen
+        = ::largestFittingScale(pixels, likelyFrame, sizesToFit(uitest::windows().built()));
+    qInfo("%-12s at %.3g on %4dx%-4d: whole %4dx%-4d shown %4dx%-4d %-7s cut %d %s",
+        qPrintable(window), scale(), pixels.width(), pixels.height(), whole.width(), whole.height(),
+        form->width(), form->height(), form->scrolled() && !fits ? "scrolls" : "", int(cut.size()),
+        qPrintable(cut.join(u' ')));
+    if (scale() <= chosen + 1e-9)
+        QVERIFY2(cut.isEmpty(),
+            qPrintable(u"cut at %1, up to %2 on this screen: %3"_s.arg(scale()).arg(chosen).arg(
+                cut.join(u", "_s))));
     // The frame, title bar and close button included, is on the screen.
     QVERIFY2(area.contains(frame),
         qPrintable(u"frame %1,%2 %3x%4 in %5x%6"_s.arg(frame.x())

@@ -217,6 +217,20 @@ void PracticeTest::aSitting()
     QVERIFY(practice()->task().text != task.text);
     answer(typed(wrongAnswer(practice()->task())));
     QCOMPARE(control("PracticeTally"), u"Правильно з першої спроби: 1 з 3"_s);
+
+    // The fourth with its solution shown first: answered rightly after, it counts as shown.
+    uitest::click(next);
+    uitest::click(practice()->findChild<QPushButton*>(u"ShowSolutionButton"_s));
+    QCOMPARE(control("PracticeTally"), u"Правильно з першої спроби: 1 з 4; з розв'язанням: 1"_s);
+    answerField()->setText(typed(practice()->task().answer));
+    uitest::click(practice()->findChild<QPushButton*>(u"CheckButton"_s));
+    QVERIFY(control("PracticeVerdict").startsWith(u"Правильно"_s));
+    QCOMPARE(control("PracticeTally"), u"Правильно з першої спроби: 1 з 4; з розв'язанням: 1"_s);
+    // The solution looked at after a right first answer takes nothing away.
+    uitest::click(next);
+    answer(typed(practice()->task().answer));
+    uitest::click(practice()->findChild<QPushButton*>(u"ShowSolutionButton"_s));
+    QCOMPARE(control("PracticeTally"), u"Правильно з першої спроби: 2 з 5; з розв'язанням: 1"_s);
     QCOMPARE(watch.boxes().size(), 0);
 }
 
@@ -540,14 +554,14 @@ void PracticeTest::theFocusGoesToTheAnswer()
 
 void PracticeTest::capacityUnderTheTask()
 {
-    // Under a task the capacity of the program's table, which the pupil may hide to look it up
-    // alone; a liquid's density stays.
+    // Under a task the capacity it states (the textbook's), which the pupil may hide to look it
+    // up alone; a liquid's density stays.
     chooseTopic(u"Нагрівання"_s);
     auto* next = practice()->findChild<QPushButton*>(u"NextButton"_s);
     while (practice()->task().sought == physics::Quantity::c)
         next->click();
     QCOMPARE(control("CapacityHint"), fromUtf8(physics::CapacityHint(practice()->task())));
-    QVERIFY(control("CapacityHint").contains(u"за таблицею програми"_s));
+    QVERIFY(control("CapacityHint").startsWith(u"Питома теплоємність "_s));
     ownLookUp()->click();
     QVERIFY(control("CapacityHint").isEmpty());
     next->click();
@@ -556,7 +570,7 @@ void PracticeTest::capacityUnderTheTask()
     chooseTopic(u"Об'єм рідини"_s);
     QVERIFY(control("CapacityHint").startsWith(u"Густина "_s));
     ownLookUp()->click();
-    QVERIFY(control("CapacityHint").contains(u"за таблицею програми"_s));
+    QVERIFY(control("CapacityHint").startsWith(u"Питома теплоємність "_s));
     chooseTopic(u"Нагрівання"_s);
 }
 

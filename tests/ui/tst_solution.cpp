@@ -245,10 +245,12 @@ void SolutionTest::pageIsReadByTheKeys()
     QCOMPARE(view->textCursor().position(), 0);
     QCOMPARE(plain(QAccessible::queryAccessibleInterface(page)->text(QAccessible::Description)),
         u"Дано: m = 2 кг t₁ = 20 °C t₂ = 100 °C c = 4200 Дж/(кг·°C) (вода)"_s);
-    const auto line = [view] {
-        const QTextCursor caret = view->textCursor();
-        return caret.block().layout()->lineForTextPosition(caret.positionInBlock()).lineNumber();
-    };
+    // Each line of the page is a paragraph of its own (UI Automation reads a paragraph as a
+    // line), not a line of one paragraph broken by line separators.
+    QVERIFY(!view->toHtml().contains(u"<br"_s));
+    QVERIFY(!view->document()->toRawText().contains(QChar::LineSeparator));
+    QCOMPARE(view->document()->blockCount(), int(waterPage.count(u'\n')) + 1);
+    const auto line = [view] { return view->textCursor().blockNumber(); };
     QTest::keyClick(view, Qt::Key_Down);
     QCOMPARE(line(), 1);
     QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);

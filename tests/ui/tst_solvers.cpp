@@ -3,6 +3,7 @@
 // values, calculating, the error box, and everything kept while a window is hidden.
 #include "uitest.h"
 
+#include "controls/announcer.h"
 #include "controls/widgets.h"
 #include "physics/physics.h"
 #include "windows/solver.h"
@@ -12,6 +13,7 @@
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QHash>
+#include <QLabel>
 
 #include <memory>
 
@@ -107,6 +109,8 @@ private slots:
     void enterInTheOpenListPicksARow();
     void fractionBarEndsOverTheBracket();
     void staleResultTurnsGrey();
+    void remarkBesideAResultPastAChangeOfState_data();
+    void remarkBesideAResultPastAChangeOfState();
     void pastedTextTooLongIsRefused_data();
     void pastedTextTooLongIsRefused();
     void noControlHidesTheTextOfALabel_data();
@@ -478,6 +482,11 @@ void SolversTest::guessNamesTheNearestSubstance()
     calculate({ u"Edit2=40000"_s, u"Edit3=2"_s, u"Edit4=0"_s, u"Edit5=1"_s });
     QCOMPARE(result->text(), QStringLiteral(" 20000.00"));
     QCOMPARE(guess->text(), QString());
+
+    // A capacity no substance has, from the sign of the heat: no name beside it.
+    calculate({ u"Edit2=-168000"_s, u"Edit3=2"_s, u"Edit4=20"_s, u"Edit5=40"_s });
+    QCOMPARE(result->text(), QStringLiteral(" -4200.00"));
+    QCOMPARE(guess->text(), QString());
     QCOMPARE(watch.boxes().size(), 0);
 }
 
@@ -701,6 +710,82 @@ void SolversTest::staleResultTurnsGrey()
     pick(solver, 10);
     QCOMPARE(result->palette().color(QPalette::Text), QColor(controls::colour::Muted));
     QCOMPARE(watch.boxes().size(), 0);
+}
+
+void SolversTest::remarkBesideAResultPastAChangeOfState_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<int>("substance"); // row of the table
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("remark"); // its beginning, a unit after a no-break space; empty
+                                         // for none
+
+    // Rows: 3 water, 7 iron, 9 ice, 17 lead.
+    QTest::newRow("Q, water heated to 100 °C")
+        << "Form4" << 3 << QStringList { u"Edit1=2"_s, u"Edit4=20"_s, u"Edit5=100"_s } << QString();
+    QTest::newRow("Q, water heated to 150 °C")
+        << "Form4" << 3 << QStringList { u"Edit1=2"_s, u"Edit4=20"_s, u"Edit5=150"_s }
+        << u"Вода кипить за 100\u00A0°C"_s;
+    QTest::newRow("m, ice heated to 10 °C")
+        << "Form3" << 9 << QStringList { u"Edit2=42000"_s, u"Edit4=-10"_s, u"Edit5=10"_s }
+        << u"Лід тане за 0\u00A0°C"_s;
+    // The temperature found crosses the point: 460 kJ heat 1 kg of lead from 20 °C by 3651 °C.
+    QTest::newRow("t2, lead heated past its melting point")
+        << "Form6" << 17 << QStringList { u"Edit2=460000"_s, u"Edit1=1"_s, u"Edit4=20"_s }
+        << u"Свинець плавиться за 327\u00A0°C"_s;
+    QTest::newRow("t2 of iron") << "Form6" << 7
+                                << QStringList { u"Edit2=46000"_s, u"Edit1=1"_s, u"Edit4=20"_s }
+                                << QString();
+    QTest::newRow("t1, water that was steam")
+        << "Form5" << 3 << QStringList { u"Edit2=-420000"_s, u"Edit1=1"_s, u"Edit4=50"_s }
+        << u"Вода кипить за 100\u00A0°C"_s;
+}
+
+// Beside the number the pupil copies stands the remark, and the screen reader hears it; the next
+// result that keeps its state takes it away.
+void SolversTest::remarkBesideAResultPastAChangeOfState()
+{
+    QFETCH(QString, form);
+    QFETCH(int, substance);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, remark);
+    SolverWindow* solver = solverForm(form);
+    QVERIFY(solver);
+    activate(solver);
+    pick(solver, substance);
+    fill(solver, entries);
+    const uitest::BoxWatch watch;
+    uitest::click(solver->findChild<controls::PictureButton*>(u"SpeedButton1"_s));
+    QCOMPARE(watch.boxes().size(), 0);
+    auto* note = solver->findChild<QLabel*>(u"StateRemark"_s);
+    QVERIFY(note);
+    auto* said = solver->findChild<controls::Announcer*>();
+    QVERIFY(said);
+    if (remark.isEmpty()) {
+        QVERIFY(note->isHidden());
+        QVERIFY(!said->lastSentence().contains(u"Зміна агрегатного стану"_s));
+    } else {
+        QVERIFY(note->isVisible());
+        QVERIFY2(note->text().startsWith(remark), qPrintable(note->text()));
+        QVERIFY(note->text().endsWith(u"Див. «Зміна агрегатного стану»."_s));
+        QVERIFY2(said->lastSentence().contains(remark), qPrintable(said->lastSentence()));
+        // Beside the result, inside the window, clear of the labels.
+        const QRect field = solver->result()->geometry();
+        const QRect at(note->mapTo(solver->client(), QPoint(0, 0)), note->size());
+        QVERIFY(at.left() >= field.right());
+        QVERIFY(at.top() <= field.bottom() && at.bottom() >= field.top());
+        QVERIFY(solver->client()->rect().contains(at));
+        QVERIFY2(uitest::coveredLabels(solver).isEmpty(),
+            qPrintable(uitest::coveredLabels(solver).join(u'\n')));
+    }
+    // A body that keeps its state: no remark.
+    pick(solver, 7);
+    fill(solver, { u"Edit4=20"_s });
+    if (solver->entry(physics::Quantity::t2))
+        solver->entry(physics::Quantity::t2)->setText(u"30"_s);
+    uitest::click(solver->findChild<controls::PictureButton*>(u"SpeedButton1"_s));
+    QCOMPARE(watch.boxes().size(), 0);
+    QVERIFY(note->isHidden());
 }
 
 void SolversTest::noControlHidesTheTextOfALabel_data()

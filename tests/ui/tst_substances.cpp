@@ -154,14 +154,28 @@ void SubstancesTest::designOrderAtFirst()
     QVERIFY(table());
     QTableWidget* substances = grid();
     QCOMPARE(substances->rowCount(), int(physics::SubstanceTable.size()));
-    QCOMPARE(substances->columnCount(), 2);
+    QCOMPARE(substances->columnCount(), 3);
     QCOMPARE(substances->horizontalHeaderItem(0)->text(), u"Речовина"_s);
     QCOMPARE(substances->horizontalHeaderItem(1)->text(), u"c, Дж/(кг·°C)"_s);
+    QCOMPARE(substances->horizontalHeaderItem(2)->text(), u"у підручнику"_s);
+    // The program's capacity, and the textbook's beside it where it differs.
+    int differing = 0;
     for (std::size_t row = 0; row < physics::SubstanceTable.size(); ++row) {
+        const physics::tdani& substance = physics::SubstanceTable[row];
         QCOMPARE(substances->item(int(row), 0)->text(), designName(row));
-        QCOMPARE(
-            substances->item(int(row), 1)->text(), QString::number(physics::SubstanceTable[row].C));
+        QCOMPARE(substances->item(int(row), 1)->text(), QString::number(substance.C));
+        QCOMPARE(substances->item(int(row), 2)->text(),
+            substance.textbookC ? QString::number(substance.textbookC) : QString());
+        differing += substance.textbookC ? 1 : 0;
     }
+    QCOMPARE(differing, 12);
+    // Every column's header is whole in its section.
+    for (int column = 0; column < substances->columnCount(); ++column)
+        QVERIFY2(QFontMetrics(substances->horizontalHeader()->font())
+                        .horizontalAdvance(substances->horizontalHeaderItem(column)->text())
+                    + 16
+                <= substances->horizontalHeader()->sectionSize(column),
+            qPrintable(substances->horizontalHeaderItem(column)->text()));
     QCOMPARE(substances->horizontalHeader()->sortIndicatorSection(), -1);
     // Every row is in view, none cut off at the bottom.
     const int last = substances->rowCount() - 1;
@@ -184,7 +198,7 @@ void SubstancesTest::readOnly()
     QCOMPARE(capacity->text(), before);
     // A click picks out the whole row.
     QTest::mouseClick(substances->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-    QCOMPARE(substances->selectedItems().size(), 2);
+    QCOMPARE(substances->selectedItems().size(), 3);
     QCOMPARE(substances->selectedItems().at(0)->row(), capacity->row());
     substances->clearSelection();
 }
@@ -474,6 +488,13 @@ void SubstancesTest::copyTheRow()
     QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(clipboard->text(), u"Вода: c = 4200"_s + noBreak + u"Дж/(кг·°C)"_s);
     QCOMPARE(said(), u"Скопійовано: Вода: c = 4200"_s + noBreak + u"Дж/(кг·°C)."_s);
+    // Where the textbook gives another value, it too.
+    QTest::keyClick(view, Qt::Key_Shift);
+    uitest::type(view, u"мід"_s);
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(),
+        u"Мідь: c = 380"_s + noBreak + u"Дж/(кг·°C); у підручнику — 400"_s + noBreak
+            + u"Дж/(кг·°C)"_s);
     view = shown(Table::Fuels, 1);
     uitest::type(view, u"27"_s);
     QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);

@@ -265,7 +265,7 @@ void VariantsTest::printAsksThePrintDialog()
 void VariantsTest::moodleAsksWhereToSave()
 {
     // «Зберегти…» asks where, offering a name that says what the file holds; cancelled, it saves
-    // nothing.
+    // nothing, and the teacher is back in the dialog with his choices.
     const uitest::BoxWatch boxes;
     dialog()->ask(VariantsDialog::Output::Moodle, 6);
     code()->setText(u"31"_s);
@@ -277,8 +277,11 @@ void VariantsTest::moodleAsksWhereToSave()
     QVERIFY2(watch.chosen().endsWith(u"/Варіанти. Теплова рівновага. Код 31.xml"_s),
         qPrintable(watch.chosen()));
     QVERIFY(saved.isEmpty());
-    QVERIFY(!dialog()->isVisible());
+    QVERIFY(dialog()->isVisible());
+    QCOMPARE(code()->text(), u"31"_s);
+    QCOMPARE(in<QComboBox>("VariantsTopic")->currentIndex(), 6);
     QCOMPARE(boxes.boxes().size(), 0);
+    dialog()->close();
 }
 
 void VariantsTest::aPageForEachVariantAndTheKey_data()
