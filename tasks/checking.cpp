@@ -210,6 +210,8 @@ TaskInputs InputsOf(const PracticeTask& task)
     TaskInputs in;
     in.Q = task.Q;
     in.eta = task.eta;
+    in.P = task.P;
+    in.tau = task.time;
     if (task.fuel) {
         in.q = FuelTable[task.fuel->fuel].q;
         in.m[FuelBody] = task.fuel->m;

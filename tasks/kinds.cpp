@@ -6,6 +6,7 @@
 #include "tasks/kinds/compare.h"
 #include "tasks/kinds/heater.h"
 #include "tasks/kinds/heating.h"
+#include "tasks/kinds/power.h"
 #include "tasks/kinds/two_bodies.h"
 #include "tasks/kinds/volume.h"
 
@@ -29,6 +30,7 @@ namespace {
         &BurningKind,
         &FuelHeatingKind,
         &EfficiencyKind,
+        &PowerKind,
     };
 
     // Each kind in the registry's order: the topics' spans of kinds are runs of it.

@@ -38,6 +38,7 @@ enum class TaskKind {
     Burning, // Q = q·m
     FuelHeating, // burning fuel heats water with no losses: c·m₁·(t₂ − t₁) = q·m₂
     Efficiency, // a heater with losses: η = Q₁ / Q₂ · 100 %
+    Power, // a heater of known power with no losses: Q = P·t = c·m·(t₂ − t₁)
 };
 
 struct PracticeTask;

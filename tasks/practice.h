@@ -85,6 +85,8 @@ struct PracticeTask {
     int of = 0;
     std::optional<TaskFuel> fuel; // the fuel burnt, in the tasks of fuel and heaters
     double eta = 100; // the heater's efficiency, %; 100 where no heat is lost
+    double P = 0; // a heater's power, W, in the tasks of a heater of known power
+    double time = 0; // how long it heats, s
 };
 
 // Whether the task's (first) body cools.
