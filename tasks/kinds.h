@@ -13,7 +13,12 @@
 //  3. Its wordings: rows of tasks/wordings.cpp with the kind and each quantity it asks for.
 //  4. Register it: one line in Registry (tasks/kinds.cpp), in the order of TaskKind, and its
 //     unit in tasks/CMakeLists.txt.
-//  5. Its tests: tests/core/tst_practice.cpp reads every kind's answer back from its statement.
+//  5. Its tests: tests/core/tst_practice.cpp reads every kind's answer back from its statement
+//     (a case for the kind there), a test of its solver in tests/core, and a topic of its own in
+//     the list of topics tests/ui/tst_practice.cpp expects.
+// A kind whose tasks carry values no other kind has (a power, a time) adds them to PracticeTask
+// and TaskInputs, and InputsOf (tasks/checking.cpp) copies them, so that its slips can change
+// them; its formula, where physics/ has none yet, is a solver there (physics/power_heating.h).
 
 #include "physics/quantities.h"
 
