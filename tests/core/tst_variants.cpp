@@ -238,7 +238,9 @@ void VariantsTest::partValues()
                 physics::TaskCapacity(physics::SubstanceTable[task.bodies[at].substance]));
         };
         std::vector<double> expected;
-        const physics::TaskBody& one = task.bodies.front();
+        // A task of burning fuel has no body.
+        const physics::TaskBody none {};
+        const physics::TaskBody& one = task.bodies.empty() ? none : task.bodies.front();
         switch (K(kind)) {
         case K::Heating:
         case K::Cooling:
