@@ -162,7 +162,7 @@ StateChangeWindow::StateChangeWindow()
     power_->setAccessibleDescription(u"Потужність нагрівника, Вт, для графіка за часом; "
                                      u"можна не вводити"_s);
     timeAxis_->setAccessibleDescription(
-        u"Вісь графіка — час нагрівання нагрівником потужності P"_s);
+        u"Вісь графіка — час нагрівання або охолодження тіла за потужності P"_s);
     total_->setAccessibleName(u"Результат: кількість теплоти"_s);
     total_->setAccessibleDescription(u"Уся кількість теплоти, отримана або віддана тілом"_s);
 
