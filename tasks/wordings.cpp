@@ -19,7 +19,8 @@ namespace {
     using S = Scene;
 } // namespace
 
-const std::array<Wording, 115> Wordings { {
+// Every kind's wordings, a kind's together.
+constexpr Wording WordingRows[] = {
     // Heating.
     { K::Heating, Q::Q, Up, Any, None,
         "Яку кількість теплоти треба передати {dat.m}, щоб нагріти {його|її} від {t1} до {t2}?" },
@@ -380,7 +381,43 @@ const std::array<Wording, 115> Wordings { {
     { K::Efficiency, Q::t2, Up, Liquid, None,
         "До якої температури можна нагріти {1.m} води, що має температуру {1.t1}, спаливши "
         "{f.amount} {h.on} з ККД {eta}?" },
-} };
+    // A heater of known power.
+    { K::Power, Q::Q, Up, Any, None,
+        "Яку кількість теплоти дає {h.nom} потужністю {P} за {time}? Втратами теплоти знехтуйте." },
+    { K::Power, Q::Q, Up, Any, None, "Скільки теплоти виділяє за {time} {h.nom} потужністю {P}?" },
+    { K::Power, Q::time, Up, Any, None,
+        "Скільки часу потрібно, щоб {h.ins} потужністю {P} нагріти {m} води від {t1} до {t2}? "
+        "Втратами теплоти знехтуйте." },
+    { K::Power, Q::time, Up, Any, None,
+        "За який час {h.nom} потужністю {P} нагріє {m} води від {t1} до {t2}, якщо втрат теплоти "
+        "немає?" },
+    { K::Power, Q::Dt, Up, Any, None,
+        "На скільки градусів нагріється {m} води за {time}, якщо її нагріває {h.nom} потужністю "
+        "{P}? Втратами теплоти знехтуйте." },
+    { K::Power, Q::Dt, Up, Any, None,
+        "Воду масою {m} нагрівають {h.ins} потужністю {P} протягом {time}. На скільки градусів "
+        "вона нагріється, якщо втрат теплоти немає?" },
+    { K::Power, Q::m, Up, Any, None,
+        "Яку масу води можна нагріти від {t1} до {t2} за {time} {h.ins} потужністю {P}? "
+        "Втратами теплоти знехтуйте." },
+    { K::Power, Q::m, Up, Any, None,
+        "Скільки кілограмів води нагріє {h.nom} потужністю {P} від {t1} до {t2} за {time}, якщо "
+        "втрат теплоти немає?" },
+    { K::Power, Q::Q, Up, Any, None,
+        "Скільки джоулів теплоти віддає воді {h.nom} потужністю {P} за {time}, якщо втрат "
+        "теплоти немає?" },
+    { K::Power, Q::time, Up, Any, None,
+        "Скільки секунд треба нагрівати {m} води {h.ins} потужністю {P}, щоб її температура "
+        "зросла від {t1} до {t2}? Втратами теплоти знехтуйте." },
+    { K::Power, Q::Dt, Up, Any, None,
+        "На скільки градусів зміниться температура води масою {m}, якщо {h.nom} потужністю {P} "
+        "нагріватиме її {time}? Втрат теплоти немає." },
+    { K::Power, Q::m, Up, Any, None,
+        "Воду якої маси {h.nom} потужністю {P} нагріє за {time} від {t1} до {t2}? Втратами "
+        "теплоти знехтуйте." },
+};
+
+const std::span<const Wording> Wordings { WordingRows };
 
 const std::array<SceneRow, 10> Scenes { {
     // Masses in g, temperatures in °C.

@@ -31,89 +31,14 @@ namespace {
 
 using controls::fromUtf8;
 
-QString escaped(std::string_view text) { return fromUtf8(text).toHtmlEscaped(); }
-
 } // namespace
 
 namespace variants {
 
 void LayOut(QTextDocument& document, const physics::ClassVariants& made)
 {
-    const physics::Topic& topic = *made.topic;
-    const QString topicLine = topic.kinds.empty()
-        ? u"Кількість теплоти"_s
-        : u"Кількість теплоти. Тема: «%1»"_s.arg(escaped(topic.name));
-    QString html;
-    for (std::size_t at = 0; at < made.variants.size(); ++at) {
-        const std::vector<physics::PracticeTask>& tasks = made.variants[at];
-        // Each variant on a page of its own, its title first.
-        html += u"<h2%1>%2</h2>"_s.arg(
-            at == 0 ? QString() : u" style=\"page-break-before: always\""_s,
-            escaped(physics::VariantTitle(int(at) + 1)));
-        html += u"<p>Прізвище, ім'я ______________________________ Клас ________</p>"_s;
-        html += u"<p><b>%1</b></p><ol>"_s.arg(topicLine);
-        for (const physics::PracticeTask& task : tasks)
-            html += u"<li><p>%1</p></li>"_s.arg(escaped(task.text));
-        html += u"</ol>"_s;
-        // The capacities, densities and heats of combustion the pupils take from the tables.
-        for (const std::string& line : physics::SheetReference(tasks))
-            html += u"<p><i>%1</i></p>"_s.arg(escaped(line));
-    }
-    // The key to mark from: a grid of variants by tasks on each page, never a variant split
-    // across pages, each cell the answer and the values on the way that earn part marks; the
-    // points of each task, their sum and the 12-point scale; how to make the same variants.
-    const std::size_t places = made.variants.empty() ? 0 : made.variants.front().size();
-    int most = 0;
-    for (std::size_t place = 0; place < places; ++place)
-        most += physics::PointsOf(made.variants.front()[place]);
-    for (std::size_t first = 0; first < made.variants.size(); first += KeyVariantsPerPage) {
-        html += u"<h3 style=\"page-break-before: always\">Відповіді</h3>"_s;
-        if (first == 0) {
-            html += u"<p>%1. Варіантів: %2, задач у кожному: %3.</p>"_s.arg(topicLine)
-                        .arg(made.variants.size())
-                        .arg(places);
-            html += u"<p><b>Код варіантів: %1.</b> З тим самим кодом, темою, числом задач і "
-                    "числом варіантів програма складе ці самі варіанти знову.</p>"_s.arg(made.seed);
-        }
-        html += u"<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\" "
-                "style=\"font-size: 8pt; border-collapse: collapse\"><tr><th>№</th>"_s;
-        // Each place's points, what is sought and the values on the way, with their units: the
-        // same at that place in every variant; the cells hold the numbers alone.
-        for (std::size_t place = 0; place < places; ++place) {
-            const physics::PracticeTask& task = made.variants.front()[place];
-            const int points = physics::PointsOf(task);
-            QString head = u"%1<br>%2&nbsp;%3<br>%4"_s.arg(place + 1).arg(points).arg(
-                points == 1 ? u"бал"_s : u"бали"_s,
-                escaped(task.symbol + (task.unit.empty() ? "" : ", " + std::string(task.unit))));
-            for (const physics::PartValue& part : physics::PartValues(task))
-                head += u"<br><span style=\"font-weight: normal; font-size: 7pt\">%1, %2</span>"_s
-                            .arg(escaped(part.symbol), escaped(part.unit));
-            html += u"<th>%1</th>"_s.arg(head);
-        }
-        // The sum of the points, and a cell for the pupil's.
-        html += u"<th width=\"6%\">Σ<br>з&nbsp;%1</th></tr>"_s.arg(most);
-        const std::size_t last = std::min(made.variants.size(), first + KeyVariantsPerPage);
-        for (std::size_t at = first; at < last; ++at) {
-            html += u"<tr><td align=\"center\"><b>%1</b></td>"_s.arg(at + 1);
-            for (const physics::PracticeTask& task : made.variants[at]) {
-                const physics::page::Value answer
-                    = physics::page::Answered(task.answer, task.sought);
-                QString cell = u"<b>%1</b>"_s.arg(escaped(physics::TextbookNumber(answer.number)));
-                for (const physics::PartValue& part : physics::PartValues(task))
-                    cell += u"<br><span style=\"font-size: 7pt\">%1</span>"_s.arg(
-                        escaped(physics::TextbookNumber(part.value.number)));
-                html += u"<td align=\"right\" style=\"white-space: nowrap\">%1</td>"_s.arg(cell);
-            }
-            html += u"<td>&nbsp;</td></tr>"_s;
-        }
-        html += u"</table>"_s;
-        html += u"<p style=\"font-size: 9pt\">%1</p>"_s.arg(escaped(physics::MarkScale(most)));
-    }
-    // A paper page is set in points, as a book is.
-    QFont font(controls::familyName(controls::Family::Serif));
-    font.setPointSize(12);
-    document.setDefaultFont(font);
-    document.setHtml(html);
+    printing::SetPaper(document, fromUtf8(physics::VariantsHtml(made)),
+        controls::familyName(controls::Family::Serif));
 }
 
 printing::Printed Print(QWidget* parent, const physics::ClassVariants& made)
@@ -132,18 +57,12 @@ QString SavePdf(const physics::ClassVariants& made, const QString& path)
 
 QString SaveMoodle(const physics::ClassVariants& made, const QString& path)
 {
-    const QString failure
-        = printing::WriteFile(path, QByteArray::fromStdString(physics::MoodleXml(made)));
-    if (failure.isEmpty())
-        return {};
-    return printing::SaveFailure(path, failure);
+    return printing::SaveFile(path, QByteArray::fromStdString(physics::MoodleXml(made)));
 }
 
 QString FileName(const physics::ClassVariants& made, const QString& extension)
 {
-    return u"Варіанти. %1. Код %2.%3"_s.arg(fromUtf8(made.topic->name))
-        .arg(made.seed)
-        .arg(extension);
+    return fromUtf8(physics::VariantsFileName(made, extension.toStdString()));
 }
 
 } // namespace variants

@@ -3,9 +3,11 @@
 
 // Variants of a test for a class: the dialog the teacher chooses them in (owned by the practice
 // window), the pages they are printed on, and the files they are saved in, a PDF file or a
-// Moodle XML file. The command line writes the same files.
+// Moodle XML file. The pages are export/'s HTML (VariantsHtml) set by printing/; the command
+// line writes the same files through those two, not through this window.
 
 #include "controls/form.h"
+#include "export/sheet.h"
 #include "export/variants.h"
 #include "printing/printing.h"
 
@@ -31,7 +33,7 @@ namespace variants {
 // the way, the points and the 12-point scale, with the code that makes the same variants again.
 void LayOut(QTextDocument& document, const physics::ClassVariants& variants);
 // The variants a page of the key holds.
-inline constexpr std::size_t KeyVariantsPerPage = 10;
+inline constexpr std::size_t KeyVariantsPerPage = physics::KeyVariantsPerPage;
 
 // Prints the variants through the print dialog over `parent` (which can also save them as a
 // PDF file): what became of them, said as printing::PrintWithDialog says it.

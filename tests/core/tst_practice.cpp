@@ -51,13 +51,14 @@ struct Read {
     QList<Amount> heats; // J
     QList<Amount> volumes; // m³
     QList<Amount> percents; // %
+    QList<Amount> others; // a power in W, a time in s
     QList<Amount> all; // in SI, a volume in litres
 };
 
 Read readNumbers(const QString& text)
 {
     static const QRegularExpression amount(
-        u"(−?\\d[\\d\u00A0]*(?:,\\d+)?)\u00A0(г|кг|°C|Дж|кДж|МДж|л|мл|%)(?![\\w/])"_s);
+        u"(−?\\d[\\d\u00A0]*(?:,\\d+)?)\u00A0(г|кг|°C|Дж|кДж|МДж|л|мл|%|Вт|с)(?![\\w/])"_s);
     Read read;
     for (const QRegularExpressionMatch& match : amount.globalMatch(text)) {
         QString digits = match.captured(1);
@@ -76,6 +77,8 @@ Read readNumbers(const QString& text)
             read.masses << Amount { number / (unit == u"г"_s ? 1000 : 1), unit, end };
         else if (unit == u"л"_s || unit == u"мл"_s)
             read.volumes << Amount { number / (unit == u"мл"_s ? 1e6 : 1e3), unit, end };
+        else if (unit == u"Вт"_s || unit == u"с"_s)
+            read.others << Amount { number, unit, end };
         else
             read.heats << Amount { number
                     * (unit == u"МДж"_s        ? 1e6
@@ -86,6 +89,7 @@ Read readNumbers(const QString& text)
             : unit == u"°C"_s                      ? &read.temperatures
             : unit.endsWith(u"г"_s)                ? &read.masses
             : unit.endsWith(u"л"_s)                ? &read.volumes
+            : unit == u"Вт"_s || unit == u"с"_s    ? &read.others
                                                    : &read.heats;
         read.all << kind->back();
     }
@@ -156,7 +160,7 @@ int significantDigits(double value)
 std::optional<std::map<QString, double>> valuesByGap(const PracticeTask& task, QString& why)
 {
     static const QRegularExpression gap(
-        u"\\{(?:([12])\\.)?(?:(?:nom|gen|dat|acc)\\.)?(m|V|t1|t2|theta|Q|eta|f\\.m|f\\.amount)\\}"_s);
+        u"\\{(?:([12])\\.)?(?:(?:nom|gen|dat|acc)\\.)?(m|V|t1|t2|theta|Q|eta|P|time|f\\.m|f\\.amount)\\}"_s);
     const QString wording = fromUtf8(physics::wording::Wordings[task.wording].text);
     const Read read = readNumbers(fromUtf8(task.text));
     std::map<QString, double> values;
@@ -165,7 +169,8 @@ std::optional<std::map<QString, double>> valuesByGap(const PracticeTask& task, Q
         QString name = match.captured(2);
         if (name == u"f.amount"_s)
             name = u"f.m"_s;
-        if (!name.startsWith(u"f."_s) && name != u"theta"_s && name != u"Q"_s && name != u"eta"_s)
+        if (!name.startsWith(u"f."_s) && name != u"theta"_s && name != u"Q"_s && name != u"eta"_s
+            && name != u"P"_s && name != u"time"_s)
             name = (match.captured(1).isEmpty() ? u"1"_s : match.captured(1)) + u'.' + name;
         if (at >= read.all.size()) {
             why = u"fewer numbers than the wording's gaps"_s;
@@ -245,6 +250,20 @@ std::optional<double> fromTextBeyondHeating(const PracticeTask& task, QString& w
             return std::nullopt;
         const double c = physics::SubstanceTable[named[0]].C;
         return (c * m * t + water * mw * tw) / (c * m + water * mw);
+    }
+    case TaskKind::Power: {
+        // P·t = c·m·(t₂ − t₁), no heat lost.
+        const double heat = get(u"P") * get(u"time");
+        switch (task.sought) {
+        case Quantity::Q:
+            return heat;
+        case Quantity::time:
+            return water * get(u"1.m") * (get(u"1.t2") - get(u"1.t1")) / get(u"P");
+        case Quantity::Dt:
+            return heat / (water * get(u"1.m"));
+        default:
+            return heat / (water * (get(u"1.t2") - get(u"1.t1")));
+        }
     }
     case TaskKind::Burning: {
         if (task.sought == Quantity::q)
@@ -386,6 +405,7 @@ std::optional<double> fromText(const PracticeTask& task, QString& why)
     case TaskKind::Burning:
     case TaskKind::FuelHeating:
     case TaskKind::Efficiency:
+    case TaskKind::Power:
         return fromTextBeyondHeating(task, why);
     case TaskKind::Compare:
         if (read.temperatures.size() == 4) {
@@ -484,6 +504,8 @@ private slots:
     void tasksReadBackAsSet();
     void givenHeatsAreTextbookNumbers();
     void everyWordingIsUsed();
+    void registryHoldsEachKindOnce();
+    void kindsSolveTheirOwnTasks();
     void substancesComeAsOftenAsTheirFrequency();
     void nextTaskIsNeverTheSame();
     void sameSeedSameTasks();
@@ -708,6 +730,43 @@ void PracticeTest::everyWordingIsUsed()
                 used.insert(
                     physics::TaskGenerator(std::uint64_t(seed)).make(kind.kind, sought).wording);
     QCOMPARE(used.size(), physics::WordingCount());
+}
+
+void PracticeTest::registryHoldsEachKindOnce()
+{
+    // Each kind at its own place, described whole, in one topic of its own (and in the mixed
+    // one, which comes last).
+    QVERIFY(physics::Kinds.size() > 0);
+    for (std::size_t at = 0; at < physics::Kinds.size(); ++at) {
+        const physics::KindRow& row = physics::Kinds[at];
+        QCOMPARE(std::size_t(row.kind), at);
+        QCOMPARE(&physics::Describe(row.kind), &row);
+        QVERIFY2(row.draft && row.solve && row.page, row.option.data());
+        QVERIFY(!row.sought.empty() && row.frequency > 0 && !row.topic.empty());
+        int topics = 0;
+        for (const physics::Topic& topic : physics::Topics)
+            topics += !topic.kinds.empty() && physics::Covers(topic, row.kind);
+        QCOMPARE(topics, 1);
+        QVERIFY(physics::Covers(physics::Topics.back(), row.kind));
+        QCOMPARE(physics::FindTopic(row.topicOption)->name, row.topic);
+    }
+    QVERIFY(physics::Topics.back().kinds.empty());
+}
+
+void PracticeTest::kindsSolveTheirOwnTasks()
+{
+    // The solver a kind's checking works with gives the answer its drafting set, from the
+    // values the task gives.
+    for (const physics::KindRow& kind : physics::Kinds)
+        for (const Quantity sought : kind.sought)
+            for (int seed = 0; seed < Seeds / 4; ++seed) {
+                const PracticeTask task
+                    = physics::TaskGenerator(std::uint64_t(seed)).make(kind.kind, sought);
+                const double solved = kind.solve(task, physics::InputsOf(task));
+                QVERIFY2(
+                    std::fabs(solved - task.answer) <= 1e-9 * std::max(1.0, std::fabs(task.answer)),
+                    qPrintable(fromUtf8(task.text) + u" => "_s + QString::number(solved)));
+            }
 }
 
 void PracticeTest::substancesComeAsOftenAsTheirFrequency()
@@ -965,6 +1024,8 @@ void PracticeTest::roundedAsWritten_data()
     QTest::newRow("Q 24 500 as 2,5e4") << Quantity::Q << 24500.0 << 2 << u"2,5e4"_s << right;
     QTest::newRow("Q 24 500 as 20 000") << Quantity::Q << 24500.0 << 2 << u"20000"_s << coarse;
     QTest::newRow("Q 75 600 as 76 000") << Quantity::Q << 75600.0 << 2 << u"76000"_s << right;
+    QTest::newRow("Q 75 600 as 76 000 pasted")
+        << Quantity::Q << 75600.0 << 2 << u"76\u00A0000"_s << right;
     QTest::newRow("Q 75 600 as 75 600") << Quantity::Q << 75600.0 << 2 << u"75600"_s << right;
     QTest::newRow("Q 75 600 as 74 000") << Quantity::Q << 75600.0 << 2 << u"74000"_s << wrong;
     // Within the tolerance as before, whatever the digits.
@@ -1651,6 +1712,10 @@ void PracticeTest::answerWithItsUnit_data()
     QTest::newRow("the program's minus") << u"\u221235"_s << -1 << -35.0;
     QTest::newRow("an exponent is no unit") << u"1e3"_s << -1 << 1000.0;
     QTest::newRow("an exponent with no digits") << u"1e"_s << notANumber << 0.0;
+    // An answer pasted from the program's own pages: its digit groups split by no-break spaces.
+    QTest::newRow("pasted with no-break spaces") << u"75\u00A0600"_s << -1 << 75600.0;
+    QTest::newRow("pasted with narrow no-break spaces")
+        << u"1\u202F250\u202F000"_s << -1 << 1250000.0;
 }
 
 void PracticeTest::answerWithItsUnit()

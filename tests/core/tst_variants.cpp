@@ -4,6 +4,7 @@
 
 #include "controls/text.h"
 #include "export/export.h"
+#include "pages/pages.h"
 #include "physics/physics.h"
 #include "tasks/tasks.h"
 
@@ -154,6 +155,7 @@ private slots:
     void moodleFileReadsBack();
     void moodleKeepsTheTextsMarkup();
     void moodleFileIsWellFormedForXmllint();
+    void sheetHasAPageForEachVariantThenTheKey();
 };
 
 void VariantsTest::equalConversions_data()
@@ -236,7 +238,9 @@ void VariantsTest::partValues()
                 physics::TaskCapacity(physics::SubstanceTable[task.bodies[at].substance]));
         };
         std::vector<double> expected;
-        const physics::TaskBody& one = task.bodies.front();
+        // A task of burning fuel has no body.
+        const physics::TaskBody none {};
+        const physics::TaskBody& one = task.bodies.empty() ? none : task.bodies.front();
         switch (K(kind)) {
         case K::Heating:
         case K::Cooling:
@@ -465,6 +469,53 @@ void VariantsTest::moodleFileIsWellFormedForXmllint()
     QVERIFY(lint.waitForFinished(60000));
     QCOMPARE(lint.exitCode(), 0);
     QCOMPARE(lint.readAllStandardError(), QByteArray());
+}
+
+void VariantsTest::sheetHasAPageForEachVariantThenTheKey()
+{
+    // Twelve variants: a page each, then the key on two pages, ten variants and two, each a row
+    // of the grid with every task's answer.
+    ClassVariants made = physics::MakeVariants(topic("balance"), 5, 12, 42);
+    made.variants[1][2].text = "a < b & c";
+    const QString html = fromUtf8(physics::VariantsHtml(made));
+    // Well formed (as XML once its line breaks are closed), every mark of the statement's text as
+    // the text it is.
+    QXmlStreamReader reader(u"<html>"_s
+        + QString(html).replace(u"&nbsp;"_s, u"\u00A0"_s).replace(u"<br>"_s, u"<br/>"_s)
+        + u"</html>"_s);
+    QStringList headings;
+    QStringList items;
+    QStringList answers;
+    int rows = 0;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const bool breaks = reader.attributes().value(u"style"_s) == u"page-break-before: always"_s;
+        if (reader.name() == u"h2"_s || reader.name() == u"h3"_s)
+            headings << (breaks ? u"/"_s : QString()) + reader.readElementText();
+        else if (reader.name() == u"li"_s)
+            items << reader.readElementText(QXmlStreamReader::IncludeChildElements);
+        else if (reader.name() == u"tr"_s)
+            ++rows;
+        else if (reader.name() == u"b"_s)
+            answers << reader.readElementText();
+    }
+    QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+    QStringList expected;
+    for (int number = 1; number <= 12; ++number)
+        expected << (number > 1 ? u"/"_s : QString()) + fromUtf8(physics::VariantTitle(number));
+    expected << u"/Відповіді"_s << u"/Відповіді"_s;
+    QCOMPARE(headings, expected);
+    QCOMPARE(items.size(), 60);
+    QCOMPARE(items[7], u"a < b & c"_s);
+    QCOMPARE(items[0], fromUtf8(made.variants[0][0].text));
+    QCOMPARE(rows, 12 + 2); // a row a variant, and a head on each page
+    const QString first = fromUtf8(physics::TextbookNumber(
+        physics::page::Answered(made.variants[0][0].answer, made.variants[0][0].sought).number));
+    QVERIFY2(answers.contains(first), qPrintable(answers.join(u" | "_s)));
+    QVERIFY(html.contains(u"Код варіантів: 42."_s));
+    QCOMPARE(fromUtf8(physics::VariantsFileName(made, "pdf")),
+        u"Варіанти. Теплова рівновага. Код 42.pdf"_s);
 }
 
 QTEST_APPLESS_MAIN(VariantsTest)
