@@ -6,12 +6,13 @@
 #include "app/fonts.h"
 #include "app/messages.h"
 #include "app/start_guard.h"
+#include "controls/style.h"
+#include "export/export.h"
 #include "export/variants.h"
 #include "physics/words.h"
 #include "printing/printing.h"
 #include "tasks/tasks.h"
 #include "version.h"
-#include "windows/class_variants.h"
 #include "windows/main_window.h"
 
 #include <QByteArray>
@@ -463,12 +464,15 @@ int writeVariants(const Request& request)
         }
     }
     if (request.moodle) {
-        const QString failure = variants::SaveMoodle(made, fileName(*request.moodle));
+        const QString failure = printing::SaveFile(
+            fileName(*request.moodle), QByteArray::fromStdString(physics::MoodleXml(made)));
         if (!failure.isEmpty())
             return refused(failure);
     }
     if (request.pdf) {
-        const QString failure = variants::SavePdf(made, fileName(*request.pdf));
+        const QString failure
+            = printing::SaveHtmlPdf(QString::fromStdString(physics::VariantsHtml(made)),
+                controls::familyName(controls::Family::Serif), fileName(*request.pdf));
         if (!failure.isEmpty())
             return refused(failure);
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "export/moodle.h"
 
+#include "export/markup.h"
 #include "tasks/checking.h"
 #include "tasks/task_pages.h"
 
@@ -11,32 +12,6 @@
 namespace physics {
 
 namespace {
-
-    // Text as XML writes it between tags and in attributes.
-    std::string escaped(std::string_view text)
-    {
-        std::string out;
-        for (const char letter : text) {
-            switch (letter) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += letter;
-                break;
-            }
-        }
-        return out;
-    }
 
     // HTML as Moodle keeps it: in a CDATA section, which no "]]>" may end early.
     std::string cdata(std::string_view html)
@@ -75,7 +50,7 @@ namespace {
 
     std::string paragraph(std::string_view text, std::string_view tag = {})
     {
-        std::string inner = escaped(plain(text));
+        std::string inner = Escaped(plain(text));
         const std::string element(tag);
         if (!element.empty())
             inner = "<" + element + ">" + inner + "</" + element + ">";
@@ -117,7 +92,7 @@ namespace {
     {
         return "    <answer fraction=\"" + std::to_string(fraction)
             + "\" format=\"moodle_auto_format\">\n      <text>" + value + "</text>\n"
-            + text("feedback", escaped(plain(feedback)), "html", "      ") + "      <tolerance>"
+            + text("feedback", Escaped(plain(feedback)), "html", "      ") + "      <tolerance>"
             + number(tolerance) + "</tolerance>\n    </answer>\n";
     }
 
@@ -130,7 +105,7 @@ namespace {
             statement += paragraph(hint, "i");
         statement += paragraph("Запишіть відповідь числом: " + task.symbol
             + (task.unit.empty() ? std::string() : ", " + std::string(task.unit)) + ".");
-        std::string xml = "  <question type=\"numerical\">\n" + text("name", escaped(name))
+        std::string xml = "  <question type=\"numerical\">\n" + text("name", Escaped(name))
             + text("questiontext", cdata(statement), "html")
             + text("generalfeedback", cdata(pageHtml(TaskSolution(task))), "html")
             + "    <defaultgrade>1</defaultgrade>\n    <penalty>0.3333333</penalty>\n"
@@ -143,14 +118,14 @@ namespace {
         if (!task.unit.empty())
             xml += "    <units>\n      <unit>\n        <multiplier>1</multiplier>\n"
                    "        <unit_name>"
-                + escaped(task.unit)
+                + Escaped(task.unit)
                 + "</unit_name>\n      </unit>\n    </units>\n"
                   "    <unitgradingtype>0</unitgradingtype>\n"
                   "    <unitpenalty>0.1000000</unitpenalty>\n    <showunits>0</showunits>\n"
                   "    <unitsleft>0</unitsleft>\n";
         else
             xml += "    <showunits>3</showunits>\n";
-        xml += "    <tags>\n      <tag><text>" + escaped(VariantTitle(variant))
+        xml += "    <tags>\n      <tag><text>" + Escaped(VariantTitle(variant))
             + "</text></tag>\n    </tags>\n  </question>\n";
         return xml;
     }
@@ -172,7 +147,7 @@ std::string MoodleXml(const ClassVariants& variants)
     const std::size_t places = variants.variants.empty() ? 0 : variants.variants.front().size();
     for (std::size_t place = 0; place < places; ++place) {
         xml += "  <question type=\"category\">\n"
-            + text("category", escaped(root + "Задача " + twoDigits(int(place) + 1)), {}, "    ")
+            + text("category", Escaped(root + "Задача " + twoDigits(int(place) + 1)), {}, "    ")
             + "  </question>\n";
         for (std::size_t variant = 0; variant < variants.variants.size(); ++variant)
             xml += question(variants.variants[variant][place], int(variant) + 1, int(place) + 1);

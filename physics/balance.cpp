@@ -31,8 +31,11 @@ namespace {
 
 } // namespace
 
-BalanceSolution SolveBalance(Sought sought, const BalanceGiven& given)
+BalanceSolution SolveBalance(Sought sought, const BalanceGiven& given, Limits limits)
 {
+    // The values checked against what their quantities can be, unless only the arithmetic is.
+    const steps::Checker Check { limits };
+    const bool checked = Check.checked();
     const int count = int(given.bodies.size());
     if (count < 2 || count > MostBodies)
         throw std::invalid_argument("a heat balance of two or three bodies");
@@ -52,7 +55,8 @@ BalanceSolution SolveBalance(Sought sought, const BalanceGiven& given)
             // A body of no mass takes no part in the exchange: a mass is above zero, as the
             // table has it, and large enough for c·m to be counted beside the others' (no less
             // than the smallest double of full precision).
-            if (quantity == Quantity::m && !(value >= std::numeric_limits<double>::min()))
+            if (checked && quantity == Quantity::m
+                && !(value >= std::numeric_limits<double>::min()))
                 throw CalculationError(CalculationErrorKind::Impossible, Term::m, number);
         };
         given(Quantity::m, body.m);
@@ -105,7 +109,7 @@ BalanceSolution SolveBalance(Sought sought, const BalanceGiven& given)
             solution.value = Over(others, Times(factor.value, d.value, Term::ProductOfGiven),
                 factor, d, result, number);
             // A mass or a capacity that is not positive: no exchange without losses ends at θ.
-            if (!(solution.value > 0.0))
+            if (checked && !(solution.value > 0.0))
                 throw CalculationError(CalculationErrorKind::Impossible, Term::theta);
             (sought.quantity == Quantity::m ? body.m : body.c) = solution.value;
             break;

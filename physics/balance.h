@@ -6,6 +6,7 @@
 // temperature θ. Qᵢ = cᵢ·mᵢ·(θ − tᵢ), Q₁ + Q₂ (+ Q₃) = 0.
 
 #include "physics/formulas.h"
+#include "physics/steps.h"
 
 #include <vector>
 
@@ -48,6 +49,8 @@ struct BalanceSolution {
 // that no exchange without losses reaches (a sought mass or c that would not be positive), a
 // start temperature found below absolute zero.
 // A count of bodies other than 2 or 3, or another quantity sought: std::invalid_argument.
-BalanceSolution SolveBalance(Sought sought, const BalanceGiven& given);
+// With Limits::Unchecked, only the arithmetic is checked.
+BalanceSolution SolveBalance(
+    Sought sought, const BalanceGiven& given, Limits limits = Limits::Checked);
 
 } // namespace physics

@@ -15,8 +15,10 @@ namespace physics {
 
 using namespace steps;
 
-BurningSolution SolveBurning(Quantity sought, const BurningGiven& given)
+BurningSolution SolveBurning(Quantity sought, const BurningGiven& given, Limits limits)
 {
+    // The values checked against what their quantities can be, unless only the arithmetic is.
+    const steps::Checker Check { limits };
     BurningSolution solution { sought, 0.0, given };
     BurningGiven& all = solution.all;
     const Named q { all.q, Term::q };
@@ -43,8 +45,11 @@ BurningSolution SolveBurning(Quantity sought, const BurningGiven& given)
     return solution;
 }
 
-HeaterSolution SolveHeater(Sought sought, const HeaterGiven& given)
+HeaterSolution SolveHeater(Sought sought, const HeaterGiven& given, Limits limits)
 {
+    // The values checked against what their quantities can be, unless only the arithmetic is.
+    const steps::Checker Check { limits };
+    const bool checked = Check.checked();
     const bool known = sought == Sought { Quantity::eta } || sought == Sought { Quantity::q }
         || sought == Sought { Quantity::m, 1 } || sought == Sought { Quantity::m, 2 }
         || sought == Sought { Quantity::Dt };
@@ -65,7 +70,7 @@ HeaterSolution SolveHeater(Sought sought, const HeaterGiven& given)
         Check(all.eta, Quantity::eta);
     Check(all.c, Quantity::c);
     // Burning fuel heats the body: it does not cool it.
-    if (!isSought(Quantity::Dt, 0) && all.Dt < 0)
+    if (checked && !isSought(Quantity::Dt, 0) && all.Dt < 0)
         throw CalculationError(CalculationErrorKind::Impossible, Term::Dt);
 
     const Named c { all.c, Term::c };

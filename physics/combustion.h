@@ -23,7 +23,9 @@ struct BurningSolution {
 // Q = q·m solved for Q, q or m (the other quantities: std::invalid_argument); the sought value
 // is not read. A zero divisor is named (q, m); a given or found value that cannot be (a
 // negative mass or heat of combustion, a negative heat given off) is Impossible.
-BurningSolution SolveBurning(Quantity sought, const BurningGiven& given);
+// With Limits::Unchecked, only the arithmetic is checked.
+BurningSolution SolveBurning(
+    Quantity sought, const BurningGiven& given, Limits limits = Limits::Checked);
 
 struct HeaterGiven {
     double c = 0; // of the body heated, J/(kg·°C)
@@ -47,6 +49,8 @@ struct HeaterSolution {
 // named by its first zero factor as the page writes the formula; Impossible: a given value
 // that cannot be (a negative mass, an efficiency beyond 0 … 100 %, a body that cools, Δt < 0)
 // and an efficiency found above 100 %.
-HeaterSolution SolveHeater(Sought sought, const HeaterGiven& given);
+// With Limits::Unchecked, only the arithmetic is checked.
+HeaterSolution SolveHeater(
+    Sought sought, const HeaterGiven& given, Limits limits = Limits::Checked);
 
 } // namespace physics

@@ -6,6 +6,15 @@
 
 #include "physics/errors.h"
 
+namespace physics {
+
+// What a solver checks besides its arithmetic (a zero divisor, a result too large): the given and
+// found values against what their quantities can be, as the windows and the pages want; or
+// nothing more, as the checking of a pupil's working wants, whose slips give values no body has.
+enum class Limits { Checked, Unchecked };
+
+} // namespace physics
+
 namespace physics::steps {
 
 // A value with the term it stands for, and whose it is (see CalculationError::body()).
@@ -28,5 +37,16 @@ double Over(double dividend, double divisor, Named first, Named second, Term res
 // A given or found value outside what its quantity can be: CalculationErrorKind::Impossible;
 // above 10³⁰⁸ where nothing else bounds it above, CalculationErrorKind::TooLarge.
 void Check(double value, Quantity quantity, int body = 0);
+
+// Check, where the solver's limits ask for it.
+struct Checker {
+    Limits limits;
+    bool checked() const { return limits == Limits::Checked; }
+    void operator()(double value, Quantity quantity, int body = 0) const
+    {
+        if (checked())
+            steps::Check(value, quantity, body);
+    }
+};
 
 } // namespace physics::steps

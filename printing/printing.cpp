@@ -149,7 +149,28 @@ QString SavePdf(const QTextDocument& document, const QString& path, const QPageL
     }
     if (written)
         *written = pagesIn(pdf);
-    const QString failure = WriteFile(path, pdf);
+    return SaveFile(path, pdf);
+}
+
+void SetPaper(QTextDocument& document, const QString& html, const QString& family)
+{
+    // A paper page is set in points, as a book is.
+    QFont font(family);
+    font.setPointSize(12);
+    document.setDefaultFont(font);
+    document.setHtml(html);
+}
+
+QString SaveHtmlPdf(const QString& html, const QString& family, const QString& path)
+{
+    QTextDocument document;
+    SetPaper(document, html, family);
+    return SavePdf(document, path);
+}
+
+QString SaveFile(const QString& path, const QByteArray& bytes)
+{
+    const QString failure = WriteFile(path, bytes);
     if (failure.isEmpty())
         return {};
     return SaveFailure(path, failure);

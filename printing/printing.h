@@ -64,6 +64,13 @@ inline bool WritePdf(const QTextDocument& document, const QString& path)
 // writing to it or waiting on it. Returns why it could not, in Ukrainian, or nothing; where a
 // file was there before, the reason ends saying it is unchanged.
 QString WriteFile(const QString& path, const QByteArray& bytes);
+// The same, its failure said as SavePdf says it, by SaveFailure.
+QString SaveFile(const QString& path, const QByteArray& bytes);
+
+// Sets a page of HTML for paper: in the font family `family`, at 12 points, as a book is.
+void SetPaper(QTextDocument& document, const QString& html, const QString& family);
+// Writes HTML so set as a PDF file, as SavePdf does.
+QString SaveHtmlPdf(const QString& html, const QString& family, const QString& path);
 
 // The message for a file that could not be saved: «Не вдалося зберегти файл «…»: …», the name
 // quoted as the command line quotes what it refuses (escapes, at most 60 characters).

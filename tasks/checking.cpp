@@ -8,6 +8,7 @@
 #include "physics/fuels.h"
 #include "physics/numbers.h"
 #include "physics/substances.h"
+#include "tasks/kinds.h"
 #include "tasks/practice.h"
 #include "tasks/task_pages.h"
 
@@ -20,141 +21,7 @@ namespace physics {
 
 namespace {
 
-    // The values a pupil puts in, by body (a fuel's mass after the two bodies a task may have):
-    // the task's, or those a slip changes.
-    struct Inputs {
-        double Q = 0; // J, with the formula's sign
-        std::array<double, 3> c {};
-        std::array<double, 3> m {};
-        std::array<double, 3> V {}; // m³
-        std::array<double, 3> rho {}; // kg/m³
-        std::array<double, 3> t1 {};
-        std::array<double, 3> t2 {}; // of bodies that exchange heat, their final temperature θ
-        double q = 0; // J/kg
-        double eta = 100; // %
-    };
-
-    Inputs inputsOf(const PracticeTask& task)
-    {
-        Inputs in;
-        in.Q = task.Q;
-        in.eta = task.eta;
-        if (task.fuel) {
-            in.q = FuelTable[task.fuel->fuel].q;
-            in.m[FuelBody] = task.fuel->m;
-        }
-        for (std::size_t at = 0; at < task.bodies.size() && at < 2; ++at) {
-            const TaskBody& body = task.bodies[at];
-            const tdani& substance = SubstanceTable[body.substance];
-            in.c[at] = TaskCapacity(substance);
-            in.m[at] = body.m;
-            in.V[at] = body.V;
-            in.rho[at] = substance.density;
-            in.t1[at] = body.t1;
-            in.t2[at] = body.t2;
-        }
-        return in;
-    }
-
-    bool cools(const PracticeTask& task)
-    {
-        return !task.bodies.empty() && task.bodies[0].t2 < task.bodies[0].t1;
-    }
-
-    // The answer worked out from the values put in, in the answer's unit, as the task's own
-    // solution works it out.
-    double solve(const PracticeTask& task, const Inputs& in)
-    {
-        const double change = in.t2[0] - in.t1[0];
-        switch (task.kind) {
-        case TaskKind::Heating:
-        case TaskKind::Cooling:
-            switch (task.sought) {
-            case Quantity::Q: {
-                const double heat = in.c[0] * in.m[0] * change;
-                return cools(task) ? -heat : heat;
-            }
-            case Quantity::m:
-                return in.Q / (in.c[0] * change);
-            case Quantity::c:
-                return in.Q / (in.m[0] * change);
-            case Quantity::t1:
-                return in.t2[0] - in.Q / (in.c[0] * in.m[0]);
-            default:
-                return in.t1[0] + in.Q / (in.c[0] * in.m[0]);
-            }
-        case TaskKind::Change: {
-            const double degrees = in.Q / (in.c[0] * in.m[0]);
-            return cools(task) ? -degrees : degrees;
-        }
-        case TaskKind::Volume: {
-            const double mass = in.rho[0] * in.V[0];
-            if (task.sought == Quantity::Q)
-                return in.c[0] * mass * change;
-            if (task.sought == Quantity::V)
-                return in.Q / (in.c[0] * change) / in.rho[0] * 1000; // l
-            return in.t1[0] + in.Q / (in.c[0] * mass);
-        }
-        case TaskKind::TwoBodies: {
-            const double both = in.c[0] * in.m[0] + in.c[1] * in.m[1];
-            if (task.sought == Quantity::Q)
-                return both * change;
-            if (task.sought == Quantity::t2)
-                return in.t1[0] + in.Q / both;
-            return (in.Q - in.c[0] * in.m[0] * change) / (in.c[1] * change);
-        }
-        case TaskKind::Compare:
-            if (task.comparison == Comparison::Heating) {
-                const double ratio = (in.c[1] * in.m[1]) / (in.c[0] * in.m[0]);
-                return std::max(ratio, 1 / ratio);
-            }
-            return (in.c[0] * in.m[0] * (in.t2[0] - in.t1[0]))
-                / (in.c[1] * in.m[1] * (in.t2[1] - in.t1[1]));
-        case TaskKind::Mixing:
-        case TaskKind::Calorimeter: {
-            // c₁·m₁·(θ − t₁) + c₂·m₂·(θ − t₂) = 0, for θ or one body's m, c or t.
-            const double theta = in.t2[0];
-            if (task.sought == Quantity::theta)
-                return (in.c[0] * in.m[0] * in.t1[0] + in.c[1] * in.m[1] * in.t1[1])
-                    / (in.c[0] * in.m[0] + in.c[1] * in.m[1]);
-            const std::size_t k = std::size_t(task.of - 1);
-            const std::size_t o = 1 - k;
-            const double given = in.c[o] * in.m[o] * (theta - in.t1[o]); // what the other takes
-            switch (task.sought) {
-            case Quantity::m:
-                return given / (in.c[k] * (in.t1[k] - theta));
-            case Quantity::V: // l
-                return given / (in.c[k] * (in.t1[k] - theta)) / in.rho[k] * 1000;
-            case Quantity::c:
-                return given / (in.m[k] * (in.t1[k] - theta));
-            default:
-                return theta + given / (in.c[k] * in.m[k]);
-            }
-        }
-        case TaskKind::Burning:
-            if (task.sought == Quantity::Q)
-                return in.q * in.m[FuelBody];
-            if (task.sought == Quantity::m)
-                return in.Q / in.q;
-            return in.Q / in.m[FuelBody];
-        case TaskKind::FuelHeating:
-        case TaskKind::Efficiency: {
-            // Q₁ = c·m₁·(t₂ − t₁), Q₂ = q·m₂, Q₁ = η·Q₂ / 100 %.
-            const double whole = in.q * in.m[FuelBody];
-            switch (task.sought) {
-            case Quantity::eta:
-                return in.c[0] * in.m[0] * (in.t2[0] - in.t1[0]) / whole * 100;
-            case Quantity::m:
-                return in.c[0] * in.m[0] * (in.t2[0] - in.t1[0]) * 100 / (in.eta * in.q);
-            case Quantity::t2:
-                return in.t1[0] + in.eta * whole / (100 * in.c[0] * in.m[0]);
-            default: // the water heated, in litres
-                return in.eta * whole / (100 * in.c[0] * (in.t2[0] - in.t1[0])) / in.rho[0] * 1000;
-            }
-        }
-        }
-        return 0;
-    }
+    using Inputs = TaskInputs;
 
     std::string amount(double value, Quantity quantity)
     {
@@ -337,15 +204,57 @@ namespace {
                 Phrase("це зміна температури {t2} − {t1}, а потрібно знайти кінцеву температуру."));
     }
 
-    void exchangeSlips(const PracticeTask& task, const Inputs& in, const Add& add, const With& with)
+} // namespace
+
+TaskInputs InputsOf(const PracticeTask& task)
+{
+    TaskInputs in;
+    in.Q = task.Q;
+    in.eta = task.eta;
+    if (task.fuel) {
+        in.q = FuelTable[task.fuel->fuel].q;
+        in.m[FuelBody] = task.fuel->m;
+    }
+    for (std::size_t at = 0; at < task.bodies.size() && at < 2; ++at) {
+        const TaskBody& body = task.bodies[at];
+        const tdani& substance = SubstanceTable[body.substance];
+        in.c[at] = TaskCapacity(substance);
+        in.m[at] = body.m;
+        in.V[at] = body.V;
+        in.rho[at] = substance.density;
+        in.t1[at] = body.t1;
+        in.t2[at] = body.t2;
+    }
+    return in;
+}
+
+namespace kind_slips {
+
+    void Density(const PracticeTask& task, const TaskInputs& right, const SlipSink& sink)
     {
-        if (task.kind == TaskKind::Mixing || task.kind == TaskKind::Calorimeter)
-            balanceSlips(task, in, add);
-        else
-            fuelSlips(task, in, add, with);
+        // A litre of a liquid taken for a kilogram.
+        if (right.rho[0] == 1000)
+            return;
+        const std::string name(SubstanceTable[task.bodies[0].substance].genitive);
+        const std::string mass = Formula("{m} = {rho}·{V} = ")
+            + page::Amount(Decimal::Of(right.rho[0]), Quantity::rho) + std::string(page::Times)
+            + page::Amount(Decimal::Of(right.V[0]), Quantity::V) + " = "
+            + amount(right.m[0], Quantity::m);
+        sink.add(SlipKind::Density, sink.with([](Inputs& in) { in.rho[0] = 1000; }),
+            "ви вважали, що 1 л " + name + " має масу 1 кг; а " + mass + ".");
     }
 
-} // namespace
+    void Balance(const PracticeTask& task, const TaskInputs& in, const SlipSink& sink)
+    {
+        balanceSlips(task, in, sink.add);
+    }
+
+    void Fuel(const PracticeTask& task, const TaskInputs& in, const SlipSink& sink)
+    {
+        fuelSlips(task, in, sink.add, sink.with);
+    }
+
+} // namespace kind_slips
 
 namespace {
 
@@ -456,7 +365,7 @@ namespace {
     std::vector<double> rightAnswers(const PracticeTask& task)
     {
         std::vector<double> answers { task.answer };
-        Inputs program = inputsOf(task);
+        Inputs program = InputsOf(task);
         bool differs = false;
         for (std::size_t at = 0; at < task.bodies.size() && at < 2; ++at) {
             const tdani& substance = SubstanceTable[task.bodies[at].substance];
@@ -464,7 +373,7 @@ namespace {
             program.c[at] = substance.C;
         }
         if (differs) {
-            const double other = solve(task, program);
+            const double other = Describe(task.kind).solve(task, program);
             if (std::isfinite(other) && other != task.answer)
                 answers.push_back(other);
         }
@@ -534,11 +443,12 @@ std::string TypedAs(double value)
 std::vector<Slip> Slips(const PracticeTask& task)
 {
     std::vector<Slip> slips;
-    const Inputs right = inputsOf(task);
+    const KindRow& kind = Describe(task.kind);
+    const Inputs right = InputsOf(task);
     const auto with = [&](auto change) {
         Inputs in = right;
         change(in);
-        return solve(task, in);
+        return kind.solve(task, in);
     };
     const double tolerance = Tolerance(task);
     const auto add = [&](SlipKind kind, double value, std::string said) {
@@ -549,7 +459,7 @@ std::vector<Slip> Slips(const PracticeTask& task)
     };
     const QuantityRow& sought = Describe(task.sought);
     const bool temperatureSought = task.sought == Quantity::t1 || task.sought == Quantity::t2;
-    const bool cooling = cools(task);
+    const bool cooling = Cools(task);
     const std::size_t bodies = task.bodies.size();
     const bool compare = task.kind == TaskKind::Compare;
 
@@ -613,23 +523,13 @@ std::vector<Slip> Slips(const PracticeTask& task)
             break;
         }
     }
-    // A litre of a liquid taken for a kilogram.
-    if (task.kind == TaskKind::Volume && right.rho[0] != 1000) {
-        const std::string name(SubstanceTable[task.bodies[0].substance].genitive);
-        const std::string mass = Formula("{m} = {rho}·{V} = ")
-            + page::Amount(Decimal::Of(right.rho[0]), Quantity::rho) + std::string(page::Times)
-            + page::Amount(Decimal::Of(right.V[0]), Quantity::V) + " = "
-            + amount(right.m[0], Quantity::m);
-        add(SlipKind::Density, with([](Inputs& in) { in.rho[0] = 1000; }),
-            "ви вважали, що 1 л " + name + " має масу 1 кг; а " + mass + ".");
-    }
-    // The heat balance's slips, the fuel's and the heater's.
-    if (exchange)
-        exchangeSlips(task, right, add, [&](const std::function<void(Inputs&)>& change) {
-            Inputs in = right;
-            change(in);
-            return solve(task, in);
-        });
+    // The kind's own slips: a liquid's density, the heat balance's, the fuel's and the heater's.
+    if (kind.slips)
+        kind.slips(task, right, SlipSink { add, [&](const std::function<void(Inputs&)>& change) {
+                                              Inputs in = right;
+                                              change(in);
+                                              return kind.solve(task, in);
+                                          } });
 
     // The answer in another unit than the field's.
     for (const UnitRow& unit : OtherUnits) {

@@ -4,8 +4,12 @@
 // How an answer to a practice task is judged: its tolerance, the slips that lead to a wrong
 // answer, and the verdict.
 
+#include "physics/errors.h"
 #include "tasks/practice.h"
 
+#include <array>
+#include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +73,50 @@ struct Slip {
 // The slips of the task that give a wrong answer, the likelier first; an answer that two slips
 // give is said once, by the likelier.
 std::vector<Slip> Slips(const PracticeTask& task);
+
+// The values a pupil puts in, by body (a fuel's mass after the two bodies a task may have):
+// the task's, or those a slip changes.
+struct TaskInputs {
+    double Q = 0; // J, with the formula's sign
+    std::array<double, 3> c {};
+    std::array<double, 3> m {};
+    std::array<double, 3> V {}; // m³
+    std::array<double, 3> rho {}; // kg/m³
+    std::array<double, 3> t1 {};
+    std::array<double, 3> t2 {}; // of bodies that exchange heat, their final temperature θ
+    double q = 0; // J/kg
+    double eta = 100; // %
+    double P = 0; // W
+    double tau = 0; // s
+};
+TaskInputs InputsOf(const PracticeTask& task);
+
+// The value a solver of physics/ finds, or NaN where its arithmetic fails (a zero divisor, a
+// result too large): a slip that gives no number is not said.
+template <class Solver> double Found(Solver solver)
+{
+    try {
+        return solver();
+    } catch (const CalculationError&) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+}
+
+// What the checker gives a kind's own slips (KindRow::slips): `add` records a slip with the
+// answer it gives and what is said of it; `with` is the answer the kind's solver gives from the
+// task's values changed as the function changes them.
+struct SlipSink {
+    std::function<void(SlipKind, double, std::string)> add;
+    std::function<double(const std::function<void(TaskInputs&)>&)> with;
+};
+
+// The slips of the kinds that have their own, as their registered rows name them: a litre of a
+// liquid taken for a kilogram; the heat balance's; the fuel's and the heater's.
+namespace kind_slips {
+    void Density(const PracticeTask& task, const TaskInputs& in, const SlipSink& sink);
+    void Balance(const PracticeTask& task, const TaskInputs& in, const SlipSink& sink);
+    void Fuel(const PracticeTask& task, const TaskInputs& in, const SlipSink& sink);
+} // namespace kind_slips
 
 // What the program says of an answer: «Правильно! …» with the answer, or «Неправильно.» with
 // the slip it looks like («Схоже, …»), or with a call to check the working.

@@ -12,6 +12,7 @@
 
 #include "pages/solution.h"
 #include "physics/formulas.h"
+#include "tasks/kinds.h"
 
 #include <array>
 #include <cstddef>
@@ -25,52 +26,6 @@
 #include <vector>
 
 namespace physics {
-
-// The kinds of task.
-enum class TaskKind {
-    Heating, // Q = c·m·(t₂ − t₁), t₂ above t₁
-    Cooling, // the same, the heat given off written as a positive amount
-    Change, // «На скільки градусів нагріється (охолоне)…»: Δt = Q / (c·m)
-    Volume, // a liquid given by its volume: m = ρ·V
-    TwoBodies, // a vessel heated with the liquid in it: Q = (c₁·m₁ + c₂·m₂)·(t₂ − t₁)
-    Compare, // «У скільки разів більше…», «Яке з тіл нагріється більше…»
-    Mixing, // two portions of water mixed: c·m₁·(θ − t₁) = c·m₂·(t₂ − θ)
-    Calorimeter, // a hot body put into water: c₁·m₁·(t₁ − θ) = c₂·m₂·(θ − t₂)
-    Burning, // Q = q·m
-    FuelHeating, // burning fuel heats water with no losses: c·m₁·(t₂ − t₁) = q·m₂
-    Efficiency, // a heater with losses: η = Q₁ / Q₂ · 100 %
-};
-
-// A kind of task, and the quantities its tasks ask for.
-struct KindRow {
-    TaskKind kind;
-    std::string_view topic; // as the topic picker lists it: «Нагрівання»
-    // As the command line names its topic, "heating"; a kind that shares its topic with others
-    // has a name of its own, "mixing".
-    std::string_view option;
-    std::span<const Quantity> sought;
-    int frequency; // how often a mixed sitting sets it, against the others
-};
-extern const std::array<KindRow, 11> Kinds;
-const KindRow& Describe(TaskKind kind);
-// Whether the kind is beyond the heating paragraph: the heat balance, fuel, heaters.
-bool BeyondHeating(TaskKind kind);
-
-// A topic of the practice: one kind or a few, or all of them mixed (no kind named).
-struct Topic {
-    std::string_view name; // «Усе разом»
-    std::string_view option; // "all"
-    std::span<const TaskKind> kinds; // empty: every kind
-};
-// The heating paragraph's topics, one kind each; the heat balance, fuel and efficiency; then
-// all of them together.
-extern const std::array<Topic, 10> Topics;
-// The topic the command line names; null for none.
-const Topic* FindTopic(std::string_view option);
-// Whether the topic sets tasks of that kind.
-bool Covers(const Topic& topic, TaskKind kind);
-// The kinds the topic sets, in the order of Kinds.
-std::vector<TaskKind> KindsOf(const Topic& topic);
 
 // What a comparison compares.
 enum class Comparison {
@@ -131,6 +86,9 @@ struct PracticeTask {
     std::optional<TaskFuel> fuel; // the fuel burnt, in the tasks of fuel and heaters
     double eta = 100; // the heater's efficiency, %; 100 where no heat is lost
 };
+
+// Whether the task's (first) body cools.
+bool Cools(const PracticeTask& task);
 
 // How many wordings the tasks have (the rows PracticeTask::wording counts).
 std::size_t WordingCount();

@@ -21,11 +21,6 @@ using namespace page;
 
 namespace {
 
-    bool cools(const PracticeTask& task)
-    {
-        return !task.bodies.empty() && task.bodies[0].t2 < task.bodies[0].t1;
-    }
-
     // The answer in its field's unit.
     std::string answerAmount(const PracticeTask& task, const Decimal& number)
     {
@@ -125,7 +120,7 @@ namespace {
     void oneBody(std::vector<SolutionLine>& lines, const PracticeTask& task)
     {
         const TaskBody& body = task.bodies[0];
-        const bool cooling = cools(task);
+        const bool cooling = Cools(task);
         const double heat = std::fabs(task.Q);
         const Quantity sought = task.sought;
         lines.push_back({ LineRole::Heading, "Дано:" });
@@ -571,7 +566,7 @@ std::string CapacityHint(const PracticeTask& task, bool withCapacities)
                 + capacity(rows[at]);
         hint += ".";
     }
-    if (task.kind == TaskKind::Volume) {
+    if (Describe(task.kind).givesDensity) {
         const tdani& liquid = SubstanceTable[task.bodies[0].substance];
         if (!hint.empty())
             hint += " ";
@@ -595,7 +590,7 @@ std::vector<std::string> SheetReference(const std::vector<PracticeTask>& tasks)
     for (const PracticeTask& task : tasks) {
         for (const std::size_t row : capacitiesNeeded(task))
             capacities.insert(row);
-        if (task.kind == TaskKind::Volume)
+        if (Describe(task.kind).givesDensity)
             densities.insert(task.bodies[0].substance);
         if (const auto fuel = fuelNeeded(task))
             fuels.insert(*fuel);
@@ -698,37 +693,7 @@ namespace {
 
 std::vector<SolutionLine> TaskSolution(const PracticeTask& task)
 {
-    std::vector<SolutionLine> lines;
-    switch (task.kind) {
-    case TaskKind::Heating:
-    case TaskKind::Cooling:
-    case TaskKind::Change:
-        oneBody(lines, task);
-        withUnitCheck(lines, task);
-        break;
-    case TaskKind::Volume:
-        volume(lines, task);
-        withUnitCheck(lines, task);
-        break;
-    case TaskKind::TwoBodies:
-        twoBodies(lines, task);
-        withUnitCheck(lines, task);
-        break;
-    case TaskKind::Compare:
-        compare(lines, task);
-        break;
-    case TaskKind::Mixing:
-    case TaskKind::Calorimeter:
-        lines = balance(task);
-        break;
-    case TaskKind::Burning:
-        lines = burning(task);
-        break;
-    case TaskKind::FuelHeating:
-    case TaskKind::Efficiency:
-        lines = heater(task);
-        break;
-    }
+    std::vector<SolutionLine> lines = Describe(task.kind).page(task);
     // The answer as the key writes it, to three significant digits at most.
     for (SolutionLine& line : lines)
         if (line.role == LineRole::Answer && line.text.find("не має розв'язку") == std::string::npos
@@ -736,6 +701,45 @@ std::vector<SolutionLine> TaskSolution(const PracticeTask& task)
             line.text = "Відповідь: " + AnswerText(task) + ".";
     return lines;
 }
+
+namespace kind_pages {
+
+    std::vector<SolutionLine> OneBody(const PracticeTask& task)
+    {
+        std::vector<SolutionLine> lines;
+        oneBody(lines, task);
+        withUnitCheck(lines, task);
+        return lines;
+    }
+
+    std::vector<SolutionLine> Volume(const PracticeTask& task)
+    {
+        std::vector<SolutionLine> lines;
+        volume(lines, task);
+        withUnitCheck(lines, task);
+        return lines;
+    }
+
+    std::vector<SolutionLine> TwoBodies(const PracticeTask& task)
+    {
+        std::vector<SolutionLine> lines;
+        twoBodies(lines, task);
+        withUnitCheck(lines, task);
+        return lines;
+    }
+
+    std::vector<SolutionLine> Compare(const PracticeTask& task)
+    {
+        std::vector<SolutionLine> lines;
+        compare(lines, task);
+        return lines;
+    }
+
+    std::vector<SolutionLine> Balance(const PracticeTask& task) { return balance(task); }
+    std::vector<SolutionLine> Burning(const PracticeTask& task) { return burning(task); }
+    std::vector<SolutionLine> Heater(const PracticeTask& task) { return heater(task); }
+
+} // namespace kind_pages
 
 std::string TaskAsText(const PracticeTask& task, int number)
 {

@@ -46,6 +46,19 @@ std::optional<std::int32_t> AnsweredCapacity(const PracticeTask& task);
 // The worked solution of the task as a notebook page.
 std::vector<SolutionLine> TaskSolution(const PracticeTask& task);
 
+// The worked pages of the kinds, as their registered rows name them: one body heated or
+// cooled (and its change of temperature), a liquid by its volume, a vessel with its liquid, a
+// comparison, the heat balance, burning fuel, a heater.
+namespace kind_pages {
+    std::vector<SolutionLine> OneBody(const PracticeTask& task);
+    std::vector<SolutionLine> Volume(const PracticeTask& task);
+    std::vector<SolutionLine> TwoBodies(const PracticeTask& task);
+    std::vector<SolutionLine> Compare(const PracticeTask& task);
+    std::vector<SolutionLine> Balance(const PracticeTask& task);
+    std::vector<SolutionLine> Burning(const PracticeTask& task);
+    std::vector<SolutionLine> Heater(const PracticeTask& task);
+} // namespace kind_pages
+
 // The task as text for a teacher: «Задача N.», the statement, the line of capacities, the
 // answer and the worked page, each line ended by "\n".
 std::string TaskAsText(const PracticeTask& task, int number);

@@ -31,56 +31,14 @@ namespace {
 
 using controls::fromUtf8;
 
-QString escaped(std::string_view text) { return fromUtf8(text).toHtmlEscaped(); }
-
 } // namespace
 
 namespace variants {
 
 void LayOut(QTextDocument& document, const physics::ClassVariants& made)
 {
-    const physics::Topic& topic = *made.topic;
-    const QString topicLine = topic.kinds.empty()
-        ? u"Кількість теплоти"_s
-        : u"Кількість теплоти. Тема: «%1»"_s.arg(escaped(topic.name));
-    QString html;
-    for (std::size_t at = 0; at < made.variants.size(); ++at) {
-        const std::vector<physics::PracticeTask>& tasks = made.variants[at];
-        // Each variant on a page of its own, its title first.
-        html += u"<h2%1>%2</h2>"_s.arg(
-            at == 0 ? QString() : u" style=\"page-break-before: always\""_s,
-            escaped(physics::VariantTitle(int(at) + 1)));
-        html += u"<p>Прізвище, ім'я ______________________________ Клас ________</p>"_s;
-        html += u"<p><b>%1</b></p><ol>"_s.arg(topicLine);
-        for (const physics::PracticeTask& task : tasks)
-            html += u"<li><p>%1</p></li>"_s.arg(escaped(task.text));
-        html += u"</ol>"_s;
-        // The capacities, densities and heats of combustion the pupils take from the tables.
-        for (const std::string& line : physics::SheetReference(tasks))
-            html += u"<p><i>%1</i></p>"_s.arg(escaped(line));
-    }
-    // The key: every variant's answers, and how to make the same variants again.
-    const std::size_t places = made.variants.empty() ? 0 : made.variants.front().size();
-    html += u"<h2 style=\"page-break-before: always\">Відповіді</h2>"_s;
-    html += u"<p>%1. Варіантів: %2, задач у кожному: %3.</p>"_s.arg(topicLine)
-                .arg(made.variants.size())
-                .arg(places);
-    html += u"<p><b>Код варіантів: %1.</b> З тим самим кодом, темою, числом задач і числом "
-            "варіантів програма складе ці самі варіанти знову.</p>"_s.arg(made.seed);
-    for (std::size_t at = 0; at < made.variants.size(); ++at) {
-        QStringList answers;
-        for (std::size_t place = 0; place < made.variants[at].size(); ++place)
-            // An answer is never broken across lines.
-            answers << u"<span style=\"white-space: nowrap\">%1) %2</span>"_s.arg(place + 1).arg(
-                escaped(physics::page::Unbroken(physics::AnswerText(made.variants[at][place]))));
-        html += u"<p><b>%1.</b> %2.</p>"_s.arg(
-            escaped(physics::VariantTitle(int(at) + 1)), answers.join(u"; "_s));
-    }
-    // A paper page is set in points, as a book is.
-    QFont font(controls::familyName(controls::Family::Serif));
-    font.setPointSize(12);
-    document.setDefaultFont(font);
-    document.setHtml(html);
+    printing::SetPaper(document, fromUtf8(physics::VariantsHtml(made)),
+        controls::familyName(controls::Family::Serif));
 }
 
 printing::Printed Print(QWidget* parent, const physics::ClassVariants& made)
@@ -99,18 +57,12 @@ QString SavePdf(const physics::ClassVariants& made, const QString& path)
 
 QString SaveMoodle(const physics::ClassVariants& made, const QString& path)
 {
-    const QString failure
-        = printing::WriteFile(path, QByteArray::fromStdString(physics::MoodleXml(made)));
-    if (failure.isEmpty())
-        return {};
-    return printing::SaveFailure(path, failure);
+    return printing::SaveFile(path, QByteArray::fromStdString(physics::MoodleXml(made)));
 }
 
 QString FileName(const physics::ClassVariants& made, const QString& extension)
 {
-    return u"Варіанти. %1. Код %2.%3"_s.arg(fromUtf8(made.topic->name))
-        .arg(made.seed)
-        .arg(extension);
+    return fromUtf8(physics::VariantsFileName(made, extension.toStdString()));
 }
 
 } // namespace variants

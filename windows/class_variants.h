@@ -3,7 +3,8 @@
 
 // Variants of a test for a class: the dialog the teacher chooses them in (owned by the practice
 // window), the pages they are printed on, and the files they are saved in, a PDF file or a
-// Moodle XML file. The command line writes the same files.
+// Moodle XML file. The pages are export/'s HTML (VariantsHtml) set by printing/; the command
+// line writes the same files through those two, not through this window.
 
 #include "controls/form.h"
 #include "export/variants.h"

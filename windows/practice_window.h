@@ -86,7 +86,7 @@ private:
         int rightFirstTime = 0;
         int shown = 0;
     };
-    std::array<Tally, physics::Topics.size()> tallies_ {};
+    std::vector<Tally> tallies_ = std::vector<Tally>(physics::Topics.size());
 
     QComboBox* topics_ = nullptr;
     QCheckBox* ownLookUp_ = nullptr;

@@ -66,6 +66,8 @@ private slots:
     void burning();
     void heater_data();
     void heater();
+    void uncheckedLimits_data();
+    void uncheckedLimits();
     void burningPage();
     void heaterPage_data();
     void heaterPage();
@@ -248,6 +250,51 @@ void TestCombustion::heater()
         valueOf(again, other) = 0;
         QVERIFY(near(physics::SolveHeater(other, again).value, expected));
     }
+}
+
+void TestCombustion::uncheckedLimits_data()
+{
+    // What a slip in a pupil's working gives, which no real heater or fuel has: found without
+    // the limits, refused with them; a zero divisor refused either way.
+    QTest::addColumn<Sought>("sought");
+    QTest::addColumn<HeaterGiven>("given"); // c, m₁, Δt, q, m₂, η
+    QTest::addColumn<double>("value"); // without the limits; NaN: refused either way
+    QTest::addColumn<int>("kind"); // with the limits
+    QTest::addColumn<Term>("cause");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const auto fuelMass = Sought { Quantity::m, 2 };
+    // η as 3000 % in place of 30 %: a hundredth of the fuel.
+    QTest::newRow("efficiency over 100 %")
+        << fuelMass << HeaterGiven { 4200, 2, 80, 27e6, 0, 3000 } << 0.672e6 * 100 / 3000 / 27e6
+        << int(CalculationErrorKind::Impossible) << Term::eta;
+    QTest::newRow("water that cools")
+        << fuelMass << HeaterGiven { 4200, 2, -80, 27e6, 0, 100 } << -0.672e6 / 27e6
+        << int(CalculationErrorKind::Impossible) << Term::Dt;
+    QTest::newRow("q in MJ/kg, η found")
+        << Sought { Quantity::eta } << HeaterGiven { 4200, 2, 80, 27, 0.1, 0 }
+        << 0.672e6 / (27 * 0.1) * 100 << int(CalculationErrorKind::Impossible) << Term::eta;
+    QTest::newRow("no fuel burnt")
+        << Sought { Quantity::eta } << HeaterGiven { 4200, 2, 80, 27e6, 0, 0 } << nan
+        << int(CalculationErrorKind::DivisionByZero) << Term::m;
+}
+
+void TestCombustion::uncheckedLimits()
+{
+    QFETCH(Sought, sought);
+    QFETCH(HeaterGiven, given);
+    QFETCH(double, value);
+    QFETCH(int, kind);
+    QFETCH(Term, cause);
+    pages::failsWith(
+        [&] { physics::SolveHeater(sought, given); }, kind, cause, cause == Term::m ? 2 : 0);
+    if (std::isnan(value)) {
+        pages::failsWith([&] { physics::SolveHeater(sought, given, physics::Limits::Unchecked); },
+            kind, cause, 2);
+        return;
+    }
+    const double found = physics::SolveHeater(sought, given, physics::Limits::Unchecked).value;
+    QVERIFY2(
+        std::fabs(found - value) <= 1e-12 * std::fabs(value), qPrintable(QString::number(found)));
 }
 
 void TestCombustion::burningPage()

@@ -484,6 +484,8 @@ private slots:
     void tasksReadBackAsSet();
     void givenHeatsAreTextbookNumbers();
     void everyWordingIsUsed();
+    void registryHoldsEachKindOnce();
+    void kindsSolveTheirOwnTasks();
     void substancesComeAsOftenAsTheirFrequency();
     void nextTaskIsNeverTheSame();
     void sameSeedSameTasks();
@@ -708,6 +710,43 @@ void PracticeTest::everyWordingIsUsed()
                 used.insert(
                     physics::TaskGenerator(std::uint64_t(seed)).make(kind.kind, sought).wording);
     QCOMPARE(used.size(), physics::WordingCount());
+}
+
+void PracticeTest::registryHoldsEachKindOnce()
+{
+    // Each kind at its own place, described whole, in one topic of its own (and in the mixed
+    // one, which comes last).
+    QVERIFY(physics::Kinds.size() > 0);
+    for (std::size_t at = 0; at < physics::Kinds.size(); ++at) {
+        const physics::KindRow& row = physics::Kinds[at];
+        QCOMPARE(std::size_t(row.kind), at);
+        QCOMPARE(&physics::Describe(row.kind), &row);
+        QVERIFY2(row.draft && row.solve && row.page, row.option.data());
+        QVERIFY(!row.sought.empty() && row.frequency > 0 && !row.topic.empty());
+        int topics = 0;
+        for (const physics::Topic& topic : physics::Topics)
+            topics += !topic.kinds.empty() && physics::Covers(topic, row.kind);
+        QCOMPARE(topics, 1);
+        QVERIFY(physics::Covers(physics::Topics.back(), row.kind));
+        QCOMPARE(physics::FindTopic(row.topicOption)->name, row.topic);
+    }
+    QVERIFY(physics::Topics.back().kinds.empty());
+}
+
+void PracticeTest::kindsSolveTheirOwnTasks()
+{
+    // The solver a kind's checking works with gives the answer its drafting set, from the
+    // values the task gives.
+    for (const physics::KindRow& kind : physics::Kinds)
+        for (const Quantity sought : kind.sought)
+            for (int seed = 0; seed < Seeds / 4; ++seed) {
+                const PracticeTask task
+                    = physics::TaskGenerator(std::uint64_t(seed)).make(kind.kind, sought);
+                const double solved = kind.solve(task, physics::InputsOf(task));
+                QVERIFY2(
+                    std::fabs(solved - task.answer) <= 1e-9 * std::max(1.0, std::fabs(task.answer)),
+                    qPrintable(fromUtf8(task.text) + u" => "_s + QString::number(solved)));
+            }
 }
 
 void PracticeTest::substancesComeAsOftenAsTheirFrequency()

@@ -4,6 +4,7 @@
 
 #include "controls/text.h"
 #include "export/export.h"
+#include "pages/pages.h"
 #include "physics/physics.h"
 #include "tasks/tasks.h"
 
@@ -135,6 +136,7 @@ private slots:
     void moodleFileReadsBack();
     void moodleKeepsTheTextsMarkup();
     void moodleFileIsWellFormedForXmllint();
+    void sheetHasAPageForEachVariantThenTheKey();
 };
 
 void VariantsTest::sameKindsOtherNumbers_data()
@@ -292,6 +294,41 @@ void VariantsTest::moodleFileIsWellFormedForXmllint()
     QVERIFY(lint.waitForFinished(60000));
     QCOMPARE(lint.exitCode(), 0);
     QCOMPARE(lint.readAllStandardError(), QByteArray());
+}
+
+void VariantsTest::sheetHasAPageForEachVariantThenTheKey()
+{
+    ClassVariants made = physics::MakeVariants(topic("balance"), 5, 3, 42);
+    made.variants[1][2].text = "a < b & c";
+    const QString html = fromUtf8(physics::VariantsHtml(made));
+    // Well formed, every mark of the statement's text as the text it is.
+    QXmlStreamReader reader(u"<html>"_s + html + u"</html>"_s);
+    QStringList headings;
+    QStringList items;
+    QStringList answers;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const bool breaks = reader.attributes().value(u"style"_s) == u"page-break-before: always"_s;
+        if (reader.name() == u"h2"_s)
+            headings << (breaks ? u"/"_s : QString()) + reader.readElementText();
+        else if (reader.name() == u"li"_s)
+            items << reader.readElementText(QXmlStreamReader::IncludeChildElements);
+        else if (reader.name() == u"span"_s)
+            answers << reader.readElementText();
+    }
+    QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+    QCOMPARE(headings,
+        QStringList({ u"Варіант 1"_s, u"/Варіант 2"_s, u"/Варіант 3"_s, u"/Відповіді"_s }));
+    QCOMPARE(items.size(), 15);
+    QCOMPARE(items[7], u"a < b & c"_s);
+    QCOMPARE(items[0], fromUtf8(made.variants[0][0].text));
+    QCOMPARE(answers.size(), 15);
+    QCOMPARE(answers[5],
+        u"1) "_s + fromUtf8(physics::page::Unbroken(physics::AnswerText(made.variants[1][0]))));
+    QVERIFY(html.contains(u"Код варіантів: 42."_s));
+    QCOMPARE(fromUtf8(physics::VariantsFileName(made, "pdf")),
+        u"Варіанти. Теплова рівновага. Код 42.pdf"_s);
 }
 
 QTEST_APPLESS_MAIN(VariantsTest)

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+#include "tasks/kinds/heating.h"
+
+#include "physics/formulas.h"
+#include "tasks/checking.h"
+#include "tasks/heating_tasks.h"
+#include "tasks/task_pages.h"
+
+namespace physics {
+
+namespace {
+
+    constexpr Quantity heatingSought[]
+        = { Quantity::Q, Quantity::m, Quantity::c, Quantity::t1, Quantity::t2 };
+    constexpr Quantity changeSought[] = { Quantity::Dt };
+
+    bool draft(drafting::Choices& pick, drafting::Draft& draft, const drafting::Avoid& avoid)
+    {
+        return drafting::oneBody(pick, draft, avoid.capacities);
+    }
+
+    Given givenOf(const TaskInputs& in) { return { in.Q, in.m[0], in.c[0], in.t1[0], in.t2[0] }; }
+
+    // The heating formula solved; a heat given off is asked for as a positive amount.
+    double solveHeating(const PracticeTask& task, const TaskInputs& in)
+    {
+        const double found = Found([&] { return Solve(task.sought, givenOf(in)).value; });
+        return task.sought == Quantity::Q && Cools(task) ? -found : found;
+    }
+
+    // Δt = Q / (c·m), how many degrees as a positive amount.
+    double solveChange(const PracticeTask& task, const TaskInputs& in)
+    {
+        const double degrees = Found([&] { return Solve(Quantity::Dt, givenOf(in)).value; });
+        return Cools(task) ? -degrees : degrees;
+    }
+
+} // namespace
+
+const KindRow HeatingKind { TaskKind::Heating, "Нагрівання", "heating", "heating", heatingSought, 4,
+    false, false, draft, solveHeating, nullptr, kind_pages::OneBody };
+const KindRow CoolingKind { TaskKind::Cooling, "Охолодження", "cooling", "cooling", heatingSought,
+    3, false, false, draft, solveHeating, nullptr, kind_pages::OneBody };
+const KindRow ChangeKind { TaskKind::Change, "На скільки градусів", "change", "change",
+    changeSought, 2, false, false, draft, solveChange, nullptr, kind_pages::OneBody };
+
+} // namespace physics
