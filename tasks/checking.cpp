@@ -211,6 +211,7 @@ TaskInputs InputsOf(const PracticeTask& task)
     TaskInputs in;
     in.Q = task.Q;
     in.eta = task.eta;
+    in.L = task.L;
     if (task.fuel) {
         in.q = FuelTable[task.fuel->fuel].q;
         in.m[FuelBody] = task.fuel->m;

@@ -3,6 +3,7 @@
 
 #include "tasks/kinds/balance.h"
 #include "tasks/kinds/burning.h"
+#include "tasks/kinds/change_of_state.h"
 #include "tasks/kinds/compare.h"
 #include "tasks/kinds/heater.h"
 #include "tasks/kinds/heating.h"
@@ -17,7 +18,7 @@ namespace physics {
 namespace {
 
     // The kinds, one line each, in the order of TaskKind.
-    constexpr std::array<const KindRow*, 11> Registry {
+    constexpr std::array<const KindRow*, 13> Registry {
         &HeatingKind,
         &CoolingKind,
         &ChangeKind,
@@ -29,6 +30,8 @@ namespace {
         &BurningKind,
         &FuelHeatingKind,
         &EfficiencyKind,
+        &MeltingKind,
+        &BoilingKind,
     };
 
     // Each kind in the registry's order: the topics' spans of kinds are runs of it.

@@ -38,6 +38,8 @@ enum class TaskKind {
     Burning, // Q = q·m
     FuelHeating, // burning fuel heats water with no losses: c·m₁·(t₂ − t₁) = q·m₂
     Efficiency, // a heater with losses: η = Q₁ / Q₂ · 100 %
+    Melting, // melting or solidification at the melting point: Q = λ·m
+    Boiling, // vaporisation or condensation at the boiling point: Q = r·m
 };
 
 struct PracticeTask;

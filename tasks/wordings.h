@@ -75,7 +75,7 @@ struct Wording {
     Scene scene = Scene::Any;
 };
 
-extern const std::array<Wording, 115> Wordings;
+extern const std::array<Wording, 140> Wordings;
 
 // The gaps' texts by name: "gen.m", "2.acc", "t1".
 using Gaps = std::map<std::string, std::string, std::less<>>;

@@ -16,6 +16,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 
 using namespace Qt::StringLiterals;
 using physics::Comparison;
@@ -278,6 +279,45 @@ std::optional<double> fromTextBeyondHeating(const PracticeTask& task, QString& w
     }
 }
 
+// A change of state at its point, read as a pupil reads it: λ or r of the matter the statement
+// names, from the textbook's tables as printed here (Бар'яхтар, «Фізика. 8 клас»), not from the
+// program's; Q = λ·m or Q = r·m, and λ or r = Q / m where the matter is not named.
+std::optional<double> fromTextOfChange(const PracticeTask& task, QString& why)
+{
+    const QString text = fromUtf8(task.text);
+    const Read read = readNumbers(text);
+    const bool boiling = task.kind == TaskKind::Boiling;
+    const std::pair<const char16_t*, double> melting[] = { { u"льод", 332e3 }, { u"лід", 332e3 },
+        { u"сніг", 332e3 }, { u"бурульк", 332e3 }, { u"вод", 332e3 }, { u"олов", 59e3 },
+        { u"свинц", 25e3 }, { u"свинець", 25e3 }, { u"алюмін", 393e3 }, { u"мід", 213e3 },
+        { u"заліз", 270e3 }, { u"стал", 84e3 }, { u"срібл", 87e3 }, { u"цинк", 112e3 },
+        { u"нафталін", 151e3 }, { u"парафін", 150e3 } };
+    const std::pair<const char16_t*, double> boilingTable[] = { { u"ртут", 0.3e6 },
+        { u"спирт", 0.9e6 }, { u"вод", 2.3e6 }, { u"окр", 2.3e6 }, { u"пар", 2.3e6 } };
+    const bool specificSought = task.sought == Quantity::lambda || task.sought == Quantity::r;
+    if (read.masses.size() != (task.sought == Quantity::m ? 0 : 1)
+        || read.heats.size() != (task.sought == Quantity::Q ? 0 : 1)) {
+        why = u"a mass and a heat"_s;
+        return std::nullopt;
+    }
+    if (specificSought)
+        return read.heats[0].value / read.masses[0].value;
+    std::optional<double> L;
+    const QString lower = text.toLower();
+    for (const auto& [stem, value] : boiling
+            ? std::span<const std::pair<const char16_t*, double>>(boilingTable)
+            : std::span<const std::pair<const char16_t*, double>>(melting))
+        if (!L
+            && lower.contains(QRegularExpression(u"\\b"_s + QString::fromUtf16(stem),
+                QRegularExpression::UseUnicodePropertiesOption)))
+            L = value;
+    if (!L) {
+        why = u"no matter named"_s;
+        return std::nullopt;
+    }
+    return task.sought == Quantity::Q ? *L * read.masses[0].value : read.heats[0].value / *L;
+}
+
 // The answer worked out from what the text says, as a pupil works it out; c (and a liquid's
 // density) from the table, for the substances the text names.
 std::optional<double> fromText(const PracticeTask& task, QString& why)
@@ -387,6 +427,9 @@ std::optional<double> fromText(const PracticeTask& task, QString& why)
     case TaskKind::FuelHeating:
     case TaskKind::Efficiency:
         return fromTextBeyondHeating(task, why);
+    case TaskKind::Melting:
+    case TaskKind::Boiling:
+        return fromTextOfChange(task, why);
     case TaskKind::Compare:
         if (read.temperatures.size() == 4) {
             const double first = read.temperatures[1].value - read.temperatures[0].value;
@@ -457,9 +500,14 @@ void checkReadsBack(const PracticeTask& task)
     for (const physics::TaskBody& body : task.bodies) {
         const physics::tdani& substance = substanceOf(body);
         const physics::Body& words = substance.bodies[body.body];
+        // A body melting or boiling is at its point, past the range it is heated in.
+        const bool atPoint = task.kind == TaskKind::Melting || task.kind == TaskKind::Boiling;
+        if (atPoint)
+            QCOMPARE(body.t1, body.t2);
         for (const double t : { body.t1, body.t2 }) {
-            QVERIFY2(t >= substance.lowest && t <= substance.highest, qPrintable(text));
-            if (words.hottest != physics::AsSubstance && task.kind != TaskKind::Compare)
+            QVERIFY2(
+                atPoint || (t >= substance.lowest && t <= substance.highest), qPrintable(text));
+            if (!atPoint && words.hottest != physics::AsSubstance && task.kind != TaskKind::Compare)
                 QVERIFY2(t <= words.hottest, qPrintable(text));
         }
         // (A body the statement calls in words of its own, "чай", is as much as its scene has.)
