@@ -8,7 +8,6 @@
 #include "app/start_guard.h"
 #include "controls/style.h"
 #include "export/export.h"
-#include "export/variants.h"
 #include "physics/words.h"
 #include "printing/printing.h"
 #include "tasks/tasks.h"

@@ -18,7 +18,7 @@ namespace physics {
 namespace {
 
     // The kinds, one line each, in the order of TaskKind.
-    constexpr std::array<const KindRow*, 13> Registry {
+    constexpr const KindRow* Registry[] = {
         &HeatingKind,
         &CoolingKind,
         &ChangeKind,
@@ -35,9 +35,9 @@ namespace {
     };
 
     // Each kind in the registry's order: the topics' spans of kinds are runs of it.
-    const std::array<TaskKind, Registry.size()> ordered = [] {
-        std::array<TaskKind, Registry.size()> kinds {};
-        for (std::size_t at = 0; at < Registry.size(); ++at)
+    const std::array<TaskKind, std::size(Registry)> ordered = [] {
+        std::array<TaskKind, std::size(Registry)> kinds {};
+        for (std::size_t at = 0; at < std::size(Registry); ++at)
             kinds[at] = Registry[at]->kind;
         return kinds;
     }();
@@ -45,9 +45,9 @@ namespace {
     std::vector<Topic> topics()
     {
         std::vector<Topic> made;
-        for (std::size_t first = 0; first < Registry.size();) {
+        for (std::size_t first = 0; first < std::size(Registry);) {
             std::size_t last = first + 1;
-            while (last < Registry.size()
+            while (last < std::size(Registry)
                 && Registry[last]->topicOption == Registry[first]->topicOption)
                 ++last;
             made.push_back({ Registry[first]->topic, Registry[first]->topicOption,
@@ -60,7 +60,7 @@ namespace {
 
 } // namespace
 
-const KindList Kinds { Registry };
+const KindList Kinds { std::span<const KindRow* const>(Registry) };
 
 const KindRow& Describe(TaskKind kind) { return Kinds[std::size_t(kind)]; }
 

@@ -19,7 +19,8 @@ namespace {
     using S = Scene;
 } // namespace
 
-const std::array<Wording, 140> Wordings { {
+// Every kind's wordings, a kind's together.
+constexpr Wording WordingRows[] = {
     // Heating.
     { K::Heating, Q::Q, Up, Any, None,
         "Яку кількість теплоти треба передати {dat.m}, щоб нагріти {його|її} від {t1} до {t2}?" },
@@ -451,7 +452,9 @@ const std::array<Wording, 140> Wordings { {
     { K::Boiling, Q::r, Down, Any, None,
         "Під час конденсації {m} пари речовини за температури кипіння виділилося {Q} теплоти. "
         "Визначте питому теплоту пароутворення цієї речовини." },
-} };
+};
+
+const std::span<const Wording> Wordings { WordingRows };
 
 const std::array<SceneRow, 10> Scenes { {
     // Masses in g, temperatures in °C.

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -75,7 +76,8 @@ struct Wording {
     Scene scene = Scene::Any;
 };
 
-extern const std::array<Wording, 140> Wordings;
+// Every kind's wordings: a kind's rows name it, any number of them for each quantity it asks.
+extern const std::span<const Wording> Wordings;
 
 // The gaps' texts by name: "gen.m", "2.acc", "t1".
 using Gaps = std::map<std::string, std::string, std::less<>>;

@@ -19,20 +19,23 @@ namespace {
         return drafting::compare(pick, draft, avoid.capacities);
     }
 
-    // The ratio of the two bodies' heats by the heating formula; of equal heats, the ratio of
-    // their changes of temperature, the larger over the smaller.
+    // The ratio of the two bodies' heats by the heating formula, each the body's heat per degree
+    // c·m times its change; of equal heats, the ratio of their changes of temperature, the
+    // larger over the smaller: the first body's change given the heat c₂·m₂ that heats the
+    // second by one degree.
     double solve(const PracticeTask& task, const TaskInputs& in)
     {
-        const auto body = [&](std::size_t at, double heat) {
-            return Given { heat, in.m[at], in.c[at], in.t1[at], in.t2[at] };
+        const auto perDegree = [&](std::size_t at) { return in.c[at] * in.m[at]; };
+        const auto heatOf = [&](std::size_t at) {
+            return Solve(Quantity::Q, { 0, 1, perDegree(at), in.t1[at], in.t2[at] }).value;
         };
         return Found([&] {
             if (task.comparison == Comparison::Heating) {
                 const double ratio
-                    = Solve(Quantity::Dt, body(0, 1)).value / Solve(Quantity::Dt, body(1, 1)).value;
+                    = Solve(Quantity::Dt, { perDegree(1), in.m[0], in.c[0], 0, 0 }).value;
                 return std::max(ratio, 1 / ratio);
             }
-            return Solve(Quantity::Q, body(0, 0)).value / Solve(Quantity::Q, body(1, 0)).value;
+            return heatOf(0) / heatOf(1);
         });
     }
 

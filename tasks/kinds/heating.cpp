@@ -21,11 +21,16 @@ namespace {
 
     Given givenOf(const TaskInputs& in) { return { in.Q, in.m[0], in.c[0], in.t1[0], in.t2[0] }; }
 
-    // The heating formula solved; a heat given off is asked for as a positive amount.
+    // The heating formula solved; a heat given off is asked for as a positive amount. The heat
+    // is the body's heat per degree, c·m, times its change of temperature, as the page writes it.
     double solveHeating(const PracticeTask& task, const TaskInputs& in)
     {
-        const double found = Found([&] { return Solve(task.sought, givenOf(in)).value; });
-        return task.sought == Quantity::Q && Cools(task) ? -found : found;
+        if (task.sought == Quantity::Q) {
+            const Given perDegree { 0, 1, in.c[0] * in.m[0], in.t1[0], in.t2[0] };
+            const double heat = Found([&] { return Solve(Quantity::Q, perDegree).value; });
+            return Cools(task) ? -heat : heat;
+        }
+        return Found([&] { return Solve(task.sought, givenOf(in)).value; });
     }
 
     // Δt = Q / (c·m), how many degrees as a positive amount.

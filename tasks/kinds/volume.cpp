@@ -20,7 +20,12 @@ namespace {
     // The heating formula of the liquid's mass m = ρ·V; a volume sought from the mass found.
     double solve(const PracticeTask& task, const TaskInputs& in)
     {
-        const Given given { in.Q, in.rho[0] * in.V[0], in.c[0], in.t1[0], in.t2[0] };
+        const double mass = in.rho[0] * in.V[0];
+        const Given given { in.Q, mass, in.c[0], in.t1[0], in.t2[0] };
+        if (task.sought == Quantity::Q) // the heat per degree, c·m, times the change
+            return Found([&] {
+                return Solve(Quantity::Q, { 0, 1, in.c[0] * mass, in.t1[0], in.t2[0] }).value;
+            });
         if (task.sought == Quantity::V)
             return Found([&] { return Solve(Quantity::m, given).value; }) / in.rho[0] * 1000; // l
         return Found([&] { return Solve(task.sought, given).value; });
