@@ -11,7 +11,7 @@ cd "$(dirname "$0")"
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev libjpeg62-turbo-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libjpeg62-turbo-dev libxcb1-dev
   fonts-dejavu-extra fonts-liberation
   xvfb xauth x11-utils xdotool python3
   clang libclang-rt-14-dev clang-format shellcheck strace

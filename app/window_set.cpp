@@ -11,6 +11,7 @@
 #include "windows/question_window.h"
 #include "windows/solution_window.h"
 #include "windows/solver.h"
+#include "windows/state_change.h"
 #include "windows/substance_table.h"
 
 #include <QCoreApplication>
@@ -88,6 +89,9 @@ controls::Form* WindowSet::build(Window which)
         break;
     case Window::HeatBalance:
         slot = new HeatBalanceWindow;
+        break;
+    case Window::StateChange:
+        slot = new StateChangeWindow;
         break;
     }
     built_.append(slot);

@@ -4,8 +4,8 @@
 #                           USB stick, a network share) and writes nothing anywhere
 #   talmera-3.0-setup.exe   the installer (NSIS, resources/windows/NSIS.template.in)
 # Both hold the same files: the program and its print module, exactly the libraries and plugins
-# they load (the list below, stripped), qt.conf, which keeps Qt's search for plugins inside the
-# folder, and the licences.
+# they load (the list below, stripped), Qt's Ukrainian translation, qt.conf, which keeps Qt's
+# search for plugins and translations inside the folder, and the licences.
 
 # A graphical program: no console window opens. It carries its icon, its manifest and the
 # version Explorer shows.
@@ -74,10 +74,19 @@ foreach(at RANGE 0 ${last} 2)
 endforeach()
 add_custom_target(deploy ALL DEPENDS ${stripped_files})
 
-# Qt finds its plugins and nothing else inside the folder, wherever the folder is.
+# Qt finds its plugins and its translations and nothing else inside the folder, wherever the
+# folder is.
 file(WRITE ${PROJECT_BINARY_DIR}/deploy/qt.conf
-  "[Paths]\nPrefix = .\nPlugins = plugins\n")
+  "[Paths]\nPrefix = .\nPlugins = plugins\nTranslations = translations\n")
 install(FILES ${PROJECT_BINARY_DIR}/deploy/qt.conf DESTINATION .)
+
+# Qt's own Ukrainian, which its print and file dialogs speak while they are open
+# (printing/qt_ukrainian.h): Debian's qt6-translations-l10n, of the same Qt 6.4.2.
+set(qt_ukrainian /usr/share/qt6/translations/qtbase_uk.qm)
+if(NOT EXISTS ${qt_ukrainian})
+  message(FATAL_ERROR "${qt_ukrainian} is missing: install qt6-translations-l10n")
+endif()
+install(FILES ${qt_ukrainian} DESTINATION translations)
 
 # The licences of the program and of everything it carries, as Debian states them for the
 # packages they come from.

@@ -3,6 +3,7 @@
 
 #include "controls/announcer.h"
 #include "controls/form.h"
+#include "controls/graph.h"
 #include "controls/widgets.h"
 
 #include <QAbstractItemView>
@@ -341,6 +342,9 @@ namespace {
             return new LabelAccessible(label);
         if (auto* image = qobject_cast<Image*>(object))
             return new ImageAccessible(image);
+        // The graph is a picture, its corners told in its description.
+        if (auto* graph = qobject_cast<Graph*>(object))
+            return new QAccessibleWidget(graph, QAccessible::Graphic);
         // The program's drop-down lists, and those of Qt's dialogs (the printer, the file type).
         if (auto* combo = qobject_cast<QComboBox*>(object))
             return new ComboAccessible(combo);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "controls/design.h"
 
+#include "controls/graph.h"
 #include "controls/widgets.h"
 
 #include <QAction>
@@ -122,6 +123,11 @@ namespace {
             auto* check = new QCheckBox(text, parent);
             check->setFont(fontFor(row.style));
             return check;
+        }
+        case Kind::Graph: {
+            auto* graph = new Graph(parent);
+            graph->setAccessibleName(text);
+            return graph;
         }
         }
         return nullptr;

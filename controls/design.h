@@ -36,6 +36,7 @@ enum class Kind {
     Page, // a page of the Tabs its row names as its panel, its text the tab's title
     Choice, // a drop-down list to choose from, not typed in, its rows given by its window
     Check, // a check box with its words in the row's style
+    Graph, // the graph of heating or cooling, filled by its window
 };
 
 // What a control is for in its window, for the window's own use (a solver's entry of m, its

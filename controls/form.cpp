@@ -2,6 +2,7 @@
 #include "controls/form.h"
 
 #include "controls/accessible.h"
+#include "controls/activation.h"
 #include "controls/focus_frame.h"
 #include "controls/owner.h"
 #include "controls/style.h"
@@ -368,6 +369,7 @@ void Form::comeBack(QWidget* focus)
 {
     raise();
     activateWindow();
+    insistOnActivation(this);
     toFront(this);
     if (focus && isAncestorOf(focus))
         focus->setFocus(Qt::OtherFocusReason);

@@ -162,7 +162,7 @@ QColor stageColour(const physics::HeatingGraph& graph, std::size_t stage)
     return stageColour(graph.stages[stage].kind, stateOf(graph, stage));
 }
 
-qreal graphTextPx(qreal width) { return std::clamp(width / 42.0, 9.0, 18.0); }
+qreal graphTextPx(qreal width) { return std::clamp(width / 34.0, 10.0, 20.0); }
 
 QString legendRow(const physics::HeatingGraph& graph, std::size_t stage)
 {
@@ -436,12 +436,8 @@ void Graph::copy()
 void Graph::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    // Where the keyboard is, the window's focus frame shows.
     paintGraph(painter, graph_, axis_, QRectF(rect()), graphTextPx(width()));
-    if (hasFocus()) {
-        // Where the keyboard is: a frame round the graph.
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-    }
 }
 
 void Graph::keyPressEvent(QKeyEvent* event)

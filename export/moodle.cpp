@@ -5,9 +5,14 @@
 #include "tasks/checking.h"
 #include "tasks/task_pages.h"
 
-#include <charconv>
+#include "physics/quantities.h"
+#include "physics/textbook.h"
+
+#include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace physics {
 
@@ -28,14 +33,34 @@ namespace {
         return out + "]]>";
     }
 
-    // A number as Moodle reads it: a decimal point, six significant digits (far finer than any
-    // tolerance), a power of ten where it is large or small: "80.2867", "4.6e+06".
-    std::string number(double value)
+    // A number as Moodle reads it: a decimal point, the shortest decimal that reads back as the
+    // same double, by the program's own decimal rounding (the same text on every system):
+    // "80.2867", "4600000", "0.0025".
+    std::string number(double value) { return TypedAs(value); }
+
+    // The units a numerical answer may be typed in, the field's own first, each with the
+    // multiplier Moodle turns a value in it into one in the field's: кДж 0.001 beside Дж.
+    std::vector<std::pair<std::string_view, double>> unitsOf(const PracticeTask& task)
     {
-        char text[64] {};
-        const auto [end, error]
-            = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
-        return error == std::errc() ? std::string(text, end) : std::string("0");
+        std::vector<std::pair<std::string_view, double>> units;
+        if (task.unit.empty())
+            return units;
+        const QuantityRow& sought = Describe(task.sought);
+        std::vector<std::pair<std::string_view, int>> known = { { sought.unit, 0 } };
+        for (const UnitRow& unit : OtherUnits)
+            if (unit.quantity == task.sought)
+                known.push_back({ unit.unit, unit.power });
+        if (task.sought == TableHeatOfCombustion.quantity)
+            known.push_back({ TableHeatOfCombustion.unit, TableHeatOfCombustion.power });
+        const auto field = std::find_if(
+            known.begin(), known.end(), [&](const auto& unit) { return unit.first == task.unit; });
+        if (field == known.end())
+            return { { task.unit, 1.0 } };
+        units.push_back({ field->first, 1.0 });
+        for (const auto& [unit, power] : known)
+            if (unit != field->first)
+                units.push_back({ unit, Decimal::Of(1).scaled(field->second - power).value() });
+        return units;
     }
 
     // The program's texts without the word joiners that keep a unit whole on its own pages.
@@ -110,21 +135,41 @@ namespace {
             + text("generalfeedback", cdata(pageHtml(TaskSolution(task))), "html")
             + "    <defaultgrade>1</defaultgrade>\n    <penalty>0.3333333</penalty>\n"
               "    <hidden>0</hidden>\n";
-        // Moodle takes the first answer an entry is near enough to: the right one first.
-        xml += answer(100, number(task.answer), Verdict(task, task.answer), Tolerance(task));
-        for (const Slip& slip : Slips(task))
-            xml += answer(0, number(slip.value), "Неправильно. " + slip.said, slip.tolerance);
+        // Moodle takes the first answer an entry is near enough to, as the program judges: the
+        // right ones first (with tolerances that keep every slip out, and the roundings a
+        // teacher takes), then a value copied from the statement, a rounding one digit too
+        // coarse, the slips (whose intervals never overlap), and anything else.
+        const RightAnswers right = RightOf(task);
+        const std::string rightSaid = "Правильно! " + AnswerText(task) + ".";
+        for (const auto& [value, tolerance] : right.values)
+            xml += answer(100, number(value), rightSaid, tolerance);
+        for (const double rounded : right.roundings)
+            xml += answer(100, number(rounded), rightSaid, 0);
+        const std::vector<Slip> slips = Slips(task);
+        for (const Slip& slip : slips)
+            if (slip.kind == SlipKind::Copied)
+                xml += answer(0, number(slip.value), "Неправильно. " + slip.said, slip.tolerance);
+        if (right.tooCoarse)
+            xml += answer(0, number(*right.tooCoarse), Verdict(task, TypedAs(*right.tooCoarse)), 0);
+        for (const Slip& slip : slips)
+            if (slip.kind != SlipKind::Copied)
+                xml += answer(0, number(slip.value), "Неправильно. " + slip.said, slip.tolerance);
         xml += answer(0, "*", "Неправильно. Перевірте обчислення й спробуйте ще раз.", 0);
-        if (!task.unit.empty())
-            xml += "    <units>\n      <unit>\n        <multiplier>1</multiplier>\n"
-                   "        <unit_name>"
-                + Escaped(task.unit)
-                + "</unit_name>\n      </unit>\n    </units>\n"
-                  "    <unitgradingtype>0</unitgradingtype>\n"
-                  "    <unitpenalty>0.1000000</unitpenalty>\n    <showunits>0</showunits>\n"
-                  "    <unitsleft>0</unitsleft>\n";
-        else
+        if (const auto units = unitsOf(task); !units.empty()) {
+            // Optional: an answer with a unit is taken in it («24,5 кДж»), one without in the
+            // field's.
+            xml += "    <units>\n";
+            for (const auto& [unit, multiplier] : units)
+                xml += "      <unit>\n        <multiplier>" + number(multiplier)
+                    + "</multiplier>\n        <unit_name>" + Escaped(unit)
+                    + "</unit_name>\n      </unit>\n";
+            xml += "    </units>\n"
+                   "    <unitgradingtype>0</unitgradingtype>\n"
+                   "    <unitpenalty>0.1000000</unitpenalty>\n    <showunits>0</showunits>\n"
+                   "    <unitsleft>0</unitsleft>\n";
+        } else {
             xml += "    <showunits>3</showunits>\n";
+        }
         xml += "    <tags>\n      <tag><text>" + Escaped(VariantTitle(variant))
             + "</text></tag>\n    </tags>\n  </question>\n";
         return xml;

@@ -97,7 +97,7 @@ PhaseBalance SolvePhaseBalance(const std::vector<PhaseBody>& given)
         PhaseBody& body = balance.bodies[at];
         if (!body.matter)
             throw std::invalid_argument("a body of no matter");
-        steps::Check(body.m, Quantity::m, int(at + 1));
+        CheckMass(body.m, int(at + 1));
         steps::Check(body.t, Quantity::t1, int(at + 1));
         body.state = StateAt(*body.matter, body.t, body.state);
         coldest = std::min(coldest, body.t);
@@ -136,8 +136,13 @@ PhaseBalance SolvePhaseBalance(const std::vector<PhaseBody>& given)
     double previousT = coldest;
     double previousHeat = -HUGE_VAL;
     bool found = false;
+    // A heat in the last digits of the heats exchanged is none: a balance that ends exactly at a
+    // point of change leaves no crumb of ice melted.
+    const double tolerance = 1e-12 * (heatTo(hottest, true) - heatTo(coldest, false));
     for (const double T : keys) {
-        const double lower = heatTo(T, false);
+        double lower = heatTo(T, false);
+        if (std::abs(lower) <= tolerance)
+            lower = 0;
         if (lower >= 0) {
             if (lower == 0 || previousHeat == -HUGE_VAL) {
                 theta = T;
@@ -152,11 +157,14 @@ PhaseBalance SolvePhaseBalance(const std::vector<PhaseBody>& given)
             found = true;
             break;
         }
-        const double upper = heatTo(T, true);
+        double upper = heatTo(T, true);
+        if (std::abs(upper) <= tolerance)
+            upper = 0;
         if (upper >= 0) {
+            // Between the lower states and the upper ones: the energy left over says how much
+            // ends in each (all of it in the upper where the heat is just enough).
             theta = T;
-            if (upper > 0)
-                mixed = T;
+            mixed = T;
             found = true;
             break;
         }
@@ -178,11 +186,18 @@ PhaseBalance SolvePhaseBalance(const std::vector<PhaseBody>& given)
                     continue;
                 const State lowerState = stateAt(*body.matter, theta, false);
                 const Stage change = ChangeOf(*body.matter, lowerState, true, body.m);
-                const double x = std::min(body.m, std::max(0.0, rest) / change.specific);
+                double x = std::min(body.m, std::max(0.0, rest) / change.specific);
+                if (x >= body.m * (1 - 1e-9))
+                    x = body.m; // the last digits of the heats
+                if (x <= body.m * 1e-9)
+                    x = 0;
                 upperMass[at] = x;
                 rest -= x * change.specific;
             }
-        balance.mixedAt = theta;
+        // Mixed only where some body ends in two states.
+        for (std::size_t at = 0; at < balance.bodies.size(); ++at)
+            if (upperMass[at] > 0 && upperMass[at] < balance.bodies[at].m)
+                balance.mixedAt = theta;
     }
     for (std::size_t at = 0; at < balance.bodies.size(); ++at) {
         const PhaseBody& body = balance.bodies[at];
@@ -257,7 +272,9 @@ PhaseBalance SolvePhaseBalance(const std::vector<PhaseBody>& given)
             }
         }
         const auto compare = [](double a, double b) {
-            return kilojoules(a) + (a >= b ? " > " : " < ") + kilojoules(b);
+            const std::string first = kilojoules(a);
+            const std::string second = kilojoules(b);
+            return first + (first == second ? " = " : a > b ? " > " : " < ") + second;
         };
         // The side that reaches the point with heat to spare is the one whose change is asked
         // of: the colder bodies melt or boil where the hotter ones give more than they need to
@@ -268,10 +285,21 @@ PhaseBalance SolvePhaseBalance(const std::vector<PhaseBody>& given)
                 : "перетворити на пару " + whole(*coldForm, false);
             PhaseCheck all { "Чи вистачить теплоти, щоб " + act + "?", p, available,
                 reach + coldChange, available >= reach + coldChange, {} };
-            all.answer = all.enough ? "Так: " + compare(available, all.needed) + ", тож "
-                    + whole(*coldForm, true) + " " + verb(*coldMatter, coldKind) + "."
-                                    : "Ні: " + compare(available, all.needed) + ", тож "
-                    + whole(*coldForm, true) + " не " + verb(*coldMatter, coldKind) + ".";
+            // What each number is: the heat the hotter bodies give off down to the point, and
+            // the heat the colder ones need to reach it and change whole.
+            const std::string it(Agreeing(coldForm->gender, "його", "її", "його"));
+            const std::string need = reach > 0
+                ? "нагріти " + std::string(coldForm->accusative) + " до " + degrees(p) + " і "
+                    + (coldKind == StageKind::Melting ? "розплавити " + it
+                                                      : "перетворити " + it + " на пару")
+                : act;
+            const std::string numbers = "гарячіші тіла, охолоджуючись до " + degrees(p)
+                + ", віддають " + kilojoules(available) + ", а щоб " + need + ", потрібно "
+                + kilojoules(all.needed) + "; " + compare(available, all.needed) + ", тож ";
+            all.answer = all.enough ? "Так: " + numbers + whole(*coldForm, true) + " "
+                    + verb(*coldMatter, coldKind) + "."
+                                    : "Ні: " + numbers + whole(*coldForm, true) + " не "
+                    + verb(*coldMatter, coldKind) + ".";
             balance.checks.push_back(all);
             if (all.enough || reach <= 0)
                 continue;
@@ -286,12 +314,20 @@ PhaseBalance SolvePhaseBalance(const std::vector<PhaseBody>& given)
             const double needed = available + hotChange;
             PhaseCheck all { "Чи " + verb(*hotMatter, hotKind) + " " + whole(*hotForm, true) + "?",
                 p, reach, needed, reach >= needed, {} };
+            // The subjunctive of the change: "щоб уся вода замерзла".
+            const bool water = hotMatter->name == "Вода";
+            const std::string happened(hotKind == StageKind::Condensing ? Agreeing(hotForm->gender,
+                                           "сконденсувався", "сконденсувалася", "сконденсувалося")
+                    : water ? Agreeing(hotForm->gender, "замерз", "замерзла", "замерзло")
+                            : Agreeing(hotForm->gender, "затвердів", "затвердла", "затвердло"));
+            const std::string numbers = "холодніші тіла, нагріваючись до " + degrees(p)
+                + ", можуть отримати " + kilojoules(reach) + ", а щоб " + whole(*hotForm, true)
+                + " " + happened + ", гарячіші тіла мають віддати " + kilojoules(needed) + "; "
+                + compare(reach, needed) + ", тож ";
             all.answer = all.enough
-                ? "Так: холодніші тіла можуть отримати " + compare(reach, needed) + ", тож "
-                    + whole(*hotForm, true) + " " + verb(*hotMatter, hotKind) + "."
-                : "Ні: холодніші тіла можуть отримати лише " + compare(reach, needed) + ", тож "
-                    + verb(*hotMatter, hotKind) + " лише частина " + std::string(hotForm->genitive)
-                    + ", і θ = " + degrees(p) + ".";
+                ? "Так: " + numbers + whole(*hotForm, true) + " " + verb(*hotMatter, hotKind) + "."
+                : "Ні: " + numbers + verb(*hotMatter, hotKind) + " лише частина "
+                    + std::string(hotForm->genitive) + ", і θ = " + degrees(p) + ".";
             balance.checks.push_back(all);
         }
     }

@@ -219,6 +219,12 @@ inline constexpr std::array<UnitRow, 5> OtherUnits { {
 // pages write q so beside the formula's unit, and a pupil may type it so.
 inline constexpr UnitRow TableHeatOfCombustion { Quantity::q, "МДж/кг", 6,
     "мегаджоулях на кілограм" };
+// The unit the reference tables give the specific heats of fusion and of vaporisation in, as
+// the school tables print them.
+inline constexpr UnitRow TableHeatOfFusion { Quantity::lambda, "кДж/кг", 3,
+    "кілоджоулях на кілограм" };
+inline constexpr UnitRow TableHeatOfVaporisation { Quantity::r, "кДж/кг", 3,
+    "кілоджоулях на кілограм" };
 
 // The row of OtherUnits with that unit; null for none.
 constexpr const UnitRow* FindUnit(std::string_view unit)

@@ -5,6 +5,7 @@
 #include "physics/steps.h"
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace physics {
@@ -84,7 +85,20 @@ namespace {
     }
     State next(State state, bool up) { return State(int(state) + (up ? 1 : -1)); }
 
+    // The relative difference in a double's last digits that sums of the same heats in another
+    // order may show.
+    constexpr double Noise = 1e-12;
+
 } // namespace
+
+void CheckMass(double m, int body)
+{
+    steps::Check(m, Quantity::m, body);
+    // A body of no mass takes no part: a mass is above zero, and one too small to count (below
+    // the smallest normal double) is none.
+    if (!(m >= std::numeric_limits<double>::min()))
+        throw CalculationError(CalculationErrorKind::Impossible, Term::m, body);
+}
 
 Stage ChangeOf(const Matter& matter, State state, bool up, double m)
 {
@@ -119,7 +133,7 @@ StagePath Stages(const StageGiven& given)
 {
     if (!given.matter)
         throw std::invalid_argument("a stage path with no matter");
-    steps::Check(given.m, Quantity::m);
+    CheckMass(given.m);
     steps::Check(given.t1, Quantity::t1);
     steps::Check(given.t2, Quantity::t2);
     const Matter& matter = *given.matter;
@@ -205,7 +219,7 @@ double MassChanged(const Matter& matter, StageKind change, double Q)
 
 double HeatPerKilogram(double Q, double m)
 {
-    steps::Check(m, Quantity::m);
+    CheckMass(m);
     if (!(Q > 0))
         throw StateError("Кількість теплоти Q має бути більшою за нуль: це теплота, яку речовина "
                          "отримує або віддає. Перевірте Q.",
@@ -215,7 +229,7 @@ double HeatPerKilogram(double Q, double m)
 
 AfterHeat HeatGiven(const Matter& matter, double m, double t1, std::optional<State> start, double Q)
 {
-    steps::Check(m, Quantity::m);
+    CheckMass(m);
     steps::Check(t1, Quantity::t1);
     if (!std::isfinite(Q))
         throw CalculationError(CalculationErrorKind::Overflow, Term::Q);
@@ -224,8 +238,10 @@ AfterHeat HeatGiven(const Matter& matter, double m, double t1, std::optional<Sta
     double t = t1;
     const bool up = Q >= 0;
     double rest = std::abs(Q);
+    // A difference in the last digits of the heat is none.
+    const double tolerance = rest * Noise;
     for (;;) {
-        if (rest == 0)
+        if (rest <= tolerance)
             break;
         const std::optional<Point> point = up ? above(matter, s) : below(matter, s);
         const bool changes = point && !matter.form(next(s, up)).nominative.empty();
@@ -234,10 +250,12 @@ AfterHeat HeatGiven(const Matter& matter, double m, double t1, std::optional<Sta
         if (!changes || point->at != t) {
             if (c <= 0)
                 throw StateError(noCapacity(matter, s));
-            const double reach = changes ? std::abs(point->at - t) * c * m : HUGE_VAL;
-            if (rest <= reach) {
+            // The same product as the stage's, so that a heat worked out from the stages reaches
+            // the point exactly; a difference in the last digits is no heat left over.
+            const double reach = changes ? c * m * std::abs(point->at - t) : HUGE_VAL;
+            if (rest <= reach + tolerance) {
                 double end = t + (up ? rest : -rest) / (c * m);
-                if (changes && rest == reach)
+                if (changes && rest >= reach - tolerance)
                     end = point->at;
                 if (end < AbsoluteZero)
                     throw StateError("Стільки теплоти тіло віддати не може: воно охололо б нижче "
@@ -252,7 +270,7 @@ AfterHeat HeatGiven(const Matter& matter, double m, double t1, std::optional<Sta
             t = point->at;
         }
         Stage whole = changeStage(matter, s, up, m);
-        if (rest < std::abs(whole.heat)) {
+        if (rest < std::abs(whole.heat) - tolerance) {
             const double share = rest / std::abs(whole.heat);
             Stage part = changeStage(matter, s, up, m * share);
             after.stages.push_back(part);
@@ -262,7 +280,7 @@ AfterHeat HeatGiven(const Matter& matter, double m, double t1, std::optional<Sta
             after.t = t;
             return after;
         }
-        rest -= std::abs(whole.heat);
+        rest = std::max(0.0, rest - std::abs(whole.heat));
         after.stages.push_back(whole);
         s = next(s, up);
         after.changedShare = 1;

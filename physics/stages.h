@@ -107,6 +107,10 @@ std::vector<Stage> Walk(const Matter& matter, double m, double t1, State s1, dou
 // the point between the states; StateError where the tables give no heat of it.
 Stage ChangeOf(const Matter& matter, State state, bool up, double m);
 
+// A body's mass as the changes of state take it: above zero (CalculationError, Impossible, naming
+// m of the body otherwise), and not too large.
+void CheckMass(double m, int body = 0);
+
 // The words of a stage: "нагрівання льоду" …; the formula it is found by: "Q = c·m·(t₂ − t₁)",
 // "Q = λ·m", "Q = r·m" (with a minus for heat given off).
 std::string StageLabel(const Matter& matter, StageKind kind, State state);

@@ -392,6 +392,45 @@ int DigitsRequired(const PracticeTask& task)
     return std::max(fewest, 2);
 }
 
+RightAnswers RightOf(const PracticeTask& task)
+{
+    RightAnswers right;
+    const std::vector<Slip> slips = Slips(task);
+    const int required = DigitsRequired(task);
+    for (const double answer : rightAnswers(task)) {
+        // As near as the tolerance lets it be, short of every slip's values.
+        double tolerance = toleranceAt(task, answer);
+        for (const Slip& slip : slips)
+            tolerance = std::min(
+                tolerance, (std::fabs(slip.value - answer) - slip.tolerance) * (1 - 1e-9));
+        right.values.push_back({ answer, std::max(tolerance, 0.0) });
+        // The roundings a teacher takes that lie beyond it.
+        const Decimal exact = clean(answer);
+        std::vector<Decimal> roundings;
+        if (inDegrees(task.sought))
+            roundings = { exact.roundedToPlaces(0), exact.roundedToPlaces(1) };
+        else
+            for (int digits = required; digits <= 3; ++digits)
+                roundings.push_back(exact.roundedToDigits(digits));
+        for (const Decimal& rounded : roundings)
+            if (std::fabs(rounded.value() - answer) > tolerance
+                && std::find(right.roundings.begin(), right.roundings.end(), rounded.value())
+                    == right.roundings.end())
+                right.roundings.push_back(rounded.value());
+    }
+    if (!inDegrees(task.sought)) {
+        const Decimal coarse = clean(task.answer).roundedToDigits(required - 1);
+        // Where it is also a rounding taken ("0,020" of 0,0195, as "0,02" is too coarse), a
+        // number alone cannot tell them: it is taken.
+        if (int(coarse.digits().size()) == required - 1
+            && Judge(task, TypedAs(coarse.value())) == Standing::TooCoarse
+            && std::find(right.roundings.begin(), right.roundings.end(), coarse.value())
+                == right.roundings.end())
+            right.tooCoarse = coarse.value();
+    }
+    return right;
+}
+
 Standing Judge(const PracticeTask& task, std::string_view typed)
 {
     const std::optional<Digits> digits = digitsOf(typed);
@@ -399,11 +438,16 @@ Standing Judge(const PracticeTask& task, std::string_view typed)
         return Standing::Wrong;
     const double value = digits->value.value();
     const int required = DigitsRequired(task);
-    const std::vector<double> answers = rightAnswers(task);
-    for (const double answer : answers)
-        if (std::fabs(value - answer) <= toleranceAt(task, answer)
+    const std::vector<Slip> slips = Slips(task);
+    for (const double answer : rightAnswers(task)) {
+        double tolerance = toleranceAt(task, answer);
+        for (const Slip& slip : slips)
+            tolerance = std::min(
+                tolerance, (std::fabs(slip.value - answer) - slip.tolerance) * (1 - 1e-9));
+        if (std::fabs(value - answer) <= tolerance
             || roundsTo(clean(answer), *digits, task.sought, required))
             return Standing::Right;
+    }
     // One digit fewer than a teacher asks for.
     if (!inDegrees(task.sought) && digits->least == required - 1
         && clean(task.answer).roundedToDigits(required - 1) == digits->value)
@@ -455,6 +499,9 @@ std::vector<Slip> Slips(const PracticeTask& task)
     const auto add = [&](SlipKind kind, double value, std::string said) {
         // A copy is exact; a working with a slip in it is as near to its value as a right
         // answer is to the right one.
+        // The double's residue is no part of a slip's value: 0, not 3,55·10⁻¹⁵.
+        if (std::isfinite(value))
+            value = page::Meaningful(value).value();
         slips.push_back({ kind, value, kind == SlipKind::Copied ? 0.0 : toleranceAt(task, value),
             "Схоже, " + std::move(said) });
     };
@@ -642,6 +689,29 @@ std::vector<Slip> Slips(const PracticeTask& task)
             continue;
         said.push_back(std::move(slip));
     }
+    // Each slip's interval its own, as the program and a file for Moodle both judge them: a
+    // slip's values never reach another's (each keeps to less than half the way to its
+    // neighbour) nor a right answer's.
+    std::vector<double> limits(said.size());
+    const std::vector<double> answers = rightAnswers(task);
+    for (std::size_t at = 0; at < said.size(); ++at) {
+        double limit = said[at].tolerance;
+        for (std::size_t other = 0; other < said.size(); ++other)
+            if (other != at)
+                limit = std::min(limit, std::fabs(said[at].value - said[other].value) * 0.499);
+        for (const double answer : answers)
+            limit = std::min(
+                limit, (std::fabs(said[at].value - answer) - toleranceAt(task, answer)) * 0.999);
+        limits[at] = std::max(limit, 0.0);
+    }
+    for (std::size_t at = 0; at < said.size(); ++at)
+        said[at].tolerance = limits[at];
+    // A slip as near as a right answer of the program's table is right.
+    std::erase_if(said, [&](const Slip& slip) {
+        return std::any_of(answers.begin(), answers.end(), [&](double answer) {
+            return std::fabs(slip.value - answer) <= toleranceAt(task, answer);
+        });
+    });
     return said;
 }
 

@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,19 @@ bool IsRight(const PracticeTask& task, std::string_view typed);
 bool IsRight(const PracticeTask& task, double answer);
 // The shortest decimal of a value as a pupil types it: "1.75", "76000", "0.0025".
 std::string TypedAs(double value);
+
+// What is right, as a file for another program (Moodle) has to say it, in the answer's unit:
+// each right value (the task's, and the program's table's) with the tolerance that keeps every
+// slip's values out; the roundings a teacher takes that lie beyond those tolerances (exact
+// values: "76000" of 75 600, "30" of η = 30,4 %); and the rounding one digit too coarse, unless
+// it is the same number as a rounding taken (0,02 of 0,0195, "0,020"), which a number alone
+// cannot tell from it.
+struct RightAnswers {
+    std::vector<std::pair<double, double>> values; // value, tolerance
+    std::vector<double> roundings;
+    std::optional<double> tooCoarse;
+};
+RightAnswers RightOf(const PracticeTask& task);
 
 // A slip a pupil commonly makes in such a task.
 enum class SlipKind {

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Prints what the numbers core makes of a fixed set of entries, values and tasks: numbers read,
 // results formatted as the solvers show them, numbers as the textbook prints them, worked
-// solutions, the practice tasks of a seed and their verdicts, the reasons of the errors. Built
+// solutions, the practice tasks of a seed and their verdicts, the Moodle files of variants, the
+// reasons of the errors. Built
 // for Linux and for Windows, the two tables must be the same bytes: tools/windows/test.sh
 // compares them.
 //   numbers_table FILE   (written in binary, so that Windows writes no carriage returns)
+#include "export/export.h"
 #include "pages/pages.h"
 #include "physics/physics.h"
 #include "tasks/tasks.h"
@@ -178,6 +180,19 @@ void practice()
     }
 }
 
+void moodle()
+{
+    // The Moodle files of every topic for two codes, byte for byte, and the numbers they write
+    // of halfway values and of values a double holds only nearly.
+    for (const double value :
+        { 750457.5, 0.125, 1.75, 2.675, 1e-7, 0.1 + 0.2, 3.552713678800501e-15 })
+        line("TypedAs", bits(value), TypedAs(value));
+    for (const std::uint64_t code : { 123456ULL, 750457ULL })
+        for (const Topic& topic : Topics)
+            line("MoodleXml", std::string(topic.option) + " " + std::to_string(code),
+                MoodleXml(MakeVariants(topic, 6, 3, code)));
+}
+
 void guesses()
 {
     for (const double c : { 4200.0, 4100.0, 130.0, 900.0, 0.5, 1e6, -4200.0 }) {
@@ -207,6 +222,7 @@ int main(int argc, char** argv)
     arithmetic();
     solutions();
     practice();
+    moodle();
     guesses();
     return std::fclose(out) == 0 ? 0 : 1;
 }

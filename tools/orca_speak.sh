@@ -12,7 +12,8 @@
 #             Tab to «Розв'язання», its worked solution read line by line, copied, closed
 #   practice  «Перевір себе»: the task, a wrong answer, the next task, the table and back,
 #             another topic chosen with the arrow keys, Enter on the check box
-#   table     the reference tables from the menu, the substances read row by row, Ctrl+Tab
+#   table     the reference tables from the menu, the substances read row by row, Ctrl+Tab,
+#             and on to the table of melting, row by row
 #   balance   «Теплова рівновага»: two bodies typed in, calculated, every field read back
 #   variants  «Варіанти для класу…» from «Перевір себе»: the drop-downs and the code read, a
 #             topic chosen with the arrow keys, printed to a PDF file
@@ -20,6 +21,9 @@
 #             .xml, saved
 #   printing  the sheet of tasks and the worked solution printed to PDF files; the solution
 #             opened again after a copy (nothing said of the copy)
+#   change    «Зміна агрегатного стану»: half a kilogram of ice at −10 °C made water at 20 °C,
+#             the total said, Tab to the table of stages and to the graph, its corners read,
+#             copied, its worked page
 #
 # It prints, step by step, what Orca sent to speech, read from its debug log, and which windows
 # were activated with which role.
@@ -36,7 +40,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 program=$(realpath "${1:-$here/../build/talmera}")
 shift || true
 scenarios=("$@")
-all_scenarios=(tour solution practice table balance variants moodle printing)
+all_scenarios=(tour solution practice table balance variants moodle printing change)
 [ ${#scenarios[@]} -gt 0 ] || scenarios=("${all_scenarios[@]}")
 for scenario in "${scenarios[@]}"; do
     case " ${all_scenarios[*]} " in
@@ -372,14 +376,14 @@ scenario_practice() {
     keys Escape
     spoken
 
-    begin "Shift+Tab six times, from the table button to the topics; Down: another topic"
+    begin "Shift+Tab six times, from the table button to the topics; Down: another topic, and the focus in the answer"
     keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
     settle 3
     keys Down
     spoken
 
-    begin "Tab to «Шукати c самостійно», Return: the box ticked, nothing checked"
-    keys Tab Return
+    begin "Shift+Tab from the answer to «Шукати c самостійно», Return: ticked, nothing checked"
+    keys shift+Tab Return
     spoken
 
     begin "Escape: the main window"
@@ -401,7 +405,58 @@ scenario_table() {
     keys ctrl+Tab
     spoken
 
+    begin "Ctrl+Tab twice more: the table «Плавлення»; Down three times"
+    keys ctrl+Tab ctrl+Tab
+    settle 3
+    read_down
+    spoken
+
     begin "Escape: the main window"
+    keys Escape
+    spoken
+}
+
+scenario_change() {
+    begin "F10 to «Файл», «Зміна агрегатного стану»"
+    menu N25
+    window 'Зміна агрегатного стану' > /dev/null || fail "no window of the change of state"
+    spoken
+
+    begin "«Вода», m = 0,5, t₁ = −10, Tab past the state, t₂ = 20, Return"
+    type_text "Вода"
+    keys Tab ctrl+a
+    type_text "0,5"
+    keys Tab ctrl+a minus 1 0 Tab Tab ctrl+a
+    type_text "20"
+    keys Return
+    spoken
+
+    begin "Tab five times (the state, P, «Розв'язання», Q): the table of stages"
+    keys Tab Tab Tab Tab Tab
+    spoken
+
+    begin "Down twice: the stages"
+    keys Down
+    sleep 1
+    keys Down
+    spoken
+
+    begin "Tab: the graph, its corners"
+    keys Tab
+    spoken
+
+    begin "Ctrl+C: the graph copied as a picture"
+    keys ctrl+c
+    spoken
+
+    begin "F2: the worked page"
+    keys F2
+    window "Розв'язання" > /dev/null || fail "no solution window"
+    spoken
+
+    begin "Escape, Escape: the main window"
+    keys Escape
+    sleep 0.5
     keys Escape
     spoken
 }

@@ -9,14 +9,21 @@
 // (Solution-Q.png, Solution-c.png), and water heated past its boiling point, with the remark
 // beside the result (Form4-state-remark.png) and its page (Solution-Q-boiling.png). The
 // heat-balance window is rendered also with cold and hot water mixed (HeatBalance-result.png), with
-// the page of that (Solution-balance.png). The substance table's other tables are
-// Substances-densities.png and Substances-fuels.png. The practice window with a task of the heat
-// balance is Practice-balance.png, its page Solution-practice-balance.png; its dialog of variants
-// for a class is Variants.png, and four variants of the heat balance with their key are written as
-// Variants.pdf.
+// the page of that (Solution-balance.png), and with ice put into a calorimeter's water, three
+// bodies of which part of the ice melts (HeatBalance-ice.png, its page Solution-balance-ice.png).
+// The substance table's other tables are Substances-densities.png and Substances-fuels.png. The
+// practice window with a task of the heat balance is Practice-balance.png, its page
+// Solution-practice-balance.png; its dialog of variants for a class is Variants.png, and four
+// variants of the heat balance with their key are written as Variants.pdf. «Зміна агрегатного
+// стану» with half a kilogram of ice made warm water is StateChange-result.png
+// (StateChange-time.png against the time of a 1 kW heater; steam cooled to water,
+// StateChange-cooling.png), its graph alone StateChange-graph.png, its page
+// Solution-state-change.png and as a PDF StateChange.pdf; the tables of melting and boiling are
+// Substances-melting.png and Substances-boiling.png.
 #include "app/application.h"
 #include "app/window_set.h"
 #include "controls/form.h"
+#include "controls/graph.h"
 #include "controls/widgets.h"
 #include "export/variants.h"
 #include "printing/printing.h"
@@ -24,9 +31,12 @@
 #include "windows/class_variants.h"
 #include "windows/heat_balance.h"
 #include "windows/practice_window.h"
+#include "windows/solution_window.h"
 #include "windows/solver.h"
+#include "windows/state_change.h"
 #include "windows/substance_table.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QLocale>
@@ -161,7 +171,9 @@ int main(int argc, char** argv)
     substances->open();
     for (const auto& [table, name] :
         { std::pair { SubstanceTableWindow::Table::Densities, "Substances-densities.png" },
-            std::pair { SubstanceTableWindow::Table::Fuels, "Substances-fuels.png" } }) {
+            std::pair { SubstanceTableWindow::Table::Fuels, "Substances-fuels.png" },
+            std::pair { SubstanceTableWindow::Table::Melting, "Substances-melting.png" },
+            std::pair { SubstanceTableWindow::Table::Boiling, "Substances-boiling.png" } }) {
         substances->showTable(table);
         shoot(substances, QLatin1String(name));
     }
@@ -184,5 +196,59 @@ int main(int argc, char** argv)
     shoot(balance, QStringLiteral("HeatBalance-result.png"));
     emit balance->solutionWanted();
     shoot(windows.window(Window::Solution), QStringLiteral("Solution-balance.png"));
+    // An aluminium calorimeter of 0,1 кг, its 0,2 кг of water at 20 °C and 0,1 кг of ice at
+    // −10 °C: not all the ice melts.
+    balance->control<controls::Picker>("Substance1")->setCurrentIndex(0); // aluminium
+    balance->control<controls::Picker>("Substance2")->setCurrentIndex(3); // water
+    balance->control<controls::Picker>("Substance3")->setCurrentIndex(9); // ice
+    set("Mass1", QStringLiteral("0,1"));
+    set("Start1", QStringLiteral("20"));
+    set("Mass2", QStringLiteral("0,2"));
+    set("Start2", QStringLiteral("20"));
+    set("Mass3", QStringLiteral("0,1"));
+    set("Start3", QStringLiteral("-10"));
+    balance->calculate();
+    shoot(balance, QStringLiteral("HeatBalance-ice.png"));
+    emit balance->solutionWanted();
+    shoot(windows.window(Window::Solution), QStringLiteral("Solution-balance-ice.png"));
+    balance->hide();
+
+    // Half a kilogram of ice at −10 °C made water at 20 °C, on a heater of 1 kW: the stages, the
+    // graph alone and against the time, the page with its graph, and the page as a PDF.
+    auto* change = static_cast<StateChangeWindow*>(windows.window(Window::StateChange));
+    change->open();
+    change->control<controls::Picker>("Matter")->setCurrentIndex(
+        int(physics::FindMatter("Вода") - physics::Matters().data()));
+    for (const auto& [name, text] : { std::pair { "Mass", "0,5" }, std::pair { "Start", "-10" },
+             std::pair { "End", "20" }, std::pair { "Power", "1000" } })
+        change->control<QLineEdit>(name)->setText(QString::fromUtf8(text));
+    change->calculate();
+    shoot(change, QStringLiteral("StateChange-result.png"));
+    const QString graphFile = out.filePath(QStringLiteral("StateChange-graph.png"));
+    if (!controls::graphPicture(change->graph()->graph(), controls::GraphAxis::Heat, { 640, 480 })
+             .save(graphFile)) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(graphFile));
+        ++failures;
+    }
+    change->control<QCheckBox>("TimeAxis")->setChecked(true);
+    shoot(change, QStringLiteral("StateChange-time.png"));
+    change->control<QCheckBox>("TimeAxis")->setChecked(false);
+    // A hundred grams of steam at 100 °C let out into the air and cooled, as water, to 40 °C.
+    for (const auto& [name, text] : { std::pair { "Mass", "0,1" }, std::pair { "Start", "100" },
+             std::pair { "End", "40" }, std::pair { "Power", "" } })
+        change->control<QLineEdit>(name)->setText(QString::fromUtf8(text));
+    change->calculate();
+    shoot(change, QStringLiteral("StateChange-cooling.png"));
+    for (const auto& [name, text] : { std::pair { "Mass", "0,5" }, std::pair { "Start", "-10" },
+             std::pair { "End", "20" }, std::pair { "Power", "1000" } })
+        change->control<QLineEdit>(name)->setText(QString::fromUtf8(text));
+    change->calculate();
+    emit change->solutionWanted();
+    auto* changePage = static_cast<SolutionWindow*>(windows.window(Window::Solution));
+    shoot(changePage, QStringLiteral("Solution-state-change.png"));
+    if (!changePage->writePdf(out.filePath(QStringLiteral("StateChange.pdf")))) {
+        std::fputs("could not write the page of the change of state\n", stderr);
+        ++failures;
+    }
     return failures == 0 ? 0 : 1;
 }

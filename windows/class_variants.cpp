@@ -171,6 +171,16 @@ void VariantsDialog::ask(Output output, std::size_t topic)
               "кожної по одній."_s);
     topics_->setCurrentIndex(int(std::min(topic, physics::Topics.size() - 1)));
     code_->setText(QString::number(codes_() % (physics::LargestOfferedSeed + 1)));
+    if (made_ && made_->output != output && made_->topic == topics_->currentIndex()) {
+        // The same variants as those just printed (or saved), in the other file.
+        topics_->setCurrentIndex(made_->topic);
+        tasks_->setCurrentIndex(made_->tasks);
+        count_->setCurrentIndex(made_->count);
+        code_->setText(made_->code);
+        note_->setText(note_->text()
+            + (print ? u" Код — той самий, що й у щойно збережених для Moodle варіантах."_s
+                     : u" Код — той самий, що й у щойно надрукованих варіантах."_s));
+    }
     open();
     topics_->setFocus();
 }
@@ -190,11 +200,18 @@ std::optional<physics::ClassVariants> VariantsDialog::chosen()
         physics::LeastVariantTasks + tasks_->currentIndex(), count_->currentIndex() + 1, code);
 }
 
+void VariantsDialog::remember()
+{
+    made_ = Made { output_, code_->text().trimmed(), topics_->currentIndex(),
+        tasks_->currentIndex(), count_->currentIndex() };
+}
+
 void VariantsDialog::accept()
 {
     const std::optional<physics::ClassVariants> made = chosen();
     if (!made)
         return;
+    remember();
     close();
     // However the print or file dialog was closed, the practice window is active again with
     // the focus where it was.
@@ -255,6 +272,8 @@ bool VariantsDialog::saveForMoodle(const QString& path)
     const std::optional<physics::ClassVariants> made = chosen();
     if (!made)
         return false;
+    output_ = Output::Moodle;
+    remember();
     const QString failure = variants::SaveMoodle(*made, path);
     if (!failure.isEmpty()) {
         showError(failure);

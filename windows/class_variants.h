@@ -54,7 +54,9 @@ public:
     // The codes it offers come from the seed, one after another.
     VariantsDialog(controls::Form* owner, std::uint64_t seed);
 
-    // Opens for that output, with the topic (a row of physics::Topics) chosen and a new code.
+    // Opens for that output, with the topic (a row of physics::Topics) chosen and a new code;
+    // after variants of that topic were made for the other output, with those variants' code
+    // and counts, which the note says.
     void ask(Output output, std::size_t topic);
     Output output() const { return output_; }
 
@@ -85,6 +87,17 @@ private:
     controls::Form* owner_;
     std::mt19937_64 codes_;
     Output output_ = Output::Print;
+    // The variants last made, printed or saved: the other output offers the same ones (its code,
+    // topic and counts), so that the PDF and the Moodle file of one test agree.
+    struct Made {
+        Output output;
+        QString code;
+        int topic;
+        int tasks;
+        int count;
+    };
+    std::optional<Made> made_;
+    void remember();
     QComboBox* topics_ = nullptr;
     QComboBox* tasks_ = nullptr;
     QComboBox* count_ = nullptr;

@@ -20,8 +20,8 @@ using namespace controls;
 using K = Kind;
 using physics::Quantity;
 
-constexpr int width = 640;
-constexpr int height = 520;
+constexpr int width = 772;
+constexpr int height = 510;
 
 const FormDesign design { "HeatBalance", "Теплова рівновага", Frame::Tool, { width, height },
     std::nullopt, colour::SkyBlue };
@@ -29,9 +29,11 @@ const FormDesign design { "HeatBalance", "Теплова рівновага", Fr
 // Large enough to read on a projector: the entries as large as the practice window's.
 constexpr TextStyle field { Family::Sans, 18, Plain, colour::WindowText };
 constexpr TextStyle bodyTitle { Family::Sans, 20, Bold, colour::Navy };
-constexpr TextStyle capacityUnit { Family::Sans, 16, Bold | Italic, colour::Fuchsia };
+constexpr TextStyle capacityUnit { Family::Sans, 13, Bold | Italic, colour::Fuchsia };
+constexpr TextStyle law { Family::Sans, 30, Bold, colour::Blue };
+constexpr TextStyle lawNote { Family::Sans, 13, Wrap | Centre, colour::WindowText };
 
-// A body's controls have the role of their kind plus the body's number (1 or 2).
+// A body's controls have the role of their kind plus the body's number (1 to 3).
 enum Role : int {
     Substance = 0,
     Capacity = 10,
@@ -40,6 +42,7 @@ enum Role : int {
     Final = 40,
     Calculate,
     Solution,
+    FinalState,
 };
 
 constexpr TextStyle panel { Family::Sans, 11, Plain, colour::Plate };
@@ -51,52 +54,73 @@ constexpr Control on(const char* panel, Control row)
     return row;
 }
 
-// The two bodies stand side by side, each on its panel.
+// The three bodies stand side by side, each on its panel; the third may stay empty.
 const Control table[] = {
-    { K::Label, "Label1", 24, 12, 592, 58,
+    { K::Label, "Label1", 24, 12, 724, 58,
         "Кінцева температура тіл визначається з рівняння теплового балансу", style::heading },
-    // θ = (c₁m₁t₁ + c₂m₂t₂) / (c₁m₁ + c₂m₂)
-    { K::Label, "Label2", 112, 98, 0, 0, "θ =", style::formulaLetter },
-    { K::Label, "Label3", 184, 76, 0, 0, "c₁m₁t₁ + c₂m₂t₂", style::formulaBar },
-    { K::Label, "Label4", 213, 120, 0, 0, "c₁m₁ + c₂m₂", style::formulaLetter },
+    // The balance by energy: every stage's heat, melting and boiling included.
+    { K::Label, "Label2", 276, 74, 0, 0, "Q₁ + Q₂ + Q₃ = 0", law },
+    { K::Label, "Label3", 86, 114, 600, 34,
+        "(теплота, яку тіло віддає, береться зі знаком «−»; враховано плавлення, тверднення, "
+        "кипіння й конденсацію)",
+        lawNote },
 
-    { K::Panel, "Body1", 16, 176, 296, 216, "", panel },
+    { K::Panel, "Body1", 8, 150, 244, 216, "", panel },
     on("Body1", { K::Label, "Label5", 12, 6, 0, 0, "Перше тіло", bodyTitle }),
     on("Body1",
         as(Substance + 1,
-            { K::Picker, "Substance1", 12, 38, 272, 30, "Речовина першого тіла", field,
+            { K::Picker, "Substance1", 12, 38, 220, 30, "Речовина першого тіла", field,
                 "Речовина, з якої зроблене перше тіло" })),
     on("Body1", { K::Label, "Label6", 12, 80, 0, 0, "c₁ =", style::rowLabel }),
-    on("Body1", as(Capacity + 1, { K::Result, "Capacity1", 84, 82, 96, 30, "", field })),
-    on("Body1", { K::Label, "Label7", 186, 88, 0, 0, "Дж/(кг·°C)", capacityUnit }),
+    on("Body1", as(Capacity + 1, { K::Result, "Capacity1", 78, 82, 66, 30, "", field })),
+    on("Body1", { K::Label, "Label7", 148, 90, 0, 0, "Дж/(кг·°C)", capacityUnit }),
     on("Body1", { K::Label, "Label8", 12, 124, 0, 0, "m₁ =", style::rowLabel }),
-    on("Body1", as(Mass + 1, { K::Edit, "Mass1", 84, 126, 140, 30, "", field })),
-    on("Body1", { K::Label, "Label9", 232, 124, 0, 0, "кг", style::unit }),
+    on("Body1", as(Mass + 1, { K::Edit, "Mass1", 78, 126, 114, 30, "", field })),
+    on("Body1", { K::Label, "Label9", 200, 124, 0, 0, "кг", style::unit }),
     on("Body1", { K::Label, "Label10", 12, 168, 0, 0, "t₁ =", style::rowLabel }),
-    on("Body1", as(Start + 1, { K::Edit, "Start1", 84, 170, 140, 30, "", field })),
-    on("Body1", { K::Label, "Label11", 232, 168, 0, 0, "°C", style::unit }),
+    on("Body1", as(Start + 1, { K::Edit, "Start1", 78, 170, 114, 30, "", field })),
+    on("Body1", { K::Label, "Label11", 200, 168, 0, 0, "°C", style::unit }),
 
-    { K::Panel, "Body2", 328, 176, 296, 216, "", panel },
+    { K::Panel, "Body2", 264, 150, 244, 216, "", panel },
     on("Body2", { K::Label, "Label12", 12, 6, 0, 0, "Друге тіло", bodyTitle }),
     on("Body2",
         as(Substance + 2,
-            { K::Picker, "Substance2", 12, 38, 272, 30, "Речовина другого тіла", field,
+            { K::Picker, "Substance2", 12, 38, 220, 30, "Речовина другого тіла", field,
                 "Речовина, з якої зроблене друге тіло" })),
     on("Body2", { K::Label, "Label13", 12, 80, 0, 0, "c₂ =", style::rowLabel }),
-    on("Body2", as(Capacity + 2, { K::Result, "Capacity2", 84, 82, 96, 30, "", field })),
-    on("Body2", { K::Label, "Label14", 186, 88, 0, 0, "Дж/(кг·°C)", capacityUnit }),
+    on("Body2", as(Capacity + 2, { K::Result, "Capacity2", 78, 82, 66, 30, "", field })),
+    on("Body2", { K::Label, "Label14", 148, 90, 0, 0, "Дж/(кг·°C)", capacityUnit }),
     on("Body2", { K::Label, "Label15", 12, 124, 0, 0, "m₂ =", style::rowLabel }),
-    on("Body2", as(Mass + 2, { K::Edit, "Mass2", 84, 126, 140, 30, "", field })),
-    on("Body2", { K::Label, "Label16", 232, 124, 0, 0, "кг", style::unit }),
+    on("Body2", as(Mass + 2, { K::Edit, "Mass2", 78, 126, 114, 30, "", field })),
+    on("Body2", { K::Label, "Label16", 200, 124, 0, 0, "кг", style::unit }),
     on("Body2", { K::Label, "Label17", 12, 168, 0, 0, "t₂ =", style::rowLabel }),
-    on("Body2", as(Start + 2, { K::Edit, "Start2", 84, 170, 140, 30, "", field })),
-    on("Body2", { K::Label, "Label18", 232, 168, 0, 0, "°C", style::unit }),
+    on("Body2", as(Start + 2, { K::Edit, "Start2", 78, 170, 114, 30, "", field })),
+    on("Body2", { K::Label, "Label18", 200, 168, 0, 0, "°C", style::unit }),
 
-    as(Calculate, button("CalculateButton", 279, 406, 81, 33, "Обчислити", "plate-calculate")),
-    { K::Label, "Label19", 164, 460, 0, 0, "θ =", style::rowLabel },
-    as(Final, { K::Result, "FinalTemperature", 230, 462, 140, 30, "", field }),
-    { K::Label, "Label20", 378, 460, 0, 0, "°C", style::unit },
-    as(Solution, button("SolutionButton", 480, 460, 89, 33, "Розв'язання", "plate-solution")),
+    { K::Panel, "Body3", 520, 150, 244, 216, "", panel },
+    on("Body3", { K::Label, "Label21", 12, 6, 0, 0, "Третє тіло", bodyTitle }),
+    on("Body3",
+        as(Substance + 3,
+            { K::Picker, "Substance3", 12, 38, 220, 30, "Речовина третього тіла", field,
+                "Речовина, з якої зроблене третє тіло; порожньо, якщо тіл два" })),
+    on("Body3", { K::Label, "Label22", 12, 80, 0, 0, "c₃ =", style::rowLabel }),
+    on("Body3", as(Capacity + 3, { K::Result, "Capacity3", 78, 82, 66, 30, "", field })),
+    on("Body3", { K::Label, "Label23", 148, 90, 0, 0, "Дж/(кг·°C)", capacityUnit }),
+    on("Body3", { K::Label, "Label24", 12, 124, 0, 0, "m₃ =", style::rowLabel }),
+    on("Body3", as(Mass + 3, { K::Edit, "Mass3", 78, 126, 114, 30, "", field })),
+    on("Body3", { K::Label, "Label25", 200, 124, 0, 0, "кг", style::unit }),
+    on("Body3", { K::Label, "Label26", 12, 168, 0, 0, "t₃ =", style::rowLabel }),
+    on("Body3", as(Start + 3, { K::Edit, "Start3", 78, 170, 114, 30, "", field })),
+    on("Body3", { K::Label, "Label27", 200, 168, 0, 0, "°C", style::unit }),
+
+    as(Calculate, button("CalculateButton", 345, 378, 81, 33, "Обчислити", "plate-calculate")),
+    { K::Label, "Label19", 230, 420, 0, 0, "θ =", style::rowLabel },
+    as(Final, { K::Result, "FinalTemperature", 296, 422, 140, 30, "", field }),
+    { K::Label, "Label20", 444, 420, 0, 0, "°C", style::unit },
+    as(Solution, button("SolutionButton", 546, 420, 89, 33, "Розв'язання", "plate-solution")),
+    as(FinalState,
+        { K::Result, "FinalState", 24, 462, 724, 30, "Кінцевий стан тіл", field,
+            "Що стається з тілами: яка частина плавиться, твердне, кипить чи конденсується" }),
 
     { K::Picture, "Image1", -1, -5, 10, height + 5, "framestrip" },
     { K::Picture, "Image2", width - 9, 0, 9, height, "framestrip" },
@@ -104,14 +128,14 @@ const Control table[] = {
     { K::Picture, "Image4", -19, -4, width + 19, 17, "framestrip" },
 };
 
-// The formula drawn from three labels is read as one.
-const Reading readings[] = {
-    { "θ = (c₁·m₁·t₁ + c₂·m₂·t₂) / (c₁·m₁ + c₂·m₂)", { "Label2", "Label3", "Label4" } },
-};
-
 // Each body as the page reads it, picker first; then the fields that only show.
-const char* const tabOrder[] = { "Substance1", "Mass1", "Start1", "Substance2", "Mass2", "Start2",
-    "FinalTemperature", "Capacity1", "Capacity2" };
+const char* const tabOrder[]
+    = { "Substance1", "Mass1", "Start1", "Substance2", "Mass2", "Start2", "Substance3", "Mass3",
+          "Start3", "FinalTemperature", "FinalState", "Capacity1", "Capacity2", "Capacity3" };
+
+// The pickers list the substance table's rows, then steam, which no row of it is: water let in
+// as steam at 100 °C.
+constexpr int SteamRow = int(physics::SubstanceTable.size());
 
 using controls::fromUtf8;
 
@@ -130,7 +154,6 @@ HeatBalanceWindow::HeatBalanceWindow()
     : WorkedWindow(design)
 {
     const Built built = build(*this, table);
-    readTogether(*this, readings);
     // The entries are lettered in their rows' style, large enough for a projector.
     for (std::size_t at = 0; at < built.rows().size(); ++at) {
         const Control& row = built.rows()[at];
@@ -153,6 +176,8 @@ HeatBalanceWindow::HeatBalanceWindow()
             const QSignalBlocker quiet(body.substance);
             for (const physics::tdani& substance : physics::SubstanceTable)
                 body.substance->addItem(fromUtf8(substance.Name));
+            body.substance->addItem(capitalised(
+                std::string(physics::FindMatter("Вода")->form(physics::State::Vapour).nominative)));
             body.substance->setCurrentIndex(-1);
             body.substance->clearEditText();
         }
@@ -160,8 +185,12 @@ HeatBalanceWindow::HeatBalanceWindow()
             [this, number](int row) { pickSubstance(number, row); });
         for (Edit* entry : { body.mass, body.start })
             connect(entry, &QLineEdit::textChanged, this, [this] { showStale(true); });
+        connect(
+            body.start, &QLineEdit::textChanged, this, [this, number] { showCapacity(number); });
     }
     result_ = built.get<Edit>(Final);
+    state_ = built.get<Edit>(FinalState);
+    state_->setFont(fontFor(field));
     const physics::QuantityRow& theta = physics::Describe(Quantity::theta);
     result_->setAccessibleName(u"Результат: "_s + fromUtf8(theta.name));
     result_->setAccessibleDescription(fromUtf8(theta.description));
@@ -180,14 +209,39 @@ HeatBalanceWindow::HeatBalanceWindow()
     announcer_ = new Announcer(client());
 }
 
-void HeatBalanceWindow::pickSubstance(int body, int row)
+std::optional<physics::MatterState> HeatBalanceWindow::matterOf(int row)
 {
-    const bool known = row >= 0 && std::size_t(row) < physics::SubstanceTable.size();
-    bodies_[std::size_t(body - 1)].capacity->setText(known
-            ? QString::fromStdString(
-                physics::FormatCapacity(physics::SubstanceTable[std::size_t(row)].C))
-            : QString());
+    if (row == SteamRow)
+        return physics::MatterState { physics::FindMatter("Вода"), physics::State::Vapour };
+    if (row < 0 || row > SteamRow)
+        return std::nullopt;
+    return physics::MatterOfSubstance(std::size_t(row));
+}
+
+void HeatBalanceWindow::pickSubstance(int body, int)
+{
+    showCapacity(body);
     showStale(true);
+}
+
+void HeatBalanceWindow::showCapacity(int number)
+{
+    // The capacity of the state the body starts in: water typed at −5 °C is ice, 2100.
+    const Body& body = bodies_[std::size_t(number - 1)];
+    const std::optional<physics::MatterState> picked = matterOf(body.substance->currentIndex());
+    if (!picked) {
+        body.capacity->clear();
+        return;
+    }
+    physics::State state = picked->state;
+    try {
+        const double t = physics::ReadNumber(body.start->text().toStdString());
+        state = physics::StateAt(*picked->matter, t, picked->state);
+    } catch (const physics::Error&) {
+        // No temperature yet: the state picked.
+    }
+    const std::int32_t c = picked->matter->form(state).c;
+    body.capacity->setText(c > 0 ? QString::fromStdString(physics::FormatCapacity(c)) : u"—"_s);
 }
 
 QWidget* HeatBalanceWindow::fieldOf(physics::Term term, int body) const
@@ -209,12 +263,17 @@ QWidget* HeatBalanceWindow::fieldOf(physics::Term term, int body) const
 
 void HeatBalanceWindow::calculate()
 {
-    // Everything is computed before anything is shown: a failure changes nothing.
-    physics::BalanceGiven given;
-    given.bodies.resize(Bodies);
-    for (int number = 1; number <= Bodies; ++number) {
+    // Everything is computed before anything is shown: a failure changes nothing. The third
+    // body takes part where anything of it is given.
+    const Body& third = bodies_.back();
+    const bool withThird = third.substance->currentIndex() >= 0
+        || !third.substance->currentText().trimmed().isEmpty()
+        || !third.mass->text().trimmed().isEmpty() || !third.start->text().trimmed().isEmpty();
+    const int count = withThird ? Bodies : Bodies - 1;
+    std::vector<physics::PhaseBody> given(static_cast<std::size_t>(count));
+    for (int number = 1; number <= count; ++number) {
         const Body& body = bodies_[std::size_t(number - 1)];
-        physics::BalanceBody& values = given.bodies[std::size_t(number - 1)];
+        physics::PhaseBody& values = given[std::size_t(number - 1)];
         for (const auto& [entry, quantity, value] :
             { std::tuple { body.mass, Quantity::m, &values.m },
                 std::tuple { body.start, Quantity::t1, &values.t } }) {
@@ -238,22 +297,23 @@ void HeatBalanceWindow::calculate()
             }
         }
     }
-    std::vector<physics::BodyWords> words;
-    for (int number = 1; number <= Bodies; ++number) {
+    for (int number = 1; number <= count; ++number) {
         const Body& body = bodies_[std::size_t(number - 1)];
-        const int row = body.substance->currentIndex();
-        if (row < 0) {
+        const std::optional<physics::MatterState> picked = matterOf(body.substance->currentIndex());
+        if (!picked) {
             showError(u"Оберіть у списку речовину %1"_s.arg(fromUtf8(physics::OfBody(number))), {},
                 body.substance);
             body.substance->lineEdit()->selectAll();
             return;
         }
-        given.bodies[std::size_t(number - 1)].c = physics::SubstanceTable[std::size_t(row)].C;
-        words.push_back({ {}, std::size_t(row) }); // the page says «перше тіло», «друге тіло»
+        // The state follows from the temperature; at a point of change (0 °C, 100 °C) it is
+        // the state picked: ice or water, water or steam.
+        given[std::size_t(number - 1)].matter = picked->matter;
+        given[std::size_t(number - 1)].state = picked->state;
     }
-    physics::BalanceSolution solution;
+    physics::PhaseBalance balance;
     try {
-        solution = physics::SolveBalance({ Quantity::theta }, given);
+        balance = physics::SolvePhaseBalance(given);
     } catch (const physics::CalculationError& failure) {
         QWidget* field = fieldOf(failure.cause(), failure.body());
         showError(QString::fromUtf8(failure.what()),
@@ -262,19 +322,22 @@ void HeatBalanceWindow::calculate()
             entry->selectAll();
         return;
     }
-    // The field shows θ as the page's answer writes it.
+    // The field shows θ as the page's answer writes it; the line below, what became of the
+    // bodies («розплавиться 0,038 кг льоду»).
     using physics::page::Style;
-    const physics::page::Value theta
-        = physics::page::Computed(solution.value, Style::Exchange, Quantity::theta);
+    const physics::page::Value theta = balance.mixedAt
+        ? physics::page::Value { physics::Decimal::Of(balance.theta), false }
+        : physics::page::Computed(balance.theta, Style::Exchange, Quantity::theta);
     result_->setText(QString::fromStdString(physics::TextbookNumber(theta.number)));
-    const physics::QuantityRow& row = physics::Describe(Quantity::theta);
+    const std::string line = physics::ResultLine(balance);
+    const std::size_t comma = line.find(", ");
+    state_->setText(comma == std::string::npos ? u"Агрегатний стан тіл не змінюється."_s
+                                               : capitalised(line.substr(comma + 2)) + u'.');
+    state_->setCursorPosition(0);
     // The focus stays where the pupil left it; the sentence reaches a screen reader all the same.
-    announcer_->say(fromUtf8(row.symbol)
-        + QString::fromStdString(physics::page::Is(theta, Style::Exchange)
-            + physics::page::Amount(theta.number, Quantity::theta))
-        + u". Розв'язання — F2."_s);
+    announcer_->say(fromUtf8(line) + u". Розв'язання — F2."_s);
     showStale(false);
-    solution_ = physics::BalancePage(solution, words);
+    solution_ = physics::PhaseBalancePage(balance);
     solutionButton_->show();
     emit solved();
 }
@@ -289,6 +352,7 @@ void HeatBalanceWindow::showStale(bool stale)
 {
     outdated_ = stale;
     result_->setMuted(stale);
+    state_->setMuted(stale);
 }
 
 void HeatBalanceWindow::keyPressEvent(QKeyEvent* event)

@@ -65,6 +65,7 @@ const Command menu[] = {
     { { true, "N1", "Файл" } },
     { { false, "N21", "Запустити" }, Window::Question },
     { { false, "N24", "Теплова рівновага" }, Window::HeatBalance },
+    { { false, "N25", "Зміна агрегатного стану" }, Window::StateChange },
     { { false, "N23", "Перевір себе" }, Window::Practice },
     { { false, "N6", "Вихід" } },
     { { true, "N4", "Види теплообміну" } },

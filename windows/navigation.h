@@ -30,10 +30,11 @@ enum class Window {
     Solution, // the worked solution of a solver's last calculation, or of a practice task
     Practice, // "Перевір себе": practice tasks, one at a time
     HeatBalance, // "Теплова рівновага": the final temperature of two bodies brought together
+    StateChange, // "Зміна агрегатного стану": one body across its stages, with its graph
 };
 // The design's windows, built right after start-up.
 inline constexpr int DesignWindowCount = int(Window::MagicTriangle) + 1;
-inline constexpr int WindowCount = int(Window::HeatBalance) + 1;
+inline constexpr int WindowCount = int(Window::StateChange) + 1;
 
 // What a window asks of the window set to open another window.
 class Navigator {

@@ -174,9 +174,7 @@ void PracticeWindow::chooseTopic(std::size_t topic)
     const QString name = fromUtf8(physics::Topics[topic_].name);
     const QString opening = tally.answered == 0
         ? u"Тема «%1», рахунок починається заново."_s.arg(name)
-        : u"Тема «%1», її рахунок: правильно з першої спроби %2 з %3."_s.arg(name)
-              .arg(tally.rightFirstTime)
-              .arg(tally.answered);
+        : u"Тема «%1», її рахунок: правильно з першої спроби %2."_s.arg(name, tallyCounts());
     // The pupil picked the topic to answer its tasks: however it was picked (the mouse, the
     // list's keys), the focus goes on to the new task's answer field.
     announceTask(opening);
@@ -211,14 +209,18 @@ void PracticeWindow::showHint()
     hint_->setText(fromUtf8(physics::CapacityHint(task_, !ownLookUp_->isChecked())));
 }
 
+QString PracticeWindow::tallyCounts() const
+{
+    const Tally& tally = tallies_.at(topic_);
+    QString counts = u"%1 з %2"_s.arg(tally.rightFirstTime).arg(tally.answered);
+    if (tally.shown > 0)
+        counts += u"; з розв'язанням: %1"_s.arg(tally.shown);
+    return counts;
+}
+
 void PracticeWindow::showTally()
 {
-    const Tally& tally = tallies_[topic_];
-    QString text
-        = u"Правильно з першої спроби: %1 з %2"_s.arg(tally.rightFirstTime).arg(tally.answered);
-    if (tally.shown > 0)
-        text += u"; з розв'язанням: %1"_s.arg(tally.shown);
-    tally_->setText(text);
+    tally_->setText(u"Правильно з першої спроби: "_s + tallyCounts());
 }
 
 void PracticeWindow::nextTask() { announceTask({}); }

@@ -71,6 +71,8 @@ private:
     void showTask();
     void showHint();
     void showTally();
+    // "3 з 8", and the tasks answered after their solution was shown: "3 з 8; з розв'язанням: 1".
+    QString tallyCounts() const;
     // A print or save that worked, said and shown.
     void sayDone(const QString& sentence);
 

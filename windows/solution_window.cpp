@@ -3,6 +3,7 @@
 
 #include "controls/announcer.h"
 #include "controls/design.h"
+#include "controls/graph.h"
 #include "controls/style.h"
 #include "pages/solution.h"
 #include "printing/printing.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QUrl>
 
 namespace {
 using namespace controls;
@@ -68,6 +70,13 @@ QString styled(const physics::SolutionLine& line)
     return text;
 }
 
+// The graph under a page: as wide as the page on the screen; on paper, 16 cm wide, drawn at
+// about 250 dots an inch.
+constexpr QSize graphOnScreen { 540, 405 };
+constexpr QSize graphOnPaper { 440, 330 };
+constexpr qreal graphScaleOnScreen = 2;
+constexpr qreal graphScaleOnPaper = 3;
+
 // What is said when the page, or a part of it, has gone to the clipboard.
 const QString pageCopied = QStringLiteral("Розв'язання скопійовано");
 const QString selectionCopied = QStringLiteral("Виділений текст скопійовано");
@@ -76,6 +85,8 @@ const QString selectionCopied = QStringLiteral("Виділений текст с
 // is sought (at most this many).
 constexpr std::size_t firstLines = 6;
 } // namespace
+
+const QString SolutionWindow::graphUrl = QStringLiteral("talmera:graph");
 
 SolutionWindow::SolutionWindow()
     : Form(design)
@@ -118,17 +129,23 @@ void SolutionWindow::showPage(const QObject* source, const std::vector<physics::
     followed_ = nullptr;
     pageSource_ = source;
     page_ = page;
+    graph_.reset();
     showText();
 }
 
 void SolutionWindow::refresh()
 {
     page_ = followed_ ? followed_->solution() : std::vector<physics::SolutionLine> {};
+    graph_ = followed_ ? followed_->solutionGraph() : std::nullopt;
     showText();
 }
 
 void SolutionWindow::showText()
 {
+    if (graph_)
+        text_->document()->addResource(QTextDocument::ImageResource, QUrl(graphUrl),
+            controls::graphPicture(
+                *graph_, controls::GraphAxis::Heat, graphOnScreen, graphScaleOnScreen));
     text_->setHtml(html());
     text_->moveCursor(QTextCursor::Start); // the caret at the page's first line
     status_->clear();
@@ -175,7 +192,9 @@ QString SolutionWindow::plainText() const
     return QString::fromStdString(physics::PlainText(page_));
 }
 
-QString SolutionWindow::html() const
+QString SolutionWindow::html() const { return html(graphOnScreen); }
+
+QString SolutionWindow::html(QSize graph) const
 {
     // One paragraph for each line, none empty: lines joined with <br> would be one paragraph
     // broken by line separators (U+2028), which a screen reader on Windows reads as one line
@@ -193,6 +212,14 @@ QString SolutionWindow::html() const
                     .arg(styled(line));
         spaceAbove = false;
     }
+    if (graph_)
+        html += QStringLiteral("<p style=\"margin-top:12px; margin-bottom:0\"><img src=\"%1\" "
+                               "width=\"%2\" height=\"%3\" alt=\"%4\"></p>")
+                    .arg(graphUrl)
+                    .arg(graph.width())
+                    .arg(graph.height())
+                    .arg(graph_->cooling ? QStringLiteral("Графік охолодження")
+                                         : QStringLiteral("Графік нагрівання"));
     return html;
 }
 
@@ -202,6 +229,9 @@ void SolutionWindow::copy()
     auto* data = new QMimeData;
     data->setText(plainText());
     data->setHtml(html());
+    if (graph_)
+        data->setImageData(controls::graphPicture(
+            *graph_, controls::GraphAxis::Heat, graphOnScreen, graphScaleOnScreen));
     QApplication::clipboard()->setMimeData(data);
     say(pageCopied);
 }
@@ -213,7 +243,11 @@ void SolutionWindow::layOut(QTextDocument& document) const
     QFont font = text_->font();
     font.setPointSize(14);
     document.setDefaultFont(font);
-    document.setHtml(html());
+    if (graph_)
+        document.addResource(QTextDocument::ImageResource, QUrl(graphUrl),
+            controls::graphPicture(
+                *graph_, controls::GraphAxis::Heat, graphOnPaper, graphScaleOnPaper));
+    document.setHtml(html(graphOnPaper));
 }
 
 bool SolutionWindow::writePdf(const QString& path) const

@@ -5,10 +5,13 @@
 
 #include "controls/form.h"
 #include "pages/solution.h"
+#include "physics/heating_graph.h"
 
 #include <QMetaObject>
 #include <QPointer>
+#include <QSize>
 
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -21,8 +24,9 @@ class Announcer;
 class WorkedWindow;
 
 // A worked solution as a page of a pupil's notebook, large enough for a projector: of a solver's
-// or the heat balance's last calculation, or of a practice task; it can be copied (plain and
-// formatted) and printed.
+// or the heat balance's last calculation, of a body taken across its changes of state (with its
+// graph under the page), or of a practice task; it can be copied (plain and formatted, the graph
+// as a picture) and printed.
 class SolutionWindow : public controls::Form {
     Q_OBJECT
 public:
@@ -35,9 +39,12 @@ public:
     // Whether the page shown is the one `source` gave.
     bool showsPageOf(const QObject* source) const { return source && source == pageSource_; }
 
-    // The page as it is shown: plain text, line by line, and formatted.
+    // The page as it is shown: plain text, line by line, and formatted (the graph as the image
+    // `graphUrl` names, where the page has one).
     QString plainText() const;
     QString html() const;
+    bool hasGraph() const { return graph_.has_value(); }
+    static const QString graphUrl;
     // The page as it is printed, and written as a PDF file the way a printer gets it.
     void layOut(QTextDocument& document) const;
     bool writePdf(const QString& path) const;
@@ -59,6 +66,8 @@ protected:
 private:
     void refresh();
     void showText();
+    // The page with its graph, where it has one, that large.
+    QString html(QSize graph) const;
     void say(const QString& sentence);
     void printWithDialog();
 
@@ -69,5 +78,6 @@ private:
     QPointer<WorkedWindow> followed_;
     QMetaObject::Connection following_;
     std::vector<physics::SolutionLine> page_;
+    std::optional<physics::HeatingGraph> graph_; // under the page, where it has one
     QPointer<const QObject> pageSource_;
 };

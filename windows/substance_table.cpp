@@ -8,6 +8,7 @@
 #include "controls/widgets.h"
 #include "physics/fuels.h"
 #include "physics/quantities.h"
+#include "physics/states.h"
 #include "physics/substances.h"
 #include "physics/textbook.h"
 
@@ -32,6 +33,7 @@ using namespace Qt::StringLiterals;
 namespace {
 using namespace controls;
 using Table = SubstanceTableWindow::Table;
+using physics::State;
 
 // A red heading over the tabs, each a table of two columns; the longest, of the 28 substances,
 // all in view: the window is as large as it is and its margins.
@@ -43,6 +45,10 @@ constexpr int headerHeight = 24;
 constexpr int rowHeight = 20;
 constexpr int nameWidth = 200;
 constexpr int valueWidth = 170;
+// A table of a change of state has two columns of numbers: the temperature and the heat.
+constexpr int changeNameWidth = 150;
+constexpr int pointWidth = 100;
+constexpr int changeHeatWidth = nameWidth + valueWidth - changeNameWidth - pointWidth;
 // The capacities' table has a third column, the textbook's value where it differs: the three
 // share the same width.
 constexpr int capacityNameWidth = 150;
@@ -107,55 +113,133 @@ const Control table[] = {
             "згоряння 1\u00A0кг палива: 1\u00A0МДж/\u2060кг = "
             "1\u00A0000\u00A0000\u00A0Дж/\u2060кг.",
             note, nullptr, std::nullopt, "FuelPage" }),
+    { Kind::Page, "MeltingPage", 0, 0, 0, 0, "Плавлення", cell, nullptr, std::nullopt, "Tables" },
+    as(Grid + int(Table::Melting),
+        { Kind::Grid, "MeltingGrid", pageMargin, pageMargin, gridWidth, gridHeight,
+            "Температура плавлення і питома теплота плавлення", cell,
+            "Речовини, їхня температура плавлення, °C, і питома теплота плавлення, кДж/кг." KEYS,
+            std::nullopt, "MeltingPage" }),
+    as(Note + int(Table::Melting),
+        { Kind::Note, "MeltingNote", pageMargin, 0, gridWidth, 60,
+            "За нормального атмосферного тиску. Питома теплота плавлення λ — кількість теплоти, "
+            "потрібна, щоб розплавити 1 кг речовини, узятої за температури плавлення.",
+            note, nullptr, std::nullopt, "MeltingPage" }),
+    { Kind::Page, "BoilingPage", 0, 0, 0, 0, "Кипіння", cell, nullptr, std::nullopt, "Tables" },
+    as(Grid + int(Table::Boiling),
+        { Kind::Grid, "BoilingGrid", pageMargin, pageMargin, gridWidth, gridHeight,
+            "Температура кипіння і питома теплота пароутворення", cell,
+            "Рідини, їхня температура кипіння, °C, і питома теплота пароутворення, кДж/кг." KEYS,
+            std::nullopt, "BoilingPage" }),
+    as(Note + int(Table::Boiling),
+        { Kind::Note, "BoilingNote", pageMargin, 0, gridWidth, 60,
+            "За нормального атмосферного тиску. Питома теплота пароутворення r — кількість "
+            "теплоти, потрібна, щоб перетворити на пару 1 кг рідини, узятої за температури "
+            "кипіння.",
+            note, nullptr, std::nullopt, "BoilingPage" }),
 };
 #undef KEYS
 
-// Each table: its heading, its columns, and the quantity its values are of, in its own unit or
-// in the unit the table gives.
+// A column of numbers: the quantity its values are of, in its own unit or in the unit the table
+// gives; a temperature of a change of state has its symbol's subscript ("tпл") and is read by
+// its name.
+struct ColumnDesign {
+    physics::Quantity quantity;
+    const physics::UnitRow* unit = nullptr;
+    const char* subscript = nullptr;
+    const char* spoken = nullptr; // "температура плавлення", for a screen reader
+    int width = valueWidth;
+    // A value beside the one before, of the same quantity, with a heading of its own ("у
+    // підручнику"): empty where it is the same; copied after it, "; у підручнику — 400 …".
+    const char* beside = nullptr;
+};
+// Each table: its heading, its name column and its columns of numbers (one or two).
 struct TableDesign {
     const char* title;
     const char* nameHeader;
-    physics::Quantity quantity;
-    const physics::UnitRow* unit = nullptr;
+    std::array<ColumnDesign, 2> columns;
+    int numbers = 1;
+    int nameWidth = ::nameWidth;
 };
 constexpr TableDesign tables[] = {
-    { "Питома теплоємність речовин", "Речовина", physics::Quantity::c },
-    { "Густина рідин", "Рідина", physics::Quantity::rho },
-    { "Питома теплота згоряння палива", "Паливо", physics::Quantity::q,
-        &physics::TableHeatOfCombustion },
+    { "Питома теплоємність речовин", "Речовина",
+        { { { physics::Quantity::c, nullptr, nullptr, nullptr, capacityValueWidth },
+            { physics::Quantity::c, nullptr, nullptr, nullptr, textbookWidth, "у підручнику" } } },
+        2, capacityNameWidth },
+    { "Густина рідин", "Рідина", { { { physics::Quantity::rho } } } },
+    { "Питома теплота згоряння палива", "Паливо",
+        { { { physics::Quantity::q, &physics::TableHeatOfCombustion } } } },
+    { "Плавлення речовин", "Речовина",
+        { { { physics::Quantity::t1, nullptr, "пл", "температура плавлення", pointWidth },
+            { physics::Quantity::lambda, &physics::TableHeatOfFusion, nullptr, nullptr,
+                changeHeatWidth } } },
+        2, changeNameWidth },
+    { "Кипіння рідин", "Рідина",
+        { { { physics::Quantity::t1, nullptr, "кип", "температура кипіння", pointWidth },
+            { physics::Quantity::r, &physics::TableHeatOfVaporisation, nullptr, nullptr,
+                changeHeatWidth } } },
+        2, changeNameWidth },
 };
-
-QString symbolOf(const TableDesign& design)
-{
-    const std::string_view symbol = physics::Describe(design.quantity).symbol;
-    return QString::fromUtf8(symbol.data(), qsizetype(symbol.size()));
-}
-QString unitOf(const TableDesign& design)
-{
-    const std::string_view unit
-        = design.unit ? design.unit->unit : physics::Describe(design.quantity).unit;
-    return QString::fromUtf8(unit.data(), qsizetype(unit.size()));
-}
 
 using controls::fromUtf8;
 
-// The rows of a table from the core's tables: each name with its value in the table's unit.
-std::vector<std::pair<QString, double>> rowsOf(Table which)
+QString symbolOf(const ColumnDesign& design)
 {
-    std::vector<std::pair<QString, double>> rows;
+    // t₁ is the quantity of a temperature: a point of change is t with its own subscript.
+    if (design.subscript)
+        return u"t"_s + fromUtf8(design.subscript);
+    return fromUtf8(physics::Describe(design.quantity).symbol);
+}
+QString unitOf(const ColumnDesign& design)
+{
+    return fromUtf8(design.unit ? design.unit->unit : physics::Describe(design.quantity).unit);
+}
+QString headerOf(const ColumnDesign& design)
+{
+    return design.beside ? fromUtf8(design.beside) : symbolOf(design) + u", "_s + unitOf(design);
+}
+
+// The rows of a table from the core's tables: each name with its values in the table's units.
+struct Row {
+    QString name;
+    std::array<double, 2> values {};
+    bool same = false; // the value beside is the one before it: its cell stays empty
+};
+std::vector<Row> rowsOf(Table which)
+{
+    std::vector<Row> rows;
+    // A matter is named by the state that changes, as the school tables name it: ice melts,
+    // water boils.
+    const auto changes = [&rows](const std::vector<physics::ChangeRow>& table, State state) {
+        for (const physics::ChangeRow& row : table) {
+            const std::optional<std::size_t> listed = row.matter->form(state).substance;
+            const QString name
+                = fromUtf8(listed ? physics::SubstanceTable[*listed].Name : row.matter->name);
+            rows.push_back({ name, { row.point.at, row.point.heat / 1e3 } }); // J/kg in кДж/кг
+        }
+    };
     switch (which) {
     case Table::Capacities:
+        // The textbook's value where it differs; where it does not, the cell is empty and sorts
+        // as the program's.
         for (const physics::tdani& substance : physics::SubstanceTable)
-            rows.emplace_back(fromUtf8(substance.Name), double(substance.C));
+            rows.push_back({ fromUtf8(substance.Name),
+                { double(substance.C), double(physics::TaskCapacity(substance)) },
+                substance.textbookC == 0 });
         break;
     case Table::Densities:
         for (const physics::tdani& substance : physics::SubstanceTable)
             if (physics::IsLiquid(substance))
-                rows.emplace_back(fromUtf8(substance.Name), double(substance.density));
+                rows.push_back({ fromUtf8(substance.Name), { double(substance.density) } });
         break;
     case Table::Fuels:
         for (const physics::Fuel& fuel : physics::FuelTable)
-            rows.emplace_back(fromUtf8(fuel.name), fuel.q / 1e6); // J/kg in МДж/кг
+            rows.push_back({ fromUtf8(fuel.name), { fuel.q / 1e6 } }); // J/kg in МДж/кг
+        break;
+    case Table::Melting:
+        changes(physics::MeltingTable(), State::Solid);
+        break;
+    case Table::Boiling:
+        changes(physics::BoilingTable(), State::Liquid);
         break;
     }
     return rows;
@@ -205,6 +289,7 @@ QString searchable(QString text)
     text = text.toLower();
     text.remove(u' ').remove(QChar(0x00A0));
     text.replace(u'.', u',');
+    text.replace(QChar(0x2212), u'-'); // the minus sign as the keyboard types it
     return text;
 }
 } // namespace
@@ -219,7 +304,7 @@ SubstanceTableWindow::SubstanceTableWindow()
         grids_[std::size_t(which)] = built.get<QTableWidget>(Grid + which);
         fill(Table(which));
     }
-    for (const Table which : { Table::Densities, Table::Fuels }) {
+    for (const Table which : { Table::Densities, Table::Fuels, Table::Melting, Table::Boiling }) {
         const QRect below = grids_[std::size_t(which)]->geometry();
         built.get<QLabel>(Note + int(which))->move(below.left(), below.bottom() + 1 + 8);
     }
@@ -243,9 +328,8 @@ void SubstanceTableWindow::fill(Table which)
     QTableWidget* grid = grids_[std::size_t(which)];
     const TableDesign& design = tables[int(which)];
     const auto rows = rowsOf(which);
-    const bool capacities = which == Table::Capacities;
     grid->setRowCount(int(rows.size()));
-    grid->setColumnCount(capacities ? 3 : 2);
+    grid->setColumnCount(1 + design.numbers);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -261,35 +345,36 @@ void SubstanceTableWindow::fill(Table which)
     // Only as high as its rows: no empty space below the last.
     grid->setFixedHeight(headerHeight + rowHeight * int(rows.size()) + 2);
 
-    QStringList headers
-        = { QString::fromUtf8(design.nameHeader), symbolOf(design) + u", "_s + unitOf(design) };
-    if (capacities)
-        headers << u"у підручнику"_s;
+    QStringList headers { QString::fromUtf8(design.nameHeader) };
+    for (int column = 0; column < design.numbers; ++column)
+        headers << headerOf(design.columns[std::size_t(column)]);
     grid->setHorizontalHeaderLabels(headers);
     QHeaderView* header = grid->horizontalHeader();
     header->setFont(fontFor(columnHeading));
     header->setFixedHeight(headerHeight);
     header->setSectionResizeMode(QHeaderView::Fixed);
-    header->resizeSection(0, capacities ? capacityNameWidth : nameWidth);
-    header->resizeSection(1, capacities ? capacityValueWidth : valueWidth);
-    if (capacities)
-        header->resizeSection(2, textbookWidth);
+    header->resizeSection(0, design.nameWidth);
+    for (int column = 0; column < design.numbers; ++column) {
+        const ColumnDesign& numbers = design.columns[std::size_t(column)];
+        header->resizeSection(1 + column, numbers.width);
+        // "tпл" read as its name: "температура плавлення, °C".
+        if (numbers.spoken)
+            grid->horizontalHeaderItem(1 + column)
+                ->setData(Qt::AccessibleTextRole,
+                    QString::fromUtf8(numbers.spoken) + u", "_s + unitOf(numbers));
+    }
     header->setHighlightSections(false);
 
-    int row = 0;
-    for (const auto& [name, value] : rows) {
-        grid->setItem(row, 0, readOnly(new NameItem(name)));
-        grid->setItem(row, 1, readOnly(new NumberItem(value)));
-        if (capacities) {
-            // The textbook's value where it differs; where it does not, the cell is empty and
-            // sorts as the program's.
-            const physics::tdani& substance = physics::SubstanceTable[std::size_t(row)];
-            auto* textbook = new NumberItem(physics::TaskCapacity(substance));
-            if (substance.textbookC == 0)
-                textbook->setText({});
-            grid->setItem(row, 2, readOnly(textbook));
+    int at = 0;
+    for (const Row& row : rows) {
+        grid->setItem(at, 0, readOnly(new NameItem(row.name)));
+        for (int column = 0; column < design.numbers; ++column) {
+            auto* item = new NumberItem(row.values[std::size_t(column)]);
+            if (design.columns[std::size_t(column)].beside && row.same)
+                item->setText({});
+            grid->setItem(at, 1 + column, readOnly(item));
         }
-        ++row;
+        ++at;
     }
     // Nothing is picked out until the pupil picks a row.
     grid->setCurrentItem(nullptr);
@@ -315,7 +400,7 @@ int SubstanceTableWindow::spareHeight() const
 {
     // The lowest of the other pages' tables and notes.
     int lowest = 0;
-    for (const Table which : { Table::Densities, Table::Fuels })
+    for (const Table which : { Table::Densities, Table::Fuels, Table::Melting, Table::Boiling })
         for (const QWidget* part :
             grids_[std::size_t(which)]->parentWidget()->findChildren<QWidget*>(
                 Qt::FindDirectChildrenOnly))
@@ -331,7 +416,7 @@ void SubstanceTableWindow::giveHeight(int given)
     // The scroll bar the rows then need takes its width from the names, not from the values.
     const int bar
         = given > 0 ? grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid) : 0;
-    grid->horizontalHeader()->resizeSection(0, nameWidth - bar);
+    grid->horizontalHeader()->resizeSection(0, tables[int(Table::Capacities)].nameWidth - bar);
 }
 
 void SubstanceTableWindow::showTable(Table which) { tabs_->setCurrentIndex(int(which)); }
@@ -383,7 +468,10 @@ void SubstanceTableWindow::sortByCurrentColumn(QTableWidget* grid)
 
 void SubstanceTableWindow::sayOrder(Table which, int column, Qt::SortOrder order)
 {
-    const QString name = grids_[std::size_t(which)]->horizontalHeaderItem(column)->text();
+    // A heading of a symbol with its subscript ("tпл, °C") is said by its name.
+    const QTableWidgetItem* header = grids_[std::size_t(which)]->horizontalHeaderItem(column);
+    const QString spoken = header->data(Qt::AccessibleTextRole).toString();
+    const QString name = spoken.isEmpty() ? header->text() : spoken;
     const bool up = order == Qt::AscendingOrder;
     const QString how = column == 0 ? (up ? u"за абеткою"_s : u"за абеткою, від кінця"_s)
                                     : (up ? u"за зростанням"_s : u"за спаданням"_s);
@@ -398,11 +486,17 @@ QString SubstanceTableWindow::rowText() const
     if (row < 0)
         return {};
     const TableDesign& design = tables[int(which)];
-    QString text = u"%1: %2 = %3"_s.arg(grid->item(row, 0)->text(), symbolOf(design),
-        grid->item(row, 1)->text() + QChar(0x00A0) + unitOf(design));
-    if (grid->columnCount() > 2 && !grid->item(row, 2)->text().isEmpty())
-        text += u"; у підручнику — %1"_s.arg(
-            grid->item(row, 2)->text() + QChar(0x00A0) + unitOf(design));
+    QString text = grid->item(row, 0)->text() + u": "_s;
+    for (int column = 0; column < design.numbers; ++column) {
+        const ColumnDesign& numbers = design.columns[std::size_t(column)];
+        const QString value = grid->item(row, 1 + column)->text() + QChar(0x00A0) + unitOf(numbers);
+        if (numbers.beside) {
+            if (!grid->item(row, 1 + column)->text().isEmpty())
+                text += u"; %1 — %2"_s.arg(QString::fromUtf8(numbers.beside), value);
+        } else {
+            text += (column > 0 ? u", "_s : QString()) + symbolOf(numbers) + u" = "_s + value;
+        }
+    }
     return text;
 }
 
@@ -415,6 +509,11 @@ void SubstanceTableWindow::copyRow()
     }
     QApplication::clipboard()->setText(text);
     announcer_->say(u"Скопійовано: %1."_s.arg(text));
+}
+
+QWidget* SubstanceTableWindow::openingFocus() const
+{
+    return grids_[std::size_t(tabs_->currentIndex())];
 }
 
 void SubstanceTableWindow::turnTable(bool forward)

@@ -16,8 +16,9 @@ class Label;
 } // namespace controls
 
 // The reference tables, read only, each on its tab: the specific heat capacities of the
-// substances the solvers know, the densities of the liquids among them, and the specific heats
-// of combustion of the fuels. Each is in its table's order at first and sorted by a column when
+// substances the solvers know, the densities of the liquids among them, the specific heats
+// of combustion of the fuels, and where matters melt and boil with their specific heats of
+// fusion λ and of vaporisation r. Each is in its table's order at first and sorted by a column when
 // its header is clicked, or by Ctrl+S in the column of the current cell (the names in Ukrainian
 // alphabetical order, the numbers by value; again, the other way round), which a screen reader
 // is told. Typing finds a row by the beginning of its text in the current column, a number too;
@@ -25,8 +26,8 @@ class Label;
 class SubstanceTableWindow : public controls::Form {
     Q_OBJECT
 public:
-    enum class Table { Capacities, Densities, Fuels };
-    static constexpr int TableCount = 3;
+    enum class Table { Capacities, Densities, Fuels, Melting, Boiling };
+    static constexpr int TableCount = 5;
 
     SubstanceTableWindow();
 
@@ -35,8 +36,8 @@ public:
     Table shownTable() const;
     QTableWidget* grid(Table table) const { return grids_[std::size_t(table)]; }
 
-    // The current row of the table shown as text, "Вода: c = 4200 Дж/(кг·°C)"; empty where no
-    // row is current.
+    // The current row of the table shown as text, "Вода: c = 4200 Дж/(кг·°C)",
+    // "Лід: tпл = 0 °C, λ = 332 кДж/кг"; empty where no row is current.
     QString rowText() const;
 
     // Whether one name comes before another in Ukrainian alphabetical order (є after е, і and ї
@@ -45,6 +46,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The table shown: the arrows read its rows at once, and no tab's bar, which with five tabs
+    // scrolls with two buttons, stands first in the way.
+    QWidget* openingFocus() const override;
     // On a low screen the tables give up height, down to what the other tables take with the
     // notes under them: the capacities' rows beyond it are reached by its scroll bar.
     int spareHeight() const override;

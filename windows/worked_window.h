@@ -3,7 +3,9 @@
 
 #include "controls/form.h"
 #include "pages/solution.h"
+#include "physics/heating_graph.h"
 
+#include <optional>
 #include <vector>
 
 namespace controls {
@@ -11,7 +13,7 @@ class Announcer;
 }
 
 // A window whose calculation leaves a worked page, which the solution window shows and follows:
-// the five solvers and «Теплова рівновага».
+// the five solvers, «Теплова рівновага» and «Зміна агрегатного стану», whose page has its graph.
 class WorkedWindow : public controls::Form {
     Q_OBJECT
 public:
@@ -26,6 +28,8 @@ public:
     // What F2 on an outdated result says: the old values' page is not opened, the pupil is
     // asked to calculate anew.
     static const QString& calculateAnew();
+    // The graph that goes under the page; none for a page without one.
+    const std::optional<physics::HeatingGraph>& solutionGraph() const { return solutionGraph_; }
 
 signals:
     // A calculation succeeded: solution() is its page.
@@ -41,4 +45,5 @@ protected:
 
     std::vector<physics::SolutionLine> solution_;
     bool outdated_ = false;
+    std::optional<physics::HeatingGraph> solutionGraph_;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The Ukrainian line that tells the pupil why a calculation failed.
 
+#include "controls/text.h"
 #include "physics/physics.h"
 #include "physics/steps.h"
 #include "physics/words.h"
@@ -188,7 +189,7 @@ void TestReasons::fieldsToMendAreTheOnesTheLineNames()
                 // c is named by its symbol, or by the substance it comes from.
                 const QString named = quantity == Quantity::c && !part.contains(u'c')
                     ? u"речовину"_s
-                    : QString::fromUtf8(row.symbol.data(), qsizetype(row.symbol.size()));
+                    : controls::fromUtf8(row.symbol);
                 const qsizetype at = part.indexOf(named, from);
                 QVERIFY2(at >= 0, qPrintable(line + u" — "_s + named));
                 from = at + named.size();

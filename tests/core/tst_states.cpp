@@ -63,10 +63,12 @@ private slots:
     void badStages_data();
     void badStages();
     void reverse();
+    void heatGivenUndoesStages();
     void heatGiven_data();
     void heatGiven();
     void balance_data();
     void balance();
+    void balanceHoldsForManyBodies();
     void balanceChecksFirst();
     void balanceIsNeverTheOneStateFormula();
     void badBalance();
@@ -310,6 +312,25 @@ void TestStates::reverse()
     QVERIFY(!reasonOf([&] { physics::MassChanged(water, StageKind::Melting, -5); }).isEmpty());
 }
 
+void TestStates::heatGivenUndoesStages()
+{
+    // The heat of a body's stages from t₁ to t₂, given to the body at t₁, brings it to t₂ in the
+    // end state, whichever way and across whatever changes.
+    const Matter& water = matter("Вода");
+    for (double t1 = -40; t1 <= 140; t1 += 20)
+        for (double t2 = -40; t2 <= 140; t2 += 20) {
+            if (t1 == t2)
+                continue;
+            const physics::StagePath path = physics::Stages({ &water, 0.7, t1, t2 });
+            const physics::AfterHeat after
+                = physics::HeatGiven(water, 0.7, t1, std::nullopt, path.total);
+            QVERIFY2(std::abs(after.t - t2) < 1e-9,
+                qPrintable(QString::number(t1) + u" → "_qs + QString::number(t2)));
+            QVERIFY(near(after.masses[std::size_t(path.endState)], 0.7));
+            QCOMPARE(after.stages.size(), path.stages.size());
+        }
+}
+
 void TestStates::heatGiven_data()
 {
     QTest::addColumn<QString>("matter");
@@ -442,6 +463,11 @@ void TestStates::balance_data()
             << std::vector<Masses> { { 1, 0, 0 }, { 0, 0, 0.1 } }
             << u"θ ≈ 188,5 °C, уся вода перетвориться на пару"_qs;
     }
+    // 4200 · 1 · 16,6 = 69 720 Дж, just what 0,21 кг of ice takes to melt: it all melts, at 0 °C.
+    QTest::newRow("the water's heat just melts the ice")
+        << std::vector<Body> { { "Вода", 1, 16.6 }, { "Лід", 0.21, 0, S } } << 0.0
+        << std::vector<Masses> { { 0, 1, 0 }, { 0, 0.21, 0 } }
+        << u"θ = 0 °C, увесь лід розплавиться"_qs;
     QTest::newRow("no change of state: the bath")
         << std::vector<Body> { { "Вода", 40, 20 }, { "Вода", 60, 80 } } << 56.0
         << std::vector<Masses> { { 0, 40, 0 }, { 0, 60, 0 } } << u"θ = 56 °C"_qs;
@@ -488,6 +514,67 @@ void TestStates::balance()
     QCOMPARE(plain(physics::ResultLine(balance)), result);
 }
 
+void TestStates::balanceHoldsForManyBodies()
+{
+    // Two or three bodies of water in any state, iron, copper, silver and aluminium, from a fixed
+    // sequence of masses and temperatures: every balance gives off what it takes in, ends
+    // between the coldest and the hottest start, and leaves no body in a state its θ forbids.
+    const Matter* matters[] = { &matter("Вода"), &matter("Залізо"), &matter("Мідь"),
+        &matter("Срібло"), &matter("Алюміній") };
+    std::uint32_t seed = 12345;
+    const auto next = [&seed](std::uint32_t below) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % below;
+    };
+    int solved = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::vector<physics::PhaseBody> bodies(2 + next(2));
+        for (physics::PhaseBody& body : bodies) {
+            body.matter = matters[next(5)];
+            body.m = 0.01 * (1 + next(500));
+            body.t = -60.0 + next(400);
+            if (next(4) == 0 && body.matter == matters[0])
+                body.t = next(2) ? 0 : 100;
+            body.state = State(next(3));
+        }
+        physics::PhaseBalance balance;
+        try {
+            balance = physics::SolvePhaseBalance(bodies);
+        } catch (const physics::StateError& failure) {
+            QString what;
+            for (const auto& body : bodies)
+                what += QString::fromStdString(std::string(body.matter->name)) + u' '
+                    + QString::number(body.m) + u' ' + QString::number(body.t) + u' '
+                    + QString::number(int(*body.state)) + u"; "_qs;
+            QFAIL(qPrintable(what + text(failure.reason())));
+        }
+        ++solved;
+        double sum = 0;
+        double coldest = 1e9;
+        double hottest = -1e9;
+        for (std::size_t at = 0; at < bodies.size(); ++at) {
+            sum += balance.ends[at].heat;
+            coldest = std::min(coldest, bodies[at].t);
+            hottest = std::max(hottest, bodies[at].t);
+            const Matter& of = *bodies[at].matter;
+            const physics::PhaseEnd& end = balance.ends[at];
+            QVERIFY(near(end.masses[0] + end.masses[1] + end.masses[2], bodies[at].m));
+            if (of.melting && end.masses[0] > 0)
+                QVERIFY(balance.theta <= of.melting->at);
+            if (of.melting && end.masses[1] > 0)
+                QVERIFY(balance.theta >= of.melting->at);
+            if (of.boiling && end.masses[1] > 0)
+                QVERIFY(balance.theta <= of.boiling->at);
+            if (of.boiling && end.masses[2] > 0)
+                QVERIFY(balance.theta >= of.boiling->at);
+        }
+        QVERIFY2(std::abs(sum) <= 1e-7 * balance.exchanged + 1e-6,
+            qPrintable(QString::number(sum) + u" of "_qs + QString::number(balance.exchanged)));
+        QVERIFY(balance.theta >= coldest && balance.theta <= hottest);
+    }
+    QCOMPARE(solved, 3000);
+}
+
 void TestStates::balanceChecksFirst()
 {
     const Matter& water = matter("Вода");
@@ -498,8 +585,8 @@ void TestStates::balanceChecksFirst()
     QVERIFY(near(all.checks[0].available, cWater * 2 * 30));
     QVERIFY(near(all.checks[0].needed, cIce * 0.5 * 10 + lambdaIce * 0.5));
     QVERIFY(all.checks[0].enough);
-    QCOMPARE(
-        plain(all.checks[0].answer), u"Так: 252 кДж > 176,5 кДж, тож увесь лід розплавиться."_qs);
+    QCOMPARE(plain(all.checks[0].answer),
+        u"Так: гарячіші тіла, охолоджуючись до 0 °C, віддають 252 кДж, а щоб нагріти лід до 0 °C і розплавити його, потрібно 176,5 кДж; 252 кДж > 176,5 кДж, тож увесь лід розплавиться."_qs);
 
     const physics::PhaseBalance part
         = physics::SolvePhaseBalance({ { &water, 1, 20 }, { &water, 1, -20 } });
@@ -516,6 +603,10 @@ void TestStates::balanceChecksFirst()
     QVERIFY(!steam.checks[0].enough);
     QVERIFY(near(steam.checks[0].available, cWater * 0.2 * 80));
     QVERIFY(near(steam.checks[0].needed, rWater * 0.1));
+    QCOMPARE(plain(steam.checks[0].answer),
+        u"Ні: холодніші тіла, нагріваючись до 100 °C, можуть отримати 67,2 кДж, а щоб уся "
+        u"водяна пара сконденсувалася, гарячіші тіла мають віддати 230 кДж; 67,2 кДж < 230 кДж, "
+        u"тож сконденсується лише частина водяної пари, і θ = 100 °C."_qs);
 }
 
 void TestStates::balanceIsNeverTheOneStateFormula()
@@ -548,6 +639,7 @@ void TestStates::badBalance()
         return false;
     };
     QVERIFY(fails({ { &water, -1, 20 }, { &water, 1, 30 } }, physics::Term::m, 1));
+    QVERIFY(fails({ { &water, 1, 20 }, { &water, 0, 30 } }, physics::Term::m, 2));
     QVERIFY(fails({ { &water, 1, 20 }, { &water, 1, -300 } }, physics::Term::t1, 2));
     // Molten lead would cool as a liquid, whose capacity the tables lack.
     QVERIFY(fails({ { &water, 1, 20 }, { &matter("Свинець"), 1, 400 } }, physics::Term::None, 2));
@@ -576,6 +668,13 @@ void TestStates::engines()
     QVERIFY_THROWS_EXCEPTION(physics::CalculationError, physics::EngineEfficiency(100e6, 92e6));
     QVERIFY_THROWS_EXCEPTION(physics::CalculationError, physics::Power(1e6, -1));
     QCOMPARE(text(std::string(physics::Engines[1].name)), u"двигун внутрішнього згоряння"_qs);
+    // Its page: the fuel's heat first, then η.
+    QStringList page;
+    for (const physics::SolutionLine& line : physics::EnginePage(eta))
+        page << plain(line.text).remove(QChar(0x2060));
+    QVERIFY(page.contains(u"Q = q·m = 46 000 000 Дж/кг · 2 кг = 92 000 000 Дж;"_qs));
+    QVERIFY(page.contains(u"η = 23 000 000 Дж / 92 000 000 Дж · 100 % = 25 %."_qs));
+    QCOMPARE(page.back(), u"Відповідь: η = 25 %."_qs);
 }
 
 void TestStates::graph()
@@ -649,16 +748,18 @@ void TestStates::balancePage_data()
     QTest::newRow("all the ice melts")
         << std::vector<Body> { { "Лід", 0.5, -10 }, { "Вода", 2, 30 } }
         << QStringList { u"Чи вистачить теплоти, щоб розплавити весь лід?"_qs,
-               u"Так: 252 кДж > 176,5 кДж, тож увесь лід розплавиться."_qs,
+               u"Так: гарячіші тіла, охолоджуючись до 0 °C, віддають 252 кДж, а щоб нагріти лід до 0 °C і розплавити його, потрібно 176,5 кДж; 252 кДж > 176,5 кДж, тож увесь лід розплавиться."_qs,
                u"Втрат теплоти немає, тож сума всіх кількостей теплоти дорівнює нулю (теплота, яку тіло віддає, — зі знаком «−»): Q₁ + Q₂ + Q₃ + Q₄ = 0."_qs,
                u"θ = (2100 Дж/°C · 0 °C + 8400 Дж/°C · 30 °C − 176 500 Дж) / (2100 Дж/°C + 8400 Дж/°C) ≈ 7,19 °C."_qs,
                u"Відповідь: θ ≈ 7,19 °C, увесь лід розплавиться."_qs };
     QTest::newRow("part of the ice melts")
         << std::vector<Body> { { "Вода", 1, 20 }, { "Лід", 1, -20 } }
-        << QStringList { u"Ні: 84 кДж < 374 кДж, тож увесь лід не розплавиться."_qs,
+        << QStringList {
+               u"Ні: гарячіші тіла, охолоджуючись до 0 °C, віддають 84 кДж, а щоб нагріти лід до 0 °C і розплавити його, потрібно 374 кДж; 84 кДж < 374 кДж, тож увесь лід не розплавиться."_qs,
                u"Чи вистачить теплоти, щоб нагріти лід до 0 °C?"_qs,
                u"λ·Δm = −(Q₁ + Q₂), звідки Δm = −(Q₁ + Q₂) / λ = 42 000 Дж / 332 000 Дж/кг ≈ 0,127 кг."_qs,
-               u"Відповідь: θ = 0 °C, розплавиться 0,127 кг льоду."_qs };
+               u"Відповідь: θ = 0 °C, розплавиться 0,127 кг льоду."_qs
+           };
     QTest::newRow("steam let into cold water")
         << std::vector<Body> { { "Вода", 0.01, 100, State::Vapour }, { "Вода", 0.5, 20 } }
         << QStringList { u"Чи сконденсується уся водяна пара?"_qs,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The substance table and guessing a substance from its heat capacity.
 
+#include "controls/text.h"
 #include "physics/physics.h"
 
 #include <QtTest>
@@ -37,7 +38,7 @@ int alphabetical(char32_t letter)
 std::vector<int> collationKey(std::string_view name)
 {
     std::vector<int> key;
-    for (const char32_t letter : QString::fromUtf8(name.data(), qsizetype(name.size())).toUcs4())
+    for (const char32_t letter : controls::fromUtf8(name).toUcs4())
         key.push_back(alphabetical(letter));
     return key;
 }

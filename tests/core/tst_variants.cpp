@@ -40,6 +40,7 @@ struct Question {
     QString feedback; // the general feedback's HTML
     QList<Answer> answers;
     QStringList units;
+    QList<double> multipliers; // of the units, in order
     QStringList tags;
 };
 
@@ -101,6 +102,8 @@ QList<Question> readBack(const std::string& xml)
                     while (reader.readNextStartElement()) {
                         if (reader.name() == u"unit_name"_s)
                             question.units << reader.readElementText();
+                        else if (reader.name() == u"multiplier"_s)
+                            question.multipliers << reader.readElementText().toDouble();
                         else
                             reader.skipCurrentElement();
                     }
@@ -122,8 +125,16 @@ QList<Question> readBack(const std::string& xml)
     return questions;
 }
 
-// Within the six significant digits the file keeps.
-bool near(double a, double b) { return std::fabs(a - b) <= 1e-5 * std::fabs(b); }
+// As Moodle grades a numerical answer: the first answer whose interval holds the value ("*"
+// holds every one), the value typed in a unit first divided by its multiplier.
+const Answer& graded(const Question& question, double typed, double multiplier = 1)
+{
+    const double value = typed / multiplier;
+    for (const Answer& answer : question.answers)
+        if (answer.text == u"*"_s || std::fabs(value - answer.text.toDouble()) <= answer.tolerance)
+            return answer;
+    return question.answers.back();
+}
 } // namespace
 
 class VariantsTest : public QObject {
@@ -205,10 +216,8 @@ void VariantsTest::countsOutsideTheBounds()
 void VariantsTest::moodleFileReadsBack_data()
 {
     QTest::addColumn<QString>("option");
-    QTest::newRow("balance") << u"balance"_s;
-    QTest::newRow("fuel") << u"fuel"_s;
-    QTest::newRow("efficiency") << u"efficiency"_s;
-    QTest::newRow("all") << u"all"_s;
+    for (const physics::Topic& topic : physics::Topics)
+        QTest::newRow(topic.option.data()) << QString::fromLatin1(topic.option.data());
 }
 
 void VariantsTest::moodleFileReadsBack()
@@ -221,7 +230,11 @@ void VariantsTest::moodleFileReadsBack()
     constexpr int Count = 4;
     const ClassVariants made
         = physics::MakeVariants(topic(option.toLatin1().constData()), Tasks, Count, 77);
-    const QList<Question> questions = readBack(physics::MoodleXml(made));
+    const std::string xml = physics::MoodleXml(made);
+    // Numbers as the program writes them: no residue of a double («3.55271e-15»), no exponent.
+    QVERIFY(!QString::fromStdString(xml).contains(QRegularExpression(u"<text>-?[0-9.]+e"_s)));
+    QVERIFY(!QString::fromStdString(xml).contains(QRegularExpression(u"<tolerance>-?[0-9.]+e"_s)));
+    const QList<Question> questions = readBack(xml);
     QCOMPARE(questions.size(), Tasks * Count);
     const QString root = u"$course$/Тальмера — %1, код 77/"_s.arg(fromUtf8(made.topic->name));
     for (int place = 0; place < Tasks; ++place)
@@ -241,24 +254,52 @@ void VariantsTest::moodleFileReadsBack()
             QVERIFY2(question.feedback.contains(u"<p><b>Відповідь: "_s)
                     && question.feedback.contains(answer.remove(QChar(0x2060)).toHtmlEscaped()),
                 qPrintable(question.feedback));
-            QCOMPARE(question.units,
-                task.unit.empty() ? QStringList() : QStringList { fromUtf8(task.unit) });
-
-            const std::vector<physics::Slip> slips = physics::Slips(task);
-            QCOMPARE(question.answers.size(), qsizetype(slips.size()) + 2);
-            const Answer& right = question.answers.front();
-            QCOMPARE(right.fraction, u"100"_s);
-            QVERIFY(near(right.text.toDouble(), task.answer));
-            QVERIFY(near(right.tolerance, physics::Tolerance(task)));
-            QVERIFY(right.feedback.startsWith(u"Правильно! "_s));
-            for (std::size_t at = 0; at < slips.size(); ++at) {
-                const Answer& wrong = question.answers[qsizetype(at) + 1];
-                QCOMPARE(wrong.fraction, u"0"_s);
-                QVERIFY(near(wrong.text.toDouble(), slips[at].value));
-                QVERIFY(near(wrong.tolerance, slips[at].tolerance));
-                QCOMPARE(wrong.feedback,
-                    u"Неправильно. "_s + fromUtf8(slips[at].said).remove(QChar(0x2060)));
+            // The field's unit first, then the page's others with their multipliers.
+            QCOMPARE(question.units.isEmpty(), task.unit.empty());
+            QCOMPARE(question.units.size(), question.multipliers.size());
+            if (!task.unit.empty()) {
+                QCOMPARE(question.units.front(), fromUtf8(task.unit));
+                QCOMPARE(question.multipliers.front(), 1.0);
             }
+            // Moodle grades as the program judges: the right answer, and in each other unit;
+            // every slip's value (its own words); the roundings taken and the one too coarse.
+            const auto agree = [&](double typed, const QString& program, double multiplier = 1) {
+                const Answer& moodle = graded(question, typed, multiplier);
+                const QString said = program.trimmed().remove(QChar(0x2060));
+                QVERIFY2(moodle.feedback == said
+                        && moodle.fraction == (said.startsWith(u"Правильно"_s) ? u"100"_s : u"0"_s),
+                    qPrintable(QString::number(typed, 'g', 17) + u" | "_s + moodle.feedback
+                        + u" | "_s + said));
+            };
+            const QString right = fromUtf8(physics::Verdict(task, task.answer));
+            QVERIFY(right.startsWith(u"Правильно! "_s));
+            agree(task.answer, right);
+            for (qsizetype unit = 1; unit < question.units.size(); ++unit)
+                agree(task.answer * question.multipliers[unit], right, question.multipliers[unit]);
+            const std::vector<physics::Slip> slips = physics::Slips(task);
+            for (const physics::Slip& slip : slips)
+                agree(slip.value, fromUtf8(physics::Verdict(task, slip.value)));
+            const physics::RightAnswers taken = physics::RightOf(task);
+            for (const double rounded : taken.roundings)
+                agree(rounded, u"Правильно! "_s + fromUtf8(physics::AnswerText(task)) + u'.');
+            if (taken.tooCoarse) {
+                const QString coarse = fromUtf8(physics::Verdict(task, *taken.tooCoarse));
+                QVERIFY2(coarse.startsWith(u"Округлено забагато"_s), qPrintable(coarse));
+                agree(*taken.tooCoarse, coarse);
+            }
+            // No two slips' intervals meet, nor a slip's a right answer's (a rounding taken, or
+            // one too coarse, exact, is said as it stands before them).
+            const auto interval = [](const Answer& answer) {
+                return answer.text != u"*"_s
+                    && (answer.feedback.startsWith(u"Неправильно"_s) || answer.tolerance > 0);
+            };
+            for (const Answer& one : question.answers)
+                for (const Answer& another : question.answers)
+                    if (&one != &another && interval(one) && interval(another))
+                        QVERIFY2(std::fabs(one.text.toDouble() - another.text.toDouble())
+                                    > one.tolerance + another.tolerance
+                                || (one.fraction == u"100"_s && another.fraction == u"100"_s),
+                            qPrintable(one.text + u" "_s + another.text));
             const Answer& other = question.answers.back();
             QCOMPARE(other.text, u"*"_s);
             QCOMPARE(other.fraction, u"0"_s);
@@ -271,7 +312,11 @@ void VariantsTest::moodleKeepsTheTextsMarkup()
     // come out as the text they are.
     ClassVariants made = physics::MakeVariants(topic("heating"), 5, 1, 3);
     made.variants[0][0].text = "a < b & c ]]> d \"e\"";
-    const QList<Question> questions = readBack(physics::MoodleXml(made));
+    const std::string xml = physics::MoodleXml(made);
+    // Numbers as the program writes them: no residue of a double («3.55271e-15»), no exponent.
+    QVERIFY(!QString::fromStdString(xml).contains(QRegularExpression(u"<text>-?[0-9.]+e"_s)));
+    QVERIFY(!QString::fromStdString(xml).contains(QRegularExpression(u"<tolerance>-?[0-9.]+e"_s)));
+    const QList<Question> questions = readBack(xml);
     QCOMPARE(questions.size(), 5);
     QVERIFY2(questions[0].text.startsWith(u"<p>a &lt; b &amp; c ]]&gt; d &quot;e&quot;</p>"_s),
         qPrintable(questions[0].text));

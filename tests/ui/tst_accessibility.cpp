@@ -316,14 +316,15 @@ void AccessibilityTest::picturesAreNamed()
 void AccessibilityTest::pickerIsNamedForWhatItHolds()
 {
     // The picker and the entry inside it are named «Назва речовини» whatever substance is in
-    // it (the heat balance's two by their bodies); the substance is the picker's value.
+    // it (the heat balance's three by their bodies); the substance is the picker's value.
     int pickers = 0;
     for (controls::Form* form : uitest::windows().built()) {
         for (controls::Picker* picker : form->findChildren<controls::Picker*>()) {
             ++pickers;
             const QString name = form->objectName() != u"HeatBalance"_s ? u"Назва речовини"_s
                 : picker->objectName() == u"Substance1"_s ? u"Речовина першого тіла"_s
-                                                          : u"Речовина другого тіла"_s;
+                : picker->objectName() == u"Substance2"_s ? u"Речовина другого тіла"_s
+                                                          : u"Речовина третього тіла"_s;
             const int before = picker->currentIndex();
             picker->setCurrentIndex(0);
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(picker);
@@ -340,7 +341,7 @@ void AccessibilityTest::pickerIsNamedForWhatItHolds()
             picker->setCurrentIndex(before);
         }
     }
-    QCOMPARE(pickers, 6);
+    QCOMPARE(pickers, 8); // the solvers' four, the heat balance's three, the change of state's
 }
 
 void AccessibilityTest::fieldsAreReadWhole()
@@ -400,7 +401,7 @@ void AccessibilityTest::dropDownsGiveTheirRow()
             list->setCurrentIndex(0);
         }
     }
-    QCOMPARE(lists, 4);
+    QCOMPARE(lists, 6); // and the change of state's two states
 }
 
 void AccessibilityTest::resultFieldsSayTheyAreResults_data()

@@ -24,9 +24,13 @@ using controls::Edit;
 using controls::Picker;
 
 namespace {
-constexpr int Water = 3; // rows of the substance table
+constexpr int Aluminium = 0; // rows of the substance table
+constexpr int Water = 3;
+constexpr int Iron = 7;
 constexpr int Ice = 9;
 constexpr int Copper = 10;
+constexpr int Lead = 17;
+constexpr int Steam = int(physics::SubstanceTable.size()); // after the table's rows
 
 HeatBalanceWindow* balance()
 {
@@ -35,30 +39,48 @@ HeatBalanceWindow* balance()
 
 template <class T> T* part(const char* name) { return balance()->control<T>(name); }
 Edit* field(const char* name) { return part<Edit>(name); }
-Picker* picker(int body) { return part<Picker>(body == 1 ? "Substance1" : "Substance2"); }
+Picker* picker(int body)
+{
+    return part<Picker>(body == 1 ? "Substance1" : body == 2 ? "Substance2" : "Substance3");
+}
 
 using uitest::activate;
 
-// The two bodies: each its substance's row (-1: none picked), mass and temperature typed.
+// The bodies: each its substance's row (-1: none picked), mass and temperature typed; the third
+// left empty unless it is given.
 struct Bodies {
     int substance1;
     QString mass1, start1;
     int substance2;
     QString mass2, start2;
+    int substance3 = -1;
+    QString mass3 = {}, start3 = {};
 };
 
 void fill(const Bodies& bodies)
 {
-    picker(1)->setCurrentIndex(bodies.substance1);
-    if (bodies.substance1 < 0)
-        picker(1)->clearEditText();
-    picker(2)->setCurrentIndex(bodies.substance2);
-    if (bodies.substance2 < 0)
-        picker(2)->clearEditText();
+    const int rows[] = { bodies.substance1, bodies.substance2, bodies.substance3 };
+    for (int body = 1; body <= 3; ++body) {
+        picker(body)->setCurrentIndex(rows[body - 1]);
+        if (rows[body - 1] < 0)
+            picker(body)->clearEditText();
+    }
     field("Mass1")->setText(bodies.mass1);
     field("Start1")->setText(bodies.start1);
     field("Mass2")->setText(bodies.mass2);
     field("Start2")->setText(bodies.start2);
+    field("Mass3")->setText(bodies.mass3);
+    field("Start3")->setText(bodies.start3);
+}
+
+// The matter and state of a picker's row, as the window takes it.
+physics::PhaseBody bodyOf(int row, const QString& mass, const QString& start)
+{
+    const auto picked = row == Steam
+        ? physics::MatterState { physics::FindMatter("Вода"), physics::State::Vapour }
+        : *physics::MatterOfSubstance(std::size_t(row));
+    return { picked.matter, physics::ReadNumber(mass.toStdString()),
+        physics::ReadNumber(start.toStdString()), picked.state };
 }
 
 QString said() { return balance()->findChild<controls::Announcer*>()->lastSentence(); }
@@ -110,9 +132,11 @@ void BalanceTest::commandOpensTheWindowBuiltThen()
     QCOMPARE(balance()->windowTitle(), u"Теплова рівновага"_s);
     QCOMPARE(balance()->windowType(), Qt::Tool);
     // It starts empty, nothing picked, the focus in the first body's picker.
-    for (int body : { 1, 2 }) {
+    for (int body : { 1, 2, 3 }) {
         QCOMPARE(picker(body)->currentIndex(), -1);
-        QCOMPARE(picker(body)->count(), int(physics::SubstanceTable.size()));
+        // The substance table's rows, then steam.
+        QCOMPARE(picker(body)->count(), int(physics::SubstanceTable.size()) + 1);
+        QCOMPARE(picker(body)->itemText(Steam), u"Водяна пара"_s);
     }
     QCOMPARE(field("FinalTemperature")->text(), QString());
     QVERIFY(field("FinalTemperature")->isReadOnly());
@@ -145,21 +169,57 @@ void BalanceTest::calculate_data()
 {
     QTest::addColumn<Bodies>("bodies");
     QTest::addColumn<QString>("shown"); // in FinalTemperature
+    QTest::addColumn<QString>("state"); // in FinalState
     QTest::addColumn<QString>("spoken"); // what a screen reader is told
 
+    const QString unchanged = u"Агрегатний стан тіл не змінюється."_s;
     QTest::newRow("the bath") << Bodies { Water, u"40"_s, u"20"_s, Water, u"60"_s, u"80"_s }
-                              << u"56"_s << u"θ = 56~°C. Розв'язання — F2."_s;
+                              << u"56"_s << unchanged << u"θ = 56~°C. Розв'язання — F2."_s;
     // A copper cylinder from boiling water into a glass of water: θ rounded as the page does.
-    QTest::newRow("copper in water") << Bodies { Water, u"0,2"_s, u"20"_s, Copper, u"0.15"_s,
-        u"100"_s } << u"25,1"_s << u"θ ≈ 25,1~°C. Розв'язання — F2."_s;
-    QTest::newRow("ice in a pond, below zero, in groups of digits") << Bodies { Ice, u"200"_s,
-        u"-10"_s, Water, u"1 000"_s, u"4"_s } << u"2,73"_s << u"θ ≈ 2,73~°C. Розв'язання — F2."_s;
+    QTest::newRow("copper in water")
+        << Bodies { Water, u"0,2"_s, u"20"_s, Copper, u"0.15"_s, u"100"_s } << u"25,1"_s
+        << unchanged << u"θ ≈ 25,1~°C. Розв'язання — F2."_s;
+    // The pond's 16,8 МДж down to 0 °C warm the ice to 0 °C (4,2 МДж) and melt 12,6 МДж of
+    // it: 38 кг, not all 200 кг (the one-state formula answered 2,73 °C).
+    QTest::newRow("ice in a pond, in groups of digits")
+        << Bodies { Ice, u"200"_s, u"-10"_s, Water, u"1 000"_s, u"4"_s } << u"0"_s
+        << u"Розплавиться 38~кг льоду."_s
+        << u"θ = 0~°C, розплавиться 38~кг льоду. Розв'язання — F2."_s;
+    // The cases the one-state formula answered 25,6 °C, 6,67 °C and 427,7 °C.
+    QTest::newRow("all the ice melts")
+        << Bodies { Ice, u"0,5"_s, u"-10"_s, Water, u"2"_s, u"30"_s } << u"7,19"_s
+        << u"Увесь лід розплавиться."_s
+        << u"θ ≈ 7,19~°C, увесь лід розплавиться. Розв'язання — F2."_s;
+    QTest::newRow("ice left at 0 °C")
+        << Bodies { Water, u"1"_s, u"20"_s, Ice, u"1"_s, u"-20"_s } << u"0"_s
+        << u"Розплавиться 0,127~кг льоду."_s
+        << u"θ = 0~°C, розплавиться 0,127~кг льоду. Розв'язання — F2."_s;
+    QTest::newRow("hot iron boils the water away")
+        << Bodies { Iron, u"1"_s, u"800"_s, Water, u"0,1"_s, u"20"_s } << u"188,5"_s
+        << u"Уся вода перетвориться на пару."_s
+        << u"θ ≈ 188,5~°C, уся вода перетвориться на пару. Розв'язання — F2."_s;
+    QTest::newRow("steam let into cold water")
+        << Bodies { Steam, u"0,01"_s, u"100"_s, Water, u"0,5"_s, u"20"_s } << u"32,3"_s
+        << u"Уся водяна пара сконденсується."_s
+        << u"θ ≈ 32,3~°C, уся водяна пара сконденсується. Розв'язання — F2."_s;
+    QTest::newRow("too little steam for the water: part of it condenses")
+        << Bodies { Steam, u"0,1"_s, u"100"_s, Water, u"0,2"_s, u"20"_s } << u"100"_s
+        << u"Сконденсується 0,0292~кг водяної пари."_s
+        << u"θ = 100~°C, сконденсується 0,0292~кг водяної пари. Розв'язання — F2."_s;
+    // At 0 °C the picked substance says the state: water stays water, ice stays ice.
+    QTest::newRow("water and ice both at 0 °C") << Bodies { Water, u"1"_s, u"0"_s, Ice, u"1"_s,
+        u"0"_s } << u"0"_s << unchanged << u"θ = 0~°C. Розв'язання — F2."_s;
+    QTest::newRow("three bodies: a calorimeter, its water and ice at 0 °C")
+        << Bodies { Aluminium, u"0,1"_s, u"20"_s, Water, u"0,2"_s, u"20"_s, Ice, u"0,05"_s, u"0"_s }
+        << u"1,75"_s << u"Увесь лід розплавиться."_s
+        << u"θ ≈ 1,75~°C, увесь лід розплавиться. Розв'язання — F2."_s;
 }
 
 void BalanceTest::calculate()
 {
     QFETCH(Bodies, bodies);
     QFETCH(QString, shown);
+    QFETCH(QString, state);
     QFETCH(QString, spoken);
     activate(balance());
     fill(bodies);
@@ -167,19 +227,15 @@ void BalanceTest::calculate()
     pressCalculate();
     QCOMPARE(watch.boxes().size(), 0);
     QCOMPARE(field("FinalTemperature")->text(), shown);
+    QCOMPARE(field("FinalState")->text(), unbroken(state));
     QCOMPARE(said(), unbroken(spoken));
     QVERIFY(part<controls::PictureButton>("SolutionButton")->isVisible());
     // Its page is the core's page of the same bodies.
-    physics::BalanceGiven given;
-    for (const auto& [row, mass, start] :
-        { std::tuple { bodies.substance1, bodies.mass1, bodies.start1 },
-            std::tuple { bodies.substance2, bodies.mass2, bodies.start2 } })
-        given.bodies.push_back({ double(physics::SubstanceTable[std::size_t(row)].C),
-            physics::ReadNumber(mass.toStdString()), physics::ReadNumber(start.toStdString()) });
-    const auto expected
-        = physics::BalancePage(physics::SolveBalance({ physics::Quantity::theta }, given),
-            { { "перше тіло", std::size_t(bodies.substance1) },
-                { "друге тіло", std::size_t(bodies.substance2) } });
+    std::vector<physics::PhaseBody> given { bodyOf(bodies.substance1, bodies.mass1, bodies.start1),
+        bodyOf(bodies.substance2, bodies.mass2, bodies.start2) };
+    if (bodies.substance3 >= 0)
+        given.push_back(bodyOf(bodies.substance3, bodies.mass3, bodies.start3));
+    const auto expected = physics::PhaseBalancePage(physics::SolvePhaseBalance(given));
     QCOMPARE(physics::PlainText(balance()->solution()), physics::PlainText(expected));
 }
 
@@ -207,6 +263,13 @@ void BalanceTest::failureChangesNothing_data()
         u"Маса m₁ завелика: програма обчислює лише з числами до 1,8·10³⁰⁸. Перевірте введені "
         "дані."_s,
         "Mass1");
+    // A third body begun is a third body: what of it is missing is named.
+    row("a third body with a mass only",
+        { Water, u"1"_s, u"20"_s, Water, u"1"_s, u"80"_s, -1, u"0,5"_s, u""_s },
+        u"Не введено значення t₃."_s, {}, "Start3");
+    row("a third body with no substance",
+        { Water, u"1"_s, u"20"_s, Water, u"1"_s, u"80"_s, -1, u"0,5"_s, u"10"_s },
+        u"Оберіть у списку речовину третього тіла."_s, {}, "Substance3");
     // Entries are read first, then the pickers.
     row("no substance for the second", { Water, u"1"_s, u"20"_s, -1, u"1"_s, u"80"_s },
         u"Оберіть у списку речовину другого тіла."_s, {}, "Substance2");
@@ -239,6 +302,11 @@ void BalanceTest::failureChangesNothing_data()
         u"Маса m₁ завелика: програма обчислює лише зі значеннями до 10³⁰⁸\u00A0кг. Перевірте "
         u"m₁."_s,
         "Mass1");
+    // Molten lead would cool as a liquid, and the tables give no capacity of liquid lead.
+    row("molten lead", { Water, u"1"_s, u"20"_s, Lead, u"1"_s, u"400"_s }, impossible,
+        u"У таблицях немає питомої теплоємності рідкого свинцю, тож цей етап програма не "
+        u"обчислить."_s,
+        "");
     row("a temperature above 10³⁰⁸", { Water, u"1"_s, u"20"_s, Copper, u"1"_s, u"1,5e308"_s },
         u"Floating point overflow."_s,
         u"Початкова температура t₂ завелика: програма обчислює лише зі значеннями до "
@@ -303,6 +371,14 @@ void BalanceTest::staleResultTurnsGrey()
     // So does another substance.
     picker(1)->setCurrentIndex(Copper);
     QCOMPARE(field("Capacity1")->text(), u"380"_s);
+    // The capacity is that of the state the body starts in.
+    picker(2)->setCurrentIndex(Water);
+    field("Start2")->setText(u"-5"_s);
+    QCOMPARE(field("Capacity2")->text(), u"2100"_s);
+    field("Start2")->setText(u"120"_s);
+    QCOMPARE(field("Capacity2")->text(), u"2000"_s);
+    field("Start2")->setText(u"90"_s);
+    QCOMPARE(field("Capacity2")->text(), u"4200"_s);
     QCOMPARE(result->palette().color(QPalette::Text), QColor(controls::colour::Muted));
     // F2 on the grey result: no page of the old values; the pupil is asked to calculate anew,
     // and then F2 opens the page of the values in the window.
@@ -379,7 +455,11 @@ void BalanceTest::keyboardAlone()
     QCOMPARE(visited,
         QStringList({ u"Substance1"_s, u"Mass1"_s, u"Start1"_s, u"Substance2"_s, u"Mass2"_s,
             u"Start2"_s }));
-    QCOMPARE(QApplication::focusWidget()->objectName(), u"FinalTemperature"_s);
+    // The third body comes next; left empty, it takes no part.
+    QWidget* third = QApplication::focusWidget();
+    QCOMPARE(qobject_cast<QComboBox*>(third->parentWidget()) ? third->parentWidget()->objectName()
+                                                             : third->objectName(),
+        u"Substance3"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(watch.boxes().size(), 0);
     QCOMPARE(fresh.control<Edit>("FinalTemperature")->text(), u"56"_s);

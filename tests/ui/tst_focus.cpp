@@ -6,7 +6,9 @@
 
 #include "controls/focus_frame.h"
 #include "controls/widgets.h"
+#include "physics/states.h"
 #include "windows/solution_window.h"
+#include "windows/state_change.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -15,6 +17,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QWindow>
@@ -106,8 +109,19 @@ void FocusTest::initTestCase()
     calculateHeat();
     QCOMPARE(watch.boxes().size(), 0);
     // The windows built when first opened.
-    for (const Window window : { Window::Practice, Window::Solution, Window::Substances })
+    for (const Window window :
+        { Window::Practice, Window::Solution, Window::Substances, Window::StateChange })
         uitest::windows().open(window);
+    // Ice made warm water, for its page.
+    auto* change = static_cast<StateChangeWindow*>(form(u"StateChange"_s));
+    change->control<controls::Picker>("Matter")->setCurrentIndex(
+        int(physics::FindMatter("Вода") - physics::Matters().data()));
+    for (const auto& [name, text] : { std::pair { "Mass", u"0,5"_s },
+             std::pair { "Start", u"-10"_s }, std::pair { "End", u"20"_s } })
+        change->control<QLineEdit>(name)->setText(text);
+    change->calculate();
+    QVERIFY(!change->solution().empty());
+    QCOMPARE(watch.boxes().size(), 0);
     hideAllButMain();
 }
 
@@ -134,6 +148,8 @@ void FocusTest::closingGivesTheFocusBack_data()
     for (const char* way : { "Escape", "frame" }) {
         row("Practice", "TableButton", "Return", "Substances", way);
         row("Form1", "", "N22", "Substances", way);
+        row("Form1", "", "N25", "StateChange", way);
+        row("StateChange", "End", "F2", "Solution", way);
     }
 }
 

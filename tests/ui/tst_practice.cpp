@@ -131,6 +131,8 @@ private slots:
     void theProgramsMinusReadsBack();
     void topicsEachWithItsTally();
     void theFocusGoesToTheAnswer();
+    void aTopicSaysItselfAndItsTally();
+    void enterOnTheCheckBoxTicksIt();
     void capacityUnderTheTask();
     void everyVerdictFitsItsBox();
     void pastedAnswerTooLongIsRefused();
@@ -144,11 +146,12 @@ void PracticeTest::commandOpensTheWindowBuiltThen()
 {
     QVERIFY(!practice()); // nothing built at start-up
     controls::Form* main = uitest::form(u"Form1"_s);
-    // «Файл»: «Запустити», «Теплова рівновага», «Перевір себе», «Вихід».
+    // «Файл»: «Запустити», «Теплова рівновага», «Зміна агрегатного стану», «Перевір себе»,
+    // «Вихід».
     QStringList file;
     for (const QAction* command : main->findChild<QMenu*>(u"N1"_s)->actions())
         file << command->objectName();
-    QCOMPARE(file, QStringList({ u"N21"_s, u"N24"_s, u"N23"_s, u"N6"_s }));
+    QCOMPARE(file, QStringList({ u"N21"_s, u"N24"_s, u"N25"_s, u"N23"_s, u"N6"_s }));
     main->findChild<QAction*>(u"N23"_s)->trigger();
     QVERIFY(practice());
     QVERIFY(practice()->isVisible());
@@ -519,6 +522,49 @@ void PracticeTest::topicsEachWithItsTally()
     }
     chooseTopic(u"Нагрівання"_s);
     QCOMPARE(control("PracticeTally"), heatingTally);
+    QCOMPARE(watch.boxes().size(), 0);
+}
+
+void PracticeTest::aTopicSaysItselfAndItsTally()
+{
+    // Another topic says its name and its tally before its first task: a topic not tried yet
+    // starts from nothing, one tried before goes on with its own.
+    const uitest::BoxWatch watch;
+    const auto said = [] { return practice()->findChild<controls::Announcer*>()->lastSentence(); };
+    chooseTopic(u"Нагрівання"_s);
+    answer(typed(practice()->task().answer));
+    chooseTopic(u"Охолодження"_s);
+    const QString coolingTally = control("PracticeTally").section(u": "_s, 1);
+    QVERIFY2(said().startsWith(u"Тема «Охолодження»"_s), qPrintable(said()));
+    QVERIFY2(said().contains(fromUtf8(practice()->task().text)), qPrintable(said()));
+    if (coolingTally == u"0 з 0"_s)
+        QVERIFY2(said().contains(u"рахунок починається заново"_s), qPrintable(said()));
+    chooseTopic(u"Нагрівання"_s);
+    const QString heatingTally = control("PracticeTally").section(u": "_s, 1, -1);
+    QVERIFY(heatingTally != u"0 з 0"_s);
+    QVERIFY2(
+        said().startsWith(
+            u"Тема «Нагрівання», її рахунок: правильно з першої спроби %1."_s.arg(heatingTally)),
+        qPrintable(said()));
+    QCOMPARE(watch.boxes().size(), 0);
+}
+
+void PracticeTest::enterOnTheCheckBoxTicksIt()
+{
+    // Enter on «Шукати c самостійно» ticks or clears it, as Space does; it checks no answer
+    // (which, empty, would bring the error box).
+    practice()->open();
+    QTRY_COMPARE(QApplication::activeWindow(), practice());
+    auto* box = practice()->findChild<QCheckBox*>(u"OwnLookUp"_s);
+    const bool before = box->isChecked();
+    answerField()->clear();
+    box->setFocus(Qt::TabFocusReason);
+    const uitest::BoxWatch watch;
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(box->isChecked(), !before);
+    QCOMPARE(watch.boxes().size(), 0);
+    QTest::keyClick(box, Qt::Key_Enter);
+    QCOMPARE(box->isChecked(), before);
     QCOMPARE(watch.boxes().size(), 0);
 }
 

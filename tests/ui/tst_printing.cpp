@@ -7,6 +7,7 @@
 
 #include "controls/widgets.h"
 #include "printing/printing.h"
+#include "printing/qt_ukrainian.h"
 #include "windows/solution_window.h"
 
 #include <QApplication>
@@ -254,6 +255,9 @@ private slots:
     void moduleFolders();
     void dialogSavesTheFileOrSaysWhy_data();
     void dialogSavesTheFileOrSaysWhy();
+    void savedSaysThePages_data();
+    void savedSaysThePages();
+    void qtDialogsInUkrainianWhileOpen();
     void pdfFileWrittenWholeOrNotAtAll_data();
     void pdfFileWrittenWholeOrNotAtAll();
     void killedWriterLeavesTheOldFile_data();
@@ -371,6 +375,9 @@ void PrintingTest::dialogSavesTheFileOrSaysWhy()
         QCOMPARE(answer.shown(), 1);
         QVERIFY(watch.boxes().isEmpty());
         verifyPdfOfPage(file);
+        // Said and shown: the file and its one page.
+        QCOMPARE(solutionWindow()->status(),
+            u"Збережено: %1, 1 сторінка."_s.arg(QDir::toNativeSeparators(file)));
         return;
     }
     QCOMPARE(watch.boxes().size(), 1);
@@ -386,6 +393,48 @@ void PrintingTest::dialogSavesTheFileOrSaysWhy()
     QCOMPARE(watch.boxes().front().parent, u"Solution"_s);
     // Nothing half-written is left behind.
     QVERIFY(!QFileInfo(file).isFile());
+}
+
+void PrintingTest::savedSaysThePages_data()
+{
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("none counted") << 0 << u"Збережено: F"_s;
+    QTest::newRow("1") << 1 << u"Збережено: F, 1 сторінка"_s;
+    QTest::newRow("3") << 3 << u"Збережено: F, 3 сторінки"_s;
+    QTest::newRow("5") << 5 << u"Збережено: F, 5 сторінок"_s;
+    QTest::newRow("11") << 11 << u"Збережено: F, 11 сторінок"_s;
+    QTest::newRow("12") << 12 << u"Збережено: F, 12 сторінок"_s;
+    QTest::newRow("21") << 21 << u"Збережено: F, 21 сторінка"_s;
+    QTest::newRow("24") << 24 << u"Збережено: F, 24 сторінки"_s;
+    QTest::newRow("31") << 31 << u"Збережено: F, 31 сторінка"_s;
+    QTest::newRow("111") << 111 << u"Збережено: F, 111 сторінок"_s;
+}
+
+void PrintingTest::savedSaysThePages()
+{
+    QFETCH(int, pages);
+    QFETCH(QString, said);
+    QCOMPARE(printing::Saved(u"F"_s, pages), said);
+}
+
+void PrintingTest::qtDialogsInUkrainianWhileOpen()
+{
+    // While Qt's dialog is open, it speaks Ukrainian: the words Qt 6.4.2's translation lacks
+    // too (the file dialog's «Тека»); afterwards the program's own boxes keep their words.
+    const auto folder
+        = [] { return QCoreApplication::translate("QAbstractFileIconProvider", "Folder"); };
+    QCOMPARE(folder(), u"Folder"_s);
+    {
+        const printing::QtInUkrainian ukrainian;
+        QCOMPARE(folder(), u"Тека"_s);
+        if (ukrainian.qtTranslated())
+            QCOMPARE(QCoreApplication::translate("QFileDialog", "New Folder"), u"Нова тека"_s);
+        // Words Qt's translation has are Qt's.
+        QCOMPARE(printing::QtInUkrainian::missing("QFileDialog", "New Folder"), QString());
+    }
+    QCOMPARE(folder(), u"Folder"_s);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Cancel"_s);
 }
 
 void PrintingTest::pdfFileWrittenWholeOrNotAtAll_data()

@@ -493,7 +493,7 @@ void ShellTest::menuLayoutIsTheMenu()
                          .arg(down)
                          .arg(entry->text(), commands.at(down)->text());
     }
-    QCOMPARE(items.size(), 19);
+    QCOMPARE(items.size(), 20);
     QCOMPARE(
         QString::fromStdString(MainWindow::menuLayout()).split(u'\n', Qt::SkipEmptyParts), items);
 }

@@ -6,8 +6,10 @@
 #include "uitest.h"
 
 #include "controls/announcer.h"
+#include "controls/speech.h"
 #include "controls/text.h"
 #include "physics/fuels.h"
+#include "physics/states.h"
 #include "physics/substances.h"
 #include "physics/textbook.h"
 #include "windows/substance_table.h"
@@ -59,11 +61,7 @@ QStringList columnOf(const QTableWidget* view, int which)
     return texts;
 }
 
-QString designName(std::size_t row)
-{
-    const std::string_view name = physics::SubstanceTable[row].Name;
-    return QString::fromUtf8(name.data(), qsizetype(name.size()));
-}
+QString designName(std::size_t row) { return fromUtf8(physics::SubstanceTable[row].Name); }
 
 QStringList column(int which)
 {
@@ -110,9 +108,14 @@ private slots:
     void sortByKeys();
     void typeAhead_data();
     void typeAhead();
+    void changeTablesFromTheCore_data();
+    void changeTablesFromTheCore();
+    void changeTablesByKeys();
     void copyTheRow();
     void copyAfterCtrlTab();
     void escapeCloses();
+    void capacitiesWhicheverTableWasReadLast();
+    void ctrlTabSaysTheTable();
 };
 
 void SubstancesTest::commandOpensTheTable()
@@ -137,6 +140,8 @@ void SubstancesTest::commandOpensTheTable()
     QVERIFY(QTest::qWaitForWindowActive(table()));
     QCOMPARE(table()->windowTitle(), u"Довідкові таблиці"_s);
     QCOMPARE(tables()->shownTable(), Table::Capacities);
+    // The focus in the table shown, for the arrows to read its rows at once.
+    QCOMPARE(table()->focusWidget(), tables()->grid(Table::Capacities));
     QCOMPARE(table()->windowType(), Qt::Tool);
     QStringList shown;
     for (controls::Form* form : uitest::windows().built())
@@ -472,6 +477,122 @@ void SubstancesTest::typeAhead()
     QVERIFY(view->findChildren<QLineEdit*>().isEmpty()); // typing edits nothing
 }
 
+void SubstancesTest::changeTablesFromTheCore_data()
+{
+    QTest::addColumn<Table>("which");
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QStringList>("headers");
+    QTest::addColumn<QString>("spoken"); // the temperature's heading, as a screen reader says it
+
+    QTest::newRow("melting") << Table::Melting << u"Плавлення"_s << u"Плавлення речовин"_s
+                             << QStringList { u"Речовина"_s, u"tпл, °C"_s, u"λ, кДж/кг"_s }
+                             << u"температура плавлення, °C"_s;
+    QTest::newRow("boiling") << Table::Boiling << u"Кипіння"_s << u"Кипіння рідин"_s
+                             << QStringList { u"Рідина"_s, u"tкип, °C"_s, u"r, кДж/кг"_s }
+                             << u"температура кипіння, °C"_s;
+}
+
+// The tabs of melting and boiling: each matter of the core's table with its point and its heat
+// per kilogram in kJ, every row in view.
+void SubstancesTest::changeTablesFromTheCore()
+{
+    QFETCH(Table, which);
+    QFETCH(QString, tab);
+    QFETCH(QString, heading);
+    QFETCH(QStringList, headers);
+    QFETCH(QString, spoken);
+    tables()->open();
+    auto* tabs = table()->findChild<QTabWidget*>(u"Tables"_s);
+    QCOMPARE(tabs->tabText(int(which)), tab);
+    tabs->setCurrentIndex(int(which));
+    QCOMPARE(table()->findChild<QLabel*>(u"Label1"_s)->text(), heading);
+    QTableWidget* view = shown(which, 0);
+    QVERIFY(view->isVisible());
+    QStringList seen;
+    for (int column = 0; column < view->columnCount(); ++column)
+        seen << view->horizontalHeaderItem(column)->text();
+    QCOMPARE(seen, headers);
+    QCOMPARE(view->horizontalHeaderItem(1)->data(Qt::AccessibleTextRole).toString(), spoken);
+    const std::vector<physics::ChangeRow> rows
+        = which == Table::Melting ? physics::MeltingTable() : physics::BoilingTable();
+    QVERIFY(rows.size() >= 5);
+    if (which == Table::Melting)
+        QCOMPARE(view->findItems(u"Лід"_s, Qt::MatchExactly).size(), 1);
+    else
+        QCOMPARE(view->findItems(u"Вода"_s, Qt::MatchExactly).size(), 1);
+    QCOMPARE(view->rowCount(), int(rows.size()));
+    for (const physics::ChangeRow& row : rows) {
+        // Named by the state that changes: ice melts, water boils.
+        const std::optional<std::size_t> listed
+            = row.matter
+                  ->form(which == Table::Melting ? physics::State::Solid : physics::State::Liquid)
+                  .substance;
+        const QString name
+            = fromUtf8(listed ? physics::SubstanceTable[*listed].Name : row.matter->name);
+        const QList<QTableWidgetItem*> found = view->findItems(name, Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        const int at = found.front()->row();
+        QCOMPARE(view->item(at, 1)->text(),
+            QString::fromStdString(physics::TextbookNumber(row.point.at)));
+        QCOMPARE(view->item(at, 2)->text(),
+            QString::fromStdString(physics::TextbookNumber(row.point.heat / 1e3)));
+    }
+    // Every column inside the table, every row in view.
+    int widths = 0;
+    for (int column = 0; column < view->columnCount(); ++column)
+        widths += view->columnWidth(column);
+    QVERIFY(widths <= view->viewport()->width());
+    const int last = view->rowCount() - 1;
+    QVERIFY(view->rowViewportPosition(last) + view->rowHeight(last) <= view->viewport()->height());
+    QVERIFY(view->accessibleDescription().contains(u"Ctrl+S"_s));
+}
+
+// Sorted by either number, found by typing a negative point, and a row copied whole.
+void SubstancesTest::changeTablesByKeys()
+{
+    for (const Table which : { Table::Melting, Table::Boiling }) {
+        const std::vector<physics::ChangeRow> rows
+            = which == Table::Melting ? physics::MeltingTable() : physics::BoilingTable();
+        for (const int column : { 1, 2 }) {
+            QTableWidget* view = shown(which, column);
+            const auto byColumn
+                = [column](const physics::ChangeRow& a, const physics::ChangeRow& b) {
+                      return column == 1 ? a.point.at < b.point.at : a.point.heat < b.point.heat;
+                  };
+            const physics::ChangeRow& least = *std::min_element(rows.begin(), rows.end(), byColumn);
+            const physics::ChangeRow& most = *std::max_element(rows.begin(), rows.end(), byColumn);
+            QTest::keyClick(view, Qt::Key_S, Qt::ControlModifier);
+            QCOMPARE(view->item(0, column)->text(),
+                QString::fromStdString(physics::TextbookNumber(
+                    column == 1 ? least.point.at : least.point.heat / 1e3)));
+            QTest::keyClick(view, Qt::Key_S, Qt::ControlModifier);
+            QCOMPARE(view->item(0, column)->text(),
+                QString::fromStdString(
+                    physics::TextbookNumber(column == 1 ? most.point.at : most.point.heat / 1e3)));
+            // The temperature's column is said by its name.
+            if (column == 1)
+                QVERIFY2(said().contains(which == Table::Melting ? u"«температура плавлення, °C»"_s
+                                                                 : u"«температура кипіння, °C»"_s),
+                    qPrintable(said()));
+        }
+    }
+    // Mercury melts at −39 °C: typed with the keyboard's minus, it is found.
+    const physics::Matter* mercury = physics::FindMatter("Ртуть");
+    QVERIFY(mercury && mercury->melting);
+    QTableWidget* view = shown(Table::Melting, 1);
+    const QString point = QString::fromStdString(physics::TextbookNumber(mercury->melting->at));
+    uitest::type(view, point.left(3).replace(QChar(0x2212), u'-'));
+    QCOMPARE(view->item(view->currentRow(), 0)->text(), u"Ртуть"_s);
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    const QString noBreak(QChar(0x00A0));
+    QCOMPARE(QApplication::clipboard()->text(),
+        u"Ртуть: tпл = "_s + point + noBreak + u"°C, λ = "_s
+            + QString::fromStdString(physics::TextbookNumber(mercury->melting->heat / 1e3))
+            + noBreak + u"кДж/кг"_s);
+    tables()->showTable(Table::Capacities);
+}
+
 void SubstancesTest::copyTheRow()
 {
     QClipboard* clipboard = QApplication::clipboard();
@@ -559,6 +680,49 @@ void SubstancesTest::escapeCloses()
     QTest::keyClick(grid(), Qt::Key_Escape);
     QVERIFY(!table()->isVisible());
     QVERIFY(uitest::form(u"Form1"_s)->isVisible());
+}
+
+void SubstancesTest::capacitiesWhicheverTableWasReadLast()
+{
+    // «Таблиця питомих теплоємностей» in the menu (and «Таблиця теплоємностей» in «Перевір
+    // себе») asks for the capacities, whichever table the pupil read last.
+    auto* command = uitest::form(u"Form1"_s)->findChild<QAction*>(u"N22"_s);
+    command->trigger();
+    auto* tables = qobject_cast<SubstanceTableWindow*>(table());
+    QVERIFY(tables);
+    for (const auto last :
+        { SubstanceTableWindow::Table::Fuels, SubstanceTableWindow::Table::Densities }) {
+        tables->showTable(last);
+        tables->close();
+        command->trigger();
+        QVERIFY(tables->isVisible());
+        QCOMPARE(tables->shownTable(), SubstanceTableWindow::Table::Capacities);
+        // Asked again while it is open, on another table, too.
+        tables->showTable(last);
+        command->trigger();
+        QCOMPARE(tables->shownTable(), SubstanceTableWindow::Table::Capacities);
+    }
+    tables->close();
+}
+
+void SubstancesTest::ctrlTabSaysTheTable()
+{
+    // Ctrl+Tab brings the next table forward; where the system's accessibility says nothing of
+    // the tab (UI Automation), the window says the tab's name and the table's title; where it
+    // does (AT-SPI), the window adds nothing.
+    shown(Table::Capacities, 0);
+    QVERIFY(QTest::qWaitForWindowActive(table()));
+    const QString before = said();
+    nextTable();
+    QCOMPARE(tables()->shownTable(), Table::Densities);
+    auto* tabs = table()->findChild<QTabWidget*>();
+    QVERIFY(tabs);
+    if (controls::systemSaysTabChanges())
+        QCOMPARE(said(), before);
+    else
+        QVERIFY2(
+            said().startsWith(tabs->tabText(int(Table::Densities)) + u". "_s), qPrintable(said()));
+    table()->close();
 }
 
 TALMERA_UI_TEST_MAIN(SubstancesTest)

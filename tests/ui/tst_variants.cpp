@@ -17,8 +17,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -93,8 +95,10 @@ private slots:
     void keysAndScreenReader();
     void aCodeThatIsNoNumberIsRefused();
     void savedForMoodleAsChosen();
+    void theOtherFileOffersTheSameCode();
     void printAsksThePrintDialog();
     void moodleAsksWhereToSave();
+    void moodleNameGetsItsExtension();
     void aPageForEachVariantAndTheKey_data();
     void aPageForEachVariantAndTheKey();
 };
@@ -248,6 +252,42 @@ void VariantsTest::savedForMoodleAsChosen()
     dialog()->close();
 }
 
+void VariantsTest::theOtherFileOffersTheSameCode()
+{
+    // Variants saved for Moodle, then «Варіанти для класу…» of the same topic: the same code and
+    // counts, so that the PDF and the Moodle file are of one test; the next time for the same
+    // file, a new code.
+    dialog()->ask(VariantsDialog::Output::Moodle, 0);
+    topics()->setCurrentIndex(7);
+    tasks()->setCurrentIndex(2);
+    count()->setCurrentIndex(4);
+    code()->setText(u"424242"_s);
+    QTemporaryDir folder;
+    QVERIFY(dialog()->saveForMoodle(folder.filePath(u"v.xml"_s)));
+    dialog()->close();
+    // Another topic asked: new variants.
+    dialog()->ask(VariantsDialog::Output::Print, 0);
+    QVERIFY(code()->text() != u"424242"_s);
+    dialog()->close();
+    dialog()->ask(VariantsDialog::Output::Print, 7);
+    QCOMPARE(code()->text(), u"424242"_s);
+    QCOMPARE(topics()->currentIndex(), 7);
+    QCOMPARE(tasks()->currentIndex(), 2);
+    QCOMPARE(count()->currentIndex(), 4);
+    const QLabel* note = in<QLabel>("VariantsNote");
+    QVERIFY(note->text().contains(u"той самий"_s));
+    // The longer note is whole in its place.
+    QVERIFY(note->fontMetrics()
+                .boundingRect(QRect(0, 0, note->width(), 1000), Qt::TextWordWrap, note->text())
+                .height()
+        <= note->height());
+    dialog()->close();
+    dialog()->ask(VariantsDialog::Output::Moodle, 7);
+    QVERIFY(code()->text() != u"424242"_s);
+    QVERIFY(!in<QLabel>("VariantsNote")->text().contains(u"той самий"_s));
+    dialog()->close();
+}
+
 void VariantsTest::printAsksThePrintDialog()
 {
     if (uitest::systemPrintDialog())
@@ -270,7 +310,9 @@ void VariantsTest::moodleAsksWhereToSave()
     dialog()->ask(VariantsDialog::Output::Moodle, 6);
     code()->setText(u"31"_s);
     QString saved;
-    connect(dialog(), &VariantsDialog::done, this, [&saved](const QString& path) { saved = path; });
+    const QObject listener; // ends with the test, and the connection with it
+    connect(dialog(), &VariantsDialog::done, &listener,
+        [&saved](const QString& path) { saved = path; });
     const DialogWatch watch;
     QTest::keyClick(code(), Qt::Key_Return);
     QCOMPARE(watch.title(), u"Зберегти для Moodle"_s);
@@ -282,6 +324,41 @@ void VariantsTest::moodleAsksWhereToSave()
     QCOMPARE(in<QComboBox>("VariantsTopic")->currentIndex(), 6);
     QCOMPARE(boxes.boxes().size(), 0);
     dialog()->close();
+}
+
+void VariantsTest::moodleNameGetsItsExtension()
+{
+    // A name typed without .xml is saved with it, and the save is said and shown.
+    QTemporaryDir folder;
+    const uitest::BoxWatch boxes;
+    dialog()->ask(VariantsDialog::Output::Moodle, 6);
+    code()->setText(u"31"_s);
+    QString saved;
+    QString sentence;
+    const QObject listener; // ends with the test, and the connection with it
+    connect(dialog(), &VariantsDialog::done, &listener,
+        [&saved, &sentence](const QString& path, const QString& said) {
+            saved = path;
+            sentence = said;
+        });
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [&answer, &folder] {
+        if (auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            answer.stop();
+            files->findChild<QLineEdit*>(u"fileNameEdit"_s)
+                ->setText(folder.filePath(u"variants"_s));
+            static_cast<QDialog*>(files)->accept(); // as its «Зберегти» does
+        }
+    });
+    answer.start(20);
+    QTest::keyClick(code(), Qt::Key_Return);
+    const QString file = folder.filePath(u"variants.xml"_s);
+    QCOMPARE(saved, file);
+    QVERIFY(QFileInfo(file).isFile());
+    QVERIFY(!QFileInfo::exists(folder.filePath(u"variants"_s)));
+    QCOMPARE(sentence, u"Збережено: %1"_s.arg(QDir::toNativeSeparators(file)));
+    QVERIFY(!dialog()->isVisible());
+    QCOMPARE(boxes.boxes().size(), 0);
 }
 
 void VariantsTest::aPageForEachVariantAndTheKey_data()

@@ -12,7 +12,7 @@ build=${TALMERA_WINDOWS_BUILD:-$root/build-windows}
 
 [ -f "$prefix/.complete" ] || fail "there is no Windows Qt in $prefix: run tools/windows/qt.sh first."
 stage "tools: MinGW-w64, CMake, Ninja, NSIS, the fonts the program carries"
-need_packages g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev cmake ninja-build nsis \
+need_packages g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev cmake ninja-build nsis qt6-translations-l10n \
   qt6-base-dev qt6-base-dev-tools libjpeg62-turbo fonts-dejavu-extra fonts-liberation
 
 stage "configuring $build"

@@ -34,8 +34,8 @@ gone() {
   return 1
 }
 # The command $1 of the main window's menu ("N21"), by the keys menu_keys names from the
-# program's own description of its menu.
-read_menu /usr/lib/wine/wine64 "$folder/talmera.exe"
+# program's own description of its menu (what Wine says as it runs goes to menu.log).
+read_menu /usr/lib/wine/wine64 "$folder/talmera.exe" 2>"$screens/menu.log"
 menu() {
   local moves
   read -ra moves <<<"$(menu_keys "$1")"

@@ -134,7 +134,7 @@ else
     [ "$file" = talmera-print.dll ] && continue
     grep -qixF "$file" <<<"$imported" || failure "$file is in the folder but nothing imports it"
   done
-  unexpected=$(grep -viE '^(talmera\.exe|talmera-print\.dll|[^/]*\.dll|plugins/(platforms|styles)/[^/]*\.dll|qt\.conf|licenses/[^/]*\.txt)$' "$scratch/files")
+  unexpected=$(grep -viE '^(talmera\.exe|talmera-print\.dll|[^/]*\.dll|plugins/(platforms|styles)/[^/]*\.dll|qt\.conf|translations/qtbase_uk\.qm|licenses/[^/]*\.txt)$' "$scratch/files")
   [ -z "$unexpected" ] || failure "the folder holds files that are none of the program's: $unexpected"
   for file in $(cd "$folder" && find . -iname '*.dll' -o -iname '*.exe' | sed 's|^\./||'); do
     sections=$($objdump -h "$folder/$file")

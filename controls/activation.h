@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+// What the window system needs for a window the pupil goes back to to become active.
+#pragma once
+
+class QWidget;
+
+namespace controls {
+
+// Asks the window system once more to make the shown `window` active, as the user's own
+// request, after Qt has asked (QWidget::activateWindow). On X11 Qt's request carries the time
+// of the last input event Qt saw, and a window manager refuses a request it takes for older
+// than its own last move of the focus: openbox, as a window closes, gives the focus to the
+// main window (the only one on the task bar) and may keep it there. With Orca relaying the
+// keys, a pupil was left in the main window after Escape in the reference tables opened from
+// «Перевір себе». The request here names no time and comes as a pager's, which the window
+// manager grants whatever the time of the last key. Elsewhere Qt's request holds, and nothing
+// more is done.
+void insistOnActivation(QWidget* window);
+
+} // namespace controls
