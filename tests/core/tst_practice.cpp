@@ -1662,6 +1662,34 @@ const SlipCase slipCases[] = {
         [](auto& t) { return t1(t) + (t.answer - t1(t)) * 100; }, u"ККД числом" },
     { "efficiency t2 the change", K::Efficiency, Q::t2, S::ChangeForTemperature, always,
         [](auto& t) { return t.answer - t1(t); }, u"це зміна температури" },
+
+    // Melting and solidification: Q = λ·m, λ as the tables print it in кДж/кг.
+    { "melting Q λ in kJ/kg", K::Melting, Q::Q, S::HeatOfChange, always,
+        [](auto& t) { return t.L / 1000 * t.bodies[0].m; }, u"кілоджоулях на кілограм" },
+    { "melting Q c for λ", K::Melting, Q::Q, S::ChangeAsCapacity, always,
+        [](auto& t) { return capacity(t) * t.bodies[0].m; }, u"питому теплоємність c замість λ" },
+    { "melting Q λ times the point", K::Melting, Q::Q, S::ChangeAsCapacity,
+        [](auto& t) { return fromUtf8(t.text).contains(u"°C"_s) && t.bodies[0].t1 != 0; },
+        [](auto& t) { return t.L * t.bodies[0].m * t.bodies[0].t1; }, u"на температуру" },
+    { "solidifying Q with a minus", K::Melting, Q::Q, S::Sign, [](auto& t) { return t.Q < 0; },
+        [](auto& t) { return -t.L * t.bodies[0].m; }, u"зі знаком «−»" },
+    { "melting m λ in kJ/kg", K::Melting, Q::m, S::HeatOfChange, always,
+        [](auto& t) { return heat(t) / (t.L / 1000); }, u"кілоджоулях на кілограм" },
+    { "melting m λ over Q", K::Melting, Q::m, S::Inverse, always,
+        [](auto& t) { return t.L / heat(t); }, u"поділили λ на Q" },
+    { "melting λ in kJ/kg", K::Melting, Q::lambda, S::HeatOfChange, always,
+        [](auto& t) { return heat(t) / t.bodies[0].m / 1000; }, u"кілоджоулях на кілограм" },
+    // Vaporisation and condensation: Q = r·m, r as the tables print it in МДж/кг.
+    { "boiling Q r in MJ/kg", K::Boiling, Q::Q, S::HeatOfChange, always,
+        [](auto& t) { return t.L / 1e6 * t.bodies[0].m; }, u"мегаджоулях на кілограм" },
+    { "boiling Q c for r", K::Boiling, Q::Q, S::ChangeAsCapacity, always,
+        [](auto& t) { return capacity(t) * t.bodies[0].m; }, u"питому теплоємність c замість r" },
+    { "condensing Q with a minus", K::Boiling, Q::Q, S::Sign, [](auto& t) { return t.Q < 0; },
+        [](auto& t) { return -t.L * t.bodies[0].m; }, u"зі знаком «−»" },
+    { "boiling m r over Q", K::Boiling, Q::m, S::Inverse, always,
+        [](auto& t) { return t.L / heat(t); }, u"поділили r на Q" },
+    { "boiling r in MJ/kg", K::Boiling, Q::r, S::HeatOfChange, always,
+        [](auto& t) { return heat(t) / t.bodies[0].m / 1e6; }, u"мегаджоулях на кілограм" },
 };
 } // namespace
 
