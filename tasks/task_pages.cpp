@@ -653,8 +653,8 @@ std::vector<std::string> SheetReference(const std::vector<PracticeTask>& tasks)
         { std::pair { &melting, Quantity::lambda }, std::pair { &boiling, Quantity::r } }) {
         if (rows->empty())
             continue;
-        std::string text = Capitalised(std::string(Describe(quantity).name)) + ", "
-            + (quantity == Quantity::r ? "МДж/кг:" : "кДж/кг:");
+        std::string text = Capitalised(std::string(Describe(quantity).name))
+            + (quantity == Quantity::r ? " рідин, МДж/кг:" : " речовин, кДж/кг:");
         for (const std::size_t row : *rows)
             text += (row == *rows->begin() ? " " : "; ") + NameOf(row) + " — "
                 + heatOfChange({ row, quantity }, false);
