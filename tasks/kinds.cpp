@@ -7,6 +7,7 @@
 #include "tasks/kinds/compare.h"
 #include "tasks/kinds/heater.h"
 #include "tasks/kinds/heating.h"
+#include "tasks/kinds/stages.h"
 #include "tasks/kinds/two_bodies.h"
 #include "tasks/kinds/volume.h"
 
@@ -32,6 +33,7 @@ namespace {
         &EfficiencyKind,
         &MeltingKind,
         &BoilingKind,
+        &StagesKind,
     };
 
     // Each kind in the registry's order: the topics' spans of kinds are runs of it.

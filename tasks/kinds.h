@@ -40,6 +40,7 @@ enum class TaskKind {
     Efficiency, // a heater with losses: η = Q₁ / Q₂ · 100 %
     Melting, // melting or solidification at the melting point: Q = λ·m
     Boiling, // vaporisation or condensation at the boiling point: Q = r·m
+    Stages, // one body across its stages: Q = Q₁ + Q₂ + …
 };
 
 struct PracticeTask;

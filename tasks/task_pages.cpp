@@ -36,7 +36,7 @@ namespace {
         std::vector<std::size_t> rows;
         // A change of state at its point takes λ or r, not c.
         if (task.comparison == Comparison::Masses || task.comparison == Comparison::Changes
-            || task.L != 0)
+            || task.L != 0 || !task.hint.empty())
             return rows;
         const std::size_t sought = task.of > 0 ? std::size_t(task.of - 1) : 0;
         for (std::size_t at = 0; at < task.bodies.size(); ++at) {
@@ -585,6 +585,8 @@ std::string AnswerText(const PracticeTask& task)
 
 std::string CapacityHint(const PracticeTask& task, bool withCapacities)
 {
+    if (!task.hint.empty())
+        return withCapacities ? task.hint : std::string();
     std::string hint;
     const std::vector<std::size_t> rows = capacitiesNeeded(task);
     if (withCapacities && !rows.empty()) {
@@ -658,6 +660,29 @@ std::vector<std::string> SheetReference(const std::vector<PracticeTask>& tasks)
         for (const std::size_t row : *rows)
             text += (row == *rows->begin() ? " " : "; ") + NameOf(row) + " — "
                 + heatOfChange({ row, quantity }, false);
+        lines.push_back(text + ".");
+    }
+    // The kinds' own lines («Довідкові дані: c льоду = 2100 Дж/(кг·°C); …») as one, each
+    // value once, in the order they come.
+    const std::string_view heading = "Довідкові дані: ";
+    std::vector<std::string> items;
+    for (const PracticeTask& task : tasks) {
+        std::string_view hint = task.hint;
+        if (!hint.starts_with(heading) || !hint.ends_with("."))
+            continue;
+        hint = hint.substr(heading.size(), hint.size() - heading.size() - 1);
+        for (std::size_t at = 0; at <= hint.size();) {
+            const std::size_t end = std::min(hint.find("; ", at), hint.size());
+            const std::string item(hint.substr(at, end - at));
+            if (std::find(items.begin(), items.end(), item) == items.end())
+                items.push_back(item);
+            at = end + 2;
+        }
+    }
+    if (!items.empty()) {
+        std::string text(heading);
+        for (const std::string& item : items)
+            text += (item == items.front() ? "" : "; ") + item;
         lines.push_back(text + ".");
     }
     if (!fuels.empty()) {

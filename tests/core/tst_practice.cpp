@@ -318,6 +318,61 @@ std::optional<double> fromTextOfChange(const PracticeTask& task, QString& why)
     return task.sought == Quantity::Q ? *L * read.masses[0].value : read.heats[0].value / *L;
 }
 
+// One body across its stages, read as a pupil reads it: the mass and the two temperatures, the
+// matter by its name, the textbook's c of each state, λ and r (Бар'яхтар, «Фізика. 8 клас»),
+// and the heat of each stretch between the points added up; the whole of the body changes its
+// state at a point it starts or ends at.
+std::optional<double> fromTextOfStages(const PracticeTask& task, QString& why)
+{
+    const Read read = readNumbers(fromUtf8(task.text));
+    const QString text = fromUtf8(task.text).toLower();
+    if (read.masses.size() != 1 || read.temperatures.size() != 2) {
+        why = u"a mass and two temperatures"_s;
+        return std::nullopt;
+    }
+    const double m = read.masses[0].value;
+    const double t1 = read.temperatures[0].value;
+    const double t2 = read.temperatures[1].value;
+    // Points of change with their heat, and the capacity below the first, between and above.
+    struct Point {
+        double at;
+        double heat;
+    };
+    std::vector<Point> points;
+    std::vector<double> c;
+    if (text.contains(u"олов"_s)) {
+        points = { { 232, 59e3 } };
+        c = { 230, 0 };
+    } else {
+        points = { { 0, 332e3 }, { 100, 2.3e6 } };
+        c = { 2100, 4200, 2000 };
+    }
+    const bool up = t2 > t1;
+    double Q = 0;
+    double t = t1;
+    // The state it starts in: below the points it is at or above; at a point, the upper one
+    // going down.
+    std::size_t state = 0;
+    while (state < points.size() && (t > points[state].at || (!up && t == points[state].at)))
+        ++state;
+    for (;;) {
+        const std::optional<std::size_t> next = up
+            ? (state < points.size() ? std::optional(state) : std::nullopt)
+            : (state > 0 ? std::optional(state - 1) : std::nullopt);
+        const bool crosses = next && (up ? t2 >= points[*next].at : t2 <= points[*next].at);
+        const double until = crosses ? points[*next].at : t2;
+        Q += c[state] * m * std::fabs(until - t);
+        if (!crosses)
+            break;
+        Q += points[*next].heat * m;
+        t = until;
+        state = up ? state + 1 : state - 1;
+        if (t == t2)
+            break;
+    }
+    return Q;
+}
+
 // The answer worked out from what the text says, as a pupil works it out; c (and a liquid's
 // density) from the table, for the substances the text names.
 std::optional<double> fromText(const PracticeTask& task, QString& why)
@@ -430,6 +485,8 @@ std::optional<double> fromText(const PracticeTask& task, QString& why)
     case TaskKind::Melting:
     case TaskKind::Boiling:
         return fromTextOfChange(task, why);
+    case TaskKind::Stages:
+        return fromTextOfStages(task, why);
     case TaskKind::Compare:
         if (read.temperatures.size() == 4) {
             const double first = read.temperatures[1].value - read.temperatures[0].value;
@@ -504,6 +561,8 @@ void checkReadsBack(const PracticeTask& task)
         const bool atPoint = task.kind == TaskKind::Melting || task.kind == TaskKind::Boiling;
         if (atPoint)
             QCOMPARE(body.t1, body.t2);
+        if (task.kind == TaskKind::Stages)
+            continue; // across its states: the core's tests keep its temperatures
         for (const double t : { body.t1, body.t2 }) {
             QVERIFY2(
                 atPoint || (t >= substance.lowest && t <= substance.highest), qPrintable(text));
@@ -1688,6 +1747,34 @@ const SlipCase slipCases[] = {
         [](auto& t) { return -t.L * t.bodies[0].m; }, u"зі знаком «−»" },
     { "boiling m r over Q", K::Boiling, Q::m, S::Inverse, always,
         [](auto& t) { return t.L / heat(t); }, u"поділили r на Q" },
+    // One body across its stages, each stage's heat worked here with the textbook's values.
+    { "stages the ice's heating left out", K::Stages, Q::Q, S::StageLeftOut,
+        [](auto& t) { return t.bodies[0].t1 < 0; },
+        [](auto& t) { return t.answer - 2100 * t.bodies[0].m * -t.bodies[0].t1; },
+        u"не врахували нагрівання льоду від" },
+    { "stages the melting left out", K::Stages, Q::Q, S::StageLeftOut,
+        [](auto& t) { return t.bodies[0].t1 < 0; },
+        [](auto& t) { return t.answer - 332e3 * t.bodies[0].m; }, u"не врахували плавлення льоду" },
+    { "stages the condensed water's cooling left out", K::Stages, Q::Q, S::StageLeftOut,
+        [](auto& t) { return t.bodies[0].t1 == 100 && t.bodies[0].t2 < 100; },
+        [](auto& t) { return t.answer - 4200 * t.bodies[0].m * (100 - t.bodies[0].t2); },
+        u"не врахували охолодження води від 100" },
+    { "stages λ in kJ/kg", K::Stages, Q::Q, S::HeatOfChange,
+        [](auto& t) { return t.bodies[0].t1 < 0 && t.bodies[0].t2 < 100; },
+        [](auto& t) { return t.answer - 332e3 * t.bodies[0].m + 332 * t.bodies[0].m; },
+        u"не перевівши в Дж/кг" },
+    { "stages the boiling left out", K::Stages, Q::Q, S::StageLeftOut,
+        [](auto& t) {
+            return t.bodies[0].t1 >= 0 && t.bodies[0].t1 < 100 && t.bodies[0].t2 == 100;
+        },
+        [](auto& t) { return 4200 * t.bodies[0].m * (100 - t.bodies[0].t1); },
+        u"не врахували кипіння води" },
+    { "stages one formula for the whole way", K::Stages, Q::Q, S::StageLeftOut,
+        [](auto& t) { return t.bodies[0].t1 < 0 && t.bodies[0].t2 > 0; },
+        [](auto& t) { return 2100 * t.bodies[0].m * (t.bodies[0].t2 - t.bodies[0].t1); },
+        u"для всього шляху" },
+    { "stages the heat given off with a minus", K::Stages, Q::Q, S::Sign,
+        [](auto& t) { return t.Q < 0; }, [](auto& t) { return -t.answer; }, u"зі знаком «−»" },
     { "boiling r in MJ/kg", K::Boiling, Q::r, S::HeatOfChange, always,
         [](auto& t) { return heat(t) / t.bodies[0].m / 1e6; }, u"мегаджоулях на кілограм" },
 };
