@@ -21,6 +21,7 @@
 #include "physics/heating_graph.h"
 #include "physics/numbers.h"
 #include "physics/phase_balance.h"
+#include "physics/power_heating.h"
 #include "physics/quantities.h"
 #include "physics/reasons.h"
 #include "physics/stages.h"

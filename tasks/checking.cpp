@@ -211,6 +211,8 @@ TaskInputs InputsOf(const PracticeTask& task)
     TaskInputs in;
     in.Q = task.Q;
     in.eta = task.eta;
+    in.P = task.P;
+    in.tau = task.time;
     in.L = task.L;
     if (task.fuel) {
         in.q = FuelTable[task.fuel->fuel].q;

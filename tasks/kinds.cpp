@@ -7,6 +7,7 @@
 #include "tasks/kinds/compare.h"
 #include "tasks/kinds/heater.h"
 #include "tasks/kinds/heating.h"
+#include "tasks/kinds/power.h"
 #include "tasks/kinds/stages.h"
 #include "tasks/kinds/two_bodies.h"
 #include "tasks/kinds/volume.h"
@@ -31,6 +32,7 @@ namespace {
         &BurningKind,
         &FuelHeatingKind,
         &EfficiencyKind,
+        &PowerKind,
         &MeltingKind,
         &BoilingKind,
         &StagesKind,

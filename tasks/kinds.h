@@ -13,7 +13,12 @@
 //  3. Its wordings: rows of tasks/wordings.cpp with the kind and each quantity it asks for.
 //  4. Register it: one line in Registry (tasks/kinds.cpp), in the order of TaskKind, and its
 //     unit in tasks/CMakeLists.txt.
-//  5. Its tests: tests/core/tst_practice.cpp reads every kind's answer back from its statement.
+//  5. Its tests: tests/core/tst_practice.cpp reads every kind's answer back from its statement
+//     (a case for the kind there), a test of its solver in tests/core, and a topic of its own in
+//     the list of topics tests/ui/tst_practice.cpp expects.
+// A kind whose tasks carry values no other kind has (a power, a time) adds them to PracticeTask
+// and TaskInputs, and InputsOf (tasks/checking.cpp) copies them, so that its slips can change
+// them; its formula, where physics/ has none yet, is a solver there (physics/power_heating.h).
 
 #include "physics/quantities.h"
 
@@ -38,6 +43,7 @@ enum class TaskKind {
     Burning, // Q = q·m
     FuelHeating, // burning fuel heats water with no losses: c·m₁·(t₂ − t₁) = q·m₂
     Efficiency, // a heater with losses: η = Q₁ / Q₂ · 100 %
+    Power, // a heater of known power with no losses: Q = P·t = c·m·(t₂ − t₁)
     Melting, // melting or solidification at the melting point: Q = λ·m
     Boiling, // vaporisation or condensation at the boiling point: Q = r·m
     Stages, // one body across its stages: Q = Q₁ + Q₂ + …

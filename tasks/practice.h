@@ -85,6 +85,8 @@ struct PracticeTask {
     int of = 0;
     std::optional<TaskFuel> fuel; // the fuel burnt, in the tasks of fuel and heaters
     double eta = 100; // the heater's efficiency, %; 100 where no heat is lost
+    double P = 0; // a heater's power, W, in the tasks of a heater of known power
+    double time = 0; // how long it heats, s
     // The heat per kilogram of the task's change of state, λ or r, J/kg, as the tables give it;
     // 0 where the task has no change of state.
     double L = 0;

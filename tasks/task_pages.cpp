@@ -778,39 +778,40 @@ std::vector<SolutionLine> TaskSolution(const PracticeTask& task)
     return lines;
 }
 
+namespace {
+
+    // A heating paragraph's page, filled line by line; the unit found checked before the answer
+    // where `checked`.
+    using Fill = void (*)(std::vector<SolutionLine>&, const PracticeTask&);
+    std::vector<SolutionLine> filled(Fill fill, const PracticeTask& task, bool checked)
+    {
+        std::vector<SolutionLine> lines;
+        fill(lines, task);
+        if (checked)
+            withUnitCheck(lines, task);
+        return lines;
+    }
+
+} // namespace
+
 namespace kind_pages {
 
     std::vector<SolutionLine> OneBody(const PracticeTask& task)
     {
-        std::vector<SolutionLine> lines;
-        oneBody(lines, task);
-        withUnitCheck(lines, task);
-        return lines;
+        return filled(oneBody, task, true);
     }
-
     std::vector<SolutionLine> Volume(const PracticeTask& task)
     {
-        std::vector<SolutionLine> lines;
-        volume(lines, task);
-        withUnitCheck(lines, task);
-        return lines;
+        return filled(volume, task, true);
     }
-
     std::vector<SolutionLine> TwoBodies(const PracticeTask& task)
     {
-        std::vector<SolutionLine> lines;
-        twoBodies(lines, task);
-        withUnitCheck(lines, task);
-        return lines;
+        return filled(twoBodies, task, true);
     }
-
     std::vector<SolutionLine> Compare(const PracticeTask& task)
     {
-        std::vector<SolutionLine> lines;
-        compare(lines, task);
-        return lines;
+        return filled(compare, task, false);
     }
-
     std::vector<SolutionLine> Balance(const PracticeTask& task) { return balance(task); }
     std::vector<SolutionLine> Burning(const PracticeTask& task) { return burning(task); }
     std::vector<SolutionLine> Heater(const PracticeTask& task) { return heater(task); }

@@ -52,13 +52,14 @@ struct Read {
     QList<Amount> heats; // J
     QList<Amount> volumes; // m³
     QList<Amount> percents; // %
+    QList<Amount> others; // a power in W, a time in s
     QList<Amount> all; // in SI, a volume in litres
 };
 
 Read readNumbers(const QString& text)
 {
     static const QRegularExpression amount(
-        u"(−?\\d[\\d\u00A0]*(?:,\\d+)?)\u00A0(г|кг|°C|Дж|кДж|МДж|л|мл|%)(?![\\w/])"_s);
+        u"(−?\\d[\\d\u00A0]*(?:,\\d+)?)\u00A0(г|кг|°C|Дж|кДж|МДж|л|мл|%|Вт|с)(?![\\w/])"_s);
     Read read;
     for (const QRegularExpressionMatch& match : amount.globalMatch(text)) {
         QString digits = match.captured(1);
@@ -77,6 +78,8 @@ Read readNumbers(const QString& text)
             read.masses << Amount { number / (unit == u"г"_s ? 1000 : 1), unit, end };
         else if (unit == u"л"_s || unit == u"мл"_s)
             read.volumes << Amount { number / (unit == u"мл"_s ? 1e6 : 1e3), unit, end };
+        else if (unit == u"Вт"_s || unit == u"с"_s)
+            read.others << Amount { number, unit, end };
         else
             read.heats << Amount { number
                     * (unit == u"МДж"_s        ? 1e6
@@ -87,6 +90,7 @@ Read readNumbers(const QString& text)
             : unit == u"°C"_s                      ? &read.temperatures
             : unit.endsWith(u"г"_s)                ? &read.masses
             : unit.endsWith(u"л"_s)                ? &read.volumes
+            : unit == u"Вт"_s || unit == u"с"_s    ? &read.others
                                                    : &read.heats;
         read.all << kind->back();
     }
@@ -157,7 +161,7 @@ int significantDigits(double value)
 std::optional<std::map<QString, double>> valuesByGap(const PracticeTask& task, QString& why)
 {
     static const QRegularExpression gap(
-        u"\\{(?:([12])\\.)?(?:(?:nom|gen|dat|acc)\\.)?(m|V|t1|t2|theta|Q|eta|f\\.m|f\\.amount)\\}"_s);
+        u"\\{(?:([12])\\.)?(?:(?:nom|gen|dat|acc)\\.)?(m|V|t1|t2|theta|Q|eta|P|time|f\\.m|f\\.amount)\\}"_s);
     const QString wording = fromUtf8(physics::wording::Wordings[task.wording].text);
     const Read read = readNumbers(fromUtf8(task.text));
     std::map<QString, double> values;
@@ -166,7 +170,8 @@ std::optional<std::map<QString, double>> valuesByGap(const PracticeTask& task, Q
         QString name = match.captured(2);
         if (name == u"f.amount"_s)
             name = u"f.m"_s;
-        if (!name.startsWith(u"f."_s) && name != u"theta"_s && name != u"Q"_s && name != u"eta"_s)
+        if (!name.startsWith(u"f."_s) && name != u"theta"_s && name != u"Q"_s && name != u"eta"_s
+            && name != u"P"_s && name != u"time"_s)
             name = (match.captured(1).isEmpty() ? u"1"_s : match.captured(1)) + u'.' + name;
         if (at >= read.all.size()) {
             why = u"fewer numbers than the wording's gaps"_s;
@@ -246,6 +251,20 @@ std::optional<double> fromTextBeyondHeating(const PracticeTask& task, QString& w
             return std::nullopt;
         const double c = physics::SubstanceTable[named[0]].C;
         return (c * m * t + water * mw * tw) / (c * m + water * mw);
+    }
+    case TaskKind::Power: {
+        // P·t = c·m·(t₂ − t₁), no heat lost.
+        const double heat = get(u"P") * get(u"time");
+        switch (task.sought) {
+        case Quantity::Q:
+            return heat;
+        case Quantity::time:
+            return water * get(u"1.m") * (get(u"1.t2") - get(u"1.t1")) / get(u"P");
+        case Quantity::Dt:
+            return heat / (water * get(u"1.m"));
+        default:
+            return heat / (water * (get(u"1.t2") - get(u"1.t1")));
+        }
     }
     case TaskKind::Burning: {
         if (task.sought == Quantity::q)
@@ -481,6 +500,7 @@ std::optional<double> fromText(const PracticeTask& task, QString& why)
     case TaskKind::Burning:
     case TaskKind::FuelHeating:
     case TaskKind::Efficiency:
+    case TaskKind::Power:
         return fromTextBeyondHeating(task, why);
     case TaskKind::Melting:
     case TaskKind::Boiling:
