@@ -387,11 +387,13 @@ namespace {
 
 int DigitsRequired(const PracticeTask& task)
 {
-    int fewest = 3;
+    // Two where the statement writes no number (equal masses compared).
+    int fewest = 0;
     for (const Stated& written : task.written)
         if (!written.number.isZero())
-            fewest = std::min(fewest, int(written.number.digits().size()));
-    return std::max(fewest, 2);
+            fewest = fewest == 0 ? int(written.number.digits().size())
+                                 : std::min(fewest, int(written.number.digits().size()));
+    return std::clamp(fewest, 2, 3);
 }
 
 RightAnswers RightOf(const PracticeTask& task)

@@ -31,7 +31,7 @@ double Tolerance(const PracticeTask& task);
 enum class Standing { Right, TooCoarse, Wrong };
 Standing Judge(const PracticeTask& task, std::string_view typed);
 // The significant digits an answer needs: as many as the fewest of the task's data, at least
-// two and at most three.
+// two and at most three; two where the statement writes no number.
 int DigitsRequired(const PracticeTask& task);
 bool IsRight(const PracticeTask& task, std::string_view typed);
 // The same of a value, as its shortest decimal writes it.

@@ -1119,6 +1119,10 @@ void PracticeTest::roundedAsWritten_data()
     QTest::newRow("n 2,25 as 2,3") << Quantity::n << 2.25 << 2 << u"2,3"_s << right;
     QTest::newRow("n 1,35 as 1,4") << Quantity::n << 1.35 << 2 << u"1,4"_s << right;
     QTest::newRow("n 1,75 as 2") << Quantity::n << 1.75 << 2 << u"2"_s << coarse;
+    // A comparison of equal masses writes no number: two digits are asked.
+    QTest::newRow("n 1,75 as 1,8, no number given")
+        << Quantity::n << 1.75 << 0 << u"1,8"_s << right;
+    QTest::newRow("n 1,25 as 1, no number given") << Quantity::n << 1.25 << 0 << u"1"_s << coarse;
     QTest::newRow("m 0,125 as 0,13") << Quantity::m << 0.125 << 2 << u"0,13"_s << right;
     QTest::newRow("m 0,125 as 0,12") << Quantity::m << 0.125 << 2 << u"0,12"_s << wrong;
     QTest::newRow("m 0,125 as 0,1") << Quantity::m << 0.125 << 2 << u"0,1"_s << coarse;
@@ -1170,6 +1174,8 @@ void PracticeTest::roundedAsWritten()
     task.symbol = std::string(physics::Describe(sought).symbol);
     task.unit = physics::Describe(sought).unit;
     task.written = { { Quantity::t1, physics::Decimal::Of(data == 2 ? 25 : 125), "" } };
+    if (data == 0)
+        task.written.clear();
     const std::string text = typed.toStdString();
     QCOMPARE(int(physics::Judge(task, text)), standing);
     QCOMPARE(physics::IsRight(task, text), standing == int(physics::Standing::Right));
