@@ -75,6 +75,7 @@ enum class SlipKind {
     HeatOfChange, // λ or r in кДж/кг or МДж/кг not converted (or the answer given in them)
     ChangeAsCapacity, // λ or r used as c, multiplied by a temperature; or c put in their place
     StageLeftOut, // a stage of a body's way across its changes of state left out
+    AllMelted, // all the ice taken as melted where the heat melts only part of it
 };
 
 struct Slip {

@@ -7,6 +7,7 @@
 #include "tasks/kinds/compare.h"
 #include "tasks/kinds/heater.h"
 #include "tasks/kinds/heating.h"
+#include "tasks/kinds/phase_balance.h"
 #include "tasks/kinds/power.h"
 #include "tasks/kinds/stages.h"
 #include "tasks/kinds/two_bodies.h"
@@ -36,6 +37,7 @@ namespace {
         &MeltingKind,
         &BoilingKind,
         &StagesKind,
+        &PhaseBalanceKind,
     };
 
     // Each kind in the registry's order: the topics' spans of kinds are runs of it.

@@ -47,6 +47,7 @@ enum class TaskKind {
     Melting, // melting or solidification at the melting point: Q = λ·m
     Boiling, // vaporisation or condensation at the boiling point: Q = r·m
     Stages, // one body across its stages: Q = Q₁ + Q₂ + …
+    PhaseBalance, // the heat balance with ice or steam, by energy
 };
 
 struct PracticeTask;

@@ -392,6 +392,47 @@ std::optional<double> fromTextOfStages(const PracticeTask& task, QString& why)
     return Q;
 }
 
+// The heat balance with ice or steam, read as a pupil reads it and worked by energy with the
+// textbook's values: first whether the water's heat down to 0 °C melts all the ice; the
+// first mass and temperature are the ice's or the steam's, the second the water's.
+std::optional<double> fromTextOfPhaseBalance(const PracticeTask& task, QString& why)
+{
+    const QString text = fromUtf8(task.text);
+    const Read read = readNumbers(text);
+    if (read.masses.size() != 2 || read.temperatures.size() != 2) {
+        why = u"two masses and two temperatures"_s;
+        return std::nullopt;
+    }
+    // The statement names the water first or second; the ice's or steam's temperature is the
+    // one at or below 0 °C, or 100 °C.
+    const bool steam = text.contains(u"пар"_s);
+    const auto isCold = [&](const Amount& t) { return steam ? t.value == 100 : t.value <= 0; };
+    const int other = isCold(read.temperatures[0]) ? 0 : 1;
+    const double t1 = read.temperatures[std::size_t(other)].value;
+    const double t2 = read.temperatures[std::size_t(1 - other)].value;
+    // The mass written right before the first body's name is its own.
+    double m1 = 0;
+    double m2 = 0;
+    for (const Amount& mass : read.masses) {
+        const QString after = text.mid(mass.end, 8);
+        const bool ofWater = after.startsWith(u" води"_s)
+            || (text.startsWith(u"Воду масою"_s) && &mass == &read.masses[0]);
+        (ofWater ? m2 : m1) = mass.value;
+    }
+    if (m1 == 0 || m2 == 0) {
+        why = u"whose mass is whose"_s;
+        return std::nullopt;
+    }
+    const double ci = 2100, cw = 4200, lambda = 332e3, r = 2.3e6;
+    if (steam)
+        return (cw * m2 * t2 + r * m1 + cw * m1 * 100) / (cw * (m1 + m2));
+    const double available = cw * m2 * t2; // the water cooling to 0 °C
+    const double warm = ci * m1 * -t1; // the ice warmed to 0 °C
+    if (available >= warm + lambda * m1)
+        return (cw * m2 * t2 + ci * m1 * t1 - lambda * m1) / (cw * (m1 + m2));
+    return (available - warm) / lambda; // the ice melted, at 0 °C
+}
+
 // The answer worked out from what the text says, as a pupil works it out; c (and a liquid's
 // density) from the table, for the substances the text names.
 std::optional<double> fromText(const PracticeTask& task, QString& why)
@@ -507,6 +548,8 @@ std::optional<double> fromText(const PracticeTask& task, QString& why)
         return fromTextOfChange(task, why);
     case TaskKind::Stages:
         return fromTextOfStages(task, why);
+    case TaskKind::PhaseBalance:
+        return fromTextOfPhaseBalance(task, why);
     case TaskKind::Compare:
         if (read.temperatures.size() == 4) {
             const double first = read.temperatures[1].value - read.temperatures[0].value;
@@ -569,7 +612,9 @@ void checkReadsBack(const PracticeTask& task)
         const int sought = task.fuel && task.of == 2 ? physics::FuelBody
             : task.of > 0                            ? task.of - 1
                                                      : int(task.bodies.size()) - 1;
-        QVERIFY(written.quantity != task.sought || written.body != sought);
+        // (The mass of ice melted is sought where the ice's whole mass is given.)
+        const bool partOfGiven = task.kind == TaskKind::PhaseBalance;
+        QVERIFY(partOfGiven || written.quantity != task.sought || written.body != sought);
         const std::string number = physics::TextbookNumber(written.number);
         QVERIFY2(text.contains(fromUtf8(number) + u'\u00A0'), qPrintable(text));
     }
@@ -581,7 +626,7 @@ void checkReadsBack(const PracticeTask& task)
         const bool atPoint = task.kind == TaskKind::Melting || task.kind == TaskKind::Boiling;
         if (atPoint)
             QCOMPARE(body.t1, body.t2);
-        if (task.kind == TaskKind::Stages)
+        if (task.kind == TaskKind::Stages || task.kind == TaskKind::PhaseBalance)
             continue; // across its states: the core's tests keep its temperatures
         for (const double t : { body.t1, body.t2 }) {
             QVERIFY2(
@@ -1801,6 +1846,32 @@ const SlipCase slipCases[] = {
         u"для всього шляху" },
     { "stages the heat given off with a minus", K::Stages, Q::Q, S::Sign,
         [](auto& t) { return t.Q < 0; }, [](auto& t) { return -t.answer; }, u"зі знаком «−»" },
+    // The heat balance with ice or steam, the pupil's equations worked with the textbook's values.
+    { "phase balance θ the melting left out", K::PhaseBalance, Q::theta, S::StageLeftOut,
+        [](auto& t) { return t.bodies[0].t1 <= 0; },
+        [](auto& t) {
+            return (2100 * mass(t) * t1(t) + 4200 * mass(t, 1) * t1(t, 1))
+                / (2100 * mass(t) + 4200 * mass(t, 1));
+        },
+        u"не врахували плавлення льоду" },
+    { "phase balance θ λ with the wrong sign", K::PhaseBalance, Q::theta, S::Sign,
+        [](auto& t) { return t.bodies[0].t1 <= 0; },
+        [](auto& t) {
+            return (4200 * mass(t, 1) * t1(t, 1) + 2100 * mass(t) * t1(t) + 332e3 * mass(t))
+                / (4200 * (mass(t) + mass(t, 1)));
+        },
+        u"зі знаком «+»" },
+    { "phase balance θ the condensed water's cooling left out", K::PhaseBalance, Q::theta,
+        S::StageLeftOut, [](auto& t) { return t.bodies[0].t1 == 100; },
+        [](auto& t) {
+            return (4200 * mass(t, 1) * t1(t, 1) + 2.3e6 * mass(t)) / (4200 * mass(t, 1));
+        },
+        u"охолодження води, що утворилася з пари" },
+    { "phase balance m all the ice melted", K::PhaseBalance, Q::m, S::AllMelted, always,
+        [](auto& t) { return mass(t); }, u"розтане весь лід" },
+    { "phase balance m the ice's warming left out", K::PhaseBalance, Q::m, S::StageLeftOut,
+        [](auto& t) { return t.bodies[0].t1 < 0; },
+        [](auto& t) { return 4200 * mass(t, 1) * t1(t, 1) / 332e3; }, u"спершу треба нагріти" },
     { "boiling r in MJ/kg", K::Boiling, Q::r, S::HeatOfChange, always,
         [](auto& t) { return heat(t) / t.bodies[0].m / 1e6; }, u"мегаджоулях на кілограм" },
 };
