@@ -4,6 +4,7 @@
 #include "controls/announcer.h"
 #include "controls/design.h"
 #include "controls/graph.h"
+#include "controls/text.h"
 #include "controls/widgets.h"
 #include "pages/pages.h"
 #include "pages/state_pages.h"
@@ -102,10 +103,7 @@ const Control table[] = {
 const char* const tabOrder[] = { "Matter", "Mass", "Start", "StartState", "End", "EndState",
     "Power", "TimeAxis", "Total", "StageGrid", "Graph" };
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using controls::fromUtf8;
 
 void describe(QWidget* widget, Quantity quantity)
 {

@@ -186,7 +186,8 @@ namespace {
 
 } // namespace
 
+// Two points on a class's test, as the other balances.
 const KindRow PhaseBalanceKind { TaskKind::PhaseBalance, "Теплова рівновага зі зміною стану",
-    "phase-balance", "phase-balance", sought, 2, true, false, draft, solve, slips, worked };
+    "phase-balance", "phase-balance", sought, 2, true, false, draft, solve, slips, worked, 2 };
 
 } // namespace physics

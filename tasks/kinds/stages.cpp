@@ -219,7 +219,8 @@ namespace {
 
 } // namespace
 
+// Two points on a class's test: a stage of heating or cooling and a change of state at least.
 const KindRow StagesKind { TaskKind::Stages, "Зміна агрегатного стану", "stages", "stages", sought,
-    2, true, false, draft, solve, slips, worked };
+    2, true, false, draft, solve, slips, worked, 2 };
 
 } // namespace physics

@@ -1176,6 +1176,8 @@ void PracticeTest::roundedAsWritten_data()
     QTest::newRow("Q 24 500 as 2,5e4") << Quantity::Q << 24500.0 << 2 << u"2,5e4"_s << right;
     QTest::newRow("Q 24 500 as 20 000") << Quantity::Q << 24500.0 << 2 << u"20000"_s << coarse;
     QTest::newRow("Q 75 600 as 76 000") << Quantity::Q << 75600.0 << 2 << u"76000"_s << right;
+    QTest::newRow("Q 75 600 as 76 000 pasted")
+        << Quantity::Q << 75600.0 << 2 << u"76\u00A0000"_s << right;
     QTest::newRow("Q 75 600 as 75 600") << Quantity::Q << 75600.0 << 2 << u"75600"_s << right;
     QTest::newRow("Q 75 600 as 74 000") << Quantity::Q << 75600.0 << 2 << u"74000"_s << wrong;
     // Within the tolerance as before, whatever the digits.
@@ -1944,6 +1946,10 @@ void PracticeTest::answerWithItsUnit_data()
     QTest::newRow("the program's minus") << u"\u221235"_s << -1 << -35.0;
     QTest::newRow("an exponent is no unit") << u"1e3"_s << -1 << 1000.0;
     QTest::newRow("an exponent with no digits") << u"1e"_s << notANumber << 0.0;
+    // An answer pasted from the program's own pages: its digit groups split by no-break spaces.
+    QTest::newRow("pasted with no-break spaces") << u"75\u00A0600"_s << -1 << 75600.0;
+    QTest::newRow("pasted with narrow no-break spaces")
+        << u"1\u202F250\u202F000"_s << -1 << 1250000.0;
 }
 
 void PracticeTest::answerWithItsUnit()

@@ -471,14 +471,20 @@ void VariantsTest::moodleFileIsWellFormedForXmllint()
 
 void VariantsTest::sheetHasAPageForEachVariantThenTheKey()
 {
-    ClassVariants made = physics::MakeVariants(topic("balance"), 5, 3, 42);
+    // Twelve variants: a page each, then the key on two pages, ten variants and two, each a row
+    // of the grid with every task's answer.
+    ClassVariants made = physics::MakeVariants(topic("balance"), 5, 12, 42);
     made.variants[1][2].text = "a < b & c";
     const QString html = fromUtf8(physics::VariantsHtml(made));
-    // Well formed, every mark of the statement's text as the text it is.
-    QXmlStreamReader reader(u"<html>"_s + html + u"</html>"_s);
+    // Well formed (as XML once its line breaks are closed), every mark of the statement's text as
+    // the text it is.
+    QXmlStreamReader reader(u"<html>"_s
+        + QString(html).replace(u"&nbsp;"_s, u"\u00A0"_s).replace(u"<br>"_s, u"<br/>"_s)
+        + u"</html>"_s);
     QStringList headings;
     QStringList items;
     QStringList answers;
+    int rows = 0;
     while (!reader.atEnd()) {
         if (reader.readNext() != QXmlStreamReader::StartElement)
             continue;
@@ -487,21 +493,24 @@ void VariantsTest::sheetHasAPageForEachVariantThenTheKey()
             headings << (breaks ? u"/"_s : QString()) + reader.readElementText();
         else if (reader.name() == u"li"_s)
             items << reader.readElementText(QXmlStreamReader::IncludeChildElements);
-        else if (reader.name() == u"b"_s && !items.isEmpty())
-            answers << reader.readElementText(); // the key's cells: the answer in bold
+        else if (reader.name() == u"tr"_s)
+            ++rows;
+        else if (reader.name() == u"b"_s)
+            answers << reader.readElementText();
     }
     QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
-    QCOMPARE(headings,
-        QStringList({ u"Варіант 1"_s, u"/Варіант 2"_s, u"/Варіант 3"_s, u"/Відповіді"_s }));
-    QCOMPARE(items.size(), 15);
+    QStringList expected;
+    for (int number = 1; number <= 12; ++number)
+        expected << (number > 1 ? u"/"_s : QString()) + fromUtf8(physics::VariantTitle(number));
+    expected << u"/Відповіді"_s << u"/Відповіді"_s;
+    QCOMPARE(headings, expected);
+    QCOMPARE(items.size(), 60);
     QCOMPARE(items[7], u"a < b & c"_s);
     QCOMPARE(items[0], fromUtf8(made.variants[0][0].text));
-    // The key's grid: each variant's number, then its answers as the key rounds them.
-    const physics::page::Value second
-        = physics::page::Answered(made.variants[1][0].answer, made.variants[1][0].sought);
-    const qsizetype row = answers.indexOf(u"2"_s);
-    QVERIFY2(row >= 0, qPrintable(answers.join(u" | "_s)));
-    QCOMPARE(answers.value(row + 1), fromUtf8(physics::TextbookNumber(second.number)));
+    QCOMPARE(rows, 12 + 2); // a row a variant, and a head on each page
+    const QString first = fromUtf8(physics::TextbookNumber(
+        physics::page::Answered(made.variants[0][0].answer, made.variants[0][0].sought).number));
+    QVERIFY2(answers.contains(first), qPrintable(answers.join(u" | "_s)));
     QVERIFY(html.contains(u"Код варіантів: 42."_s));
     QCOMPARE(fromUtf8(physics::VariantsFileName(made, "pdf")),
         u"Варіанти. Теплова рівновага. Код 42.pdf"_s);

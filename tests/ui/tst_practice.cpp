@@ -625,15 +625,22 @@ void PracticeTest::capacityUnderTheTask()
 
 void PracticeTest::everyVerdictFitsItsBox()
 {
-    // The longest verdicts, the slips' of every kind of task, wrap into the verdict's box.
+    // The longest verdicts, the slips' of every kind of task and «Округлено забагато», wrap into
+    // the verdict's box.
     auto* verdict = practice()->findChild<QLabel*>(u"PracticeVerdict"_s);
     for (const physics::KindRow& kind : physics::Kinds)
         for (const physics::Quantity sought : kind.sought)
             for (int seed = 0; seed < 40; ++seed) {
                 const physics::PracticeTask task
                     = physics::TaskGenerator(std::uint64_t(seed)).make(kind.kind, sought);
-                for (const physics::Slip& slip : physics::Slips(task)) {
-                    const QString said = fromUtf8(physics::Verdict(task, slip.value));
+                // Each slip's, and the rounding too coarse.
+                std::vector<std::string> answers;
+                for (const physics::Slip& slip : physics::Slips(task))
+                    answers.push_back(physics::TypedAs(slip.value));
+                if (const auto coarse = physics::RightOf(task).tooCoarse)
+                    answers.push_back(physics::TypedAs(*coarse));
+                for (const std::string& answer : answers) {
+                    const QString said = fromUtf8(physics::Verdict(task, answer));
                     QVERIFY2(verdict->fontMetrics()
                                  .boundingRect(
                                      QRect(0, 0, verdict->width(), 10000), Qt::TextWordWrap, said)
