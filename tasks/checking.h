@@ -8,6 +8,7 @@
 #include "tasks/practice.h"
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -48,9 +49,13 @@ std::string TypedAs(double value);
 struct RightAnswers {
     std::vector<std::pair<double, double>> values; // value, tolerance
     std::vector<double> roundings;
+    std::vector<std::size_t> roundingOf; // the value each rounds, a row of `values`
     std::optional<double> tooCoarse;
 };
 RightAnswers RightOf(const PracticeTask& task);
+// What the verdict says of an answer right by the value `which` of RightOf: «Правильно! …»
+// with the task's answer, and for the program's table's value that the pupil took it.
+std::string RightSaid(const PracticeTask& task, std::size_t which);
 
 // A slip a pupil commonly makes in such a task.
 enum class SlipKind {

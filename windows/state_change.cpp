@@ -112,13 +112,11 @@ void describe(QWidget* widget, Quantity quantity)
     widget->setAccessibleDescription(fromUtf8(row.description));
 }
 
-// A heat in the graph's unit, as an exchange page writes it, negative where it is given off, as
-// the page has it: "10,5", "−230".
+// A heat in the graph's unit, as the legend and the page round it, negative where it is given
+// off, as the page has it: "10,5", "−230".
 QString heatText(double heat, const physics::HeatingGraph& graph)
 {
-    using physics::page::Style;
-    return QString::fromStdString(physics::TextbookNumber(
-        physics::page::Computed(heat / graph.heatUnit, Style::Exchange).number));
+    return QString::fromStdString(physics::TextbookNumber(physics::HeatInUnit(graph, heat)));
 }
 
 // The unit of an axis name "Q, кДж".
@@ -162,7 +160,7 @@ StateChangeWindow::StateChangeWindow()
     power_->setAccessibleDescription(u"Потужність нагрівника, Вт, для графіка за часом; "
                                      u"можна не вводити"_s);
     timeAxis_->setAccessibleDescription(
-        u"Вісь графіка — час нагрівання нагрівником потужності P"_s);
+        u"Вісь графіка — час нагрівання або охолодження тіла за потужності P"_s);
     total_->setAccessibleName(u"Результат: кількість теплоти"_s);
     total_->setAccessibleDescription(u"Уся кількість теплоти, отримана або віддана тілом"_s);
 

@@ -1907,7 +1907,14 @@ void PracticeTest::slipIsNamedInEveryKind()
             ++met;
             const QString verdict = fromUtf8(physics::Verdict(task, wrong));
             QVERIFY2(physics::IsRight(task, wrong), qPrintable(verdict));
-            QVERIFY2(verdict.startsWith(u"Правильно! "_s), qPrintable(verdict));
+            // Said as the program's table's answer where the task's tolerance does not take it.
+            const bool near = std::fabs(wrong - task.answer) <= physics::Tolerance(task);
+            QVERIFY2(verdict
+                    == (near ? u"Правильно! "_s
+                             : u"Правильно! Ви взяли питому теплоємність із таблиці програми; з "
+                               "тією, що в умові: "_s)
+                        + fromUtf8(physics::AnswerText(task)) + u'.',
+                qPrintable(verdict));
             QVERIFY2(!verdict.contains(u"підручник"_s), qPrintable(verdict));
             continue;
         }
