@@ -4,6 +4,7 @@
 #include "controls/announcer.h"
 #include "controls/design.h"
 #include "controls/graph.h"
+#include "controls/text.h"
 #include "controls/widgets.h"
 #include "pages/pages.h"
 #include "pages/state_pages.h"
@@ -102,11 +103,6 @@ const Control table[] = {
 const char* const tabOrder[] = { "Matter", "Mass", "Start", "StartState", "End", "EndState",
     "Power", "TimeAxis", "Total", "StageGrid", "Graph" };
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 void describe(QWidget* widget, Quantity quantity)
 {
     const physics::QuantityRow& row = physics::Describe(quantity);
@@ -119,14 +115,14 @@ void describe(QWidget* widget, Quantity quantity)
 QString heatText(double heat, const physics::HeatingGraph& graph)
 {
     using physics::page::Style;
-    return QString::fromStdString(physics::TextbookNumber(
+    return fromUtf8(physics::TextbookNumber(
         physics::page::Computed(heat / graph.heatUnit, Style::Exchange).number));
 }
 
 // The unit of an axis name "Q, кДж".
 QString unitOf(const std::string& axis)
 {
-    const QString name = QString::fromStdString(axis);
+    const QString name = fromUtf8(axis);
     const qsizetype comma = name.lastIndexOf(u", "_s);
     return comma < 0 ? QString() : name.mid(comma + 2);
 }
@@ -361,7 +357,7 @@ void StateChangeWindow::calculate()
     // What the graph shows, as a screen reader reads it: a line a stage.
     QStringList corners;
     for (const std::string& line : physics::CornerTable(graph))
-        corners << QString::fromStdString(line);
+        corners << fromUtf8(line);
     graph_->setAccessibleName(graph.cooling ? u"Графік охолодження"_s : u"Графік нагрівання"_s);
     graph_->setAccessibleDescription(
         corners.join(u"; "_s) + u". Ctrl+C копіює графік як зображення."_s);
