@@ -6,6 +6,7 @@
 #include "uitest.h"
 
 #include "controls/announcer.h"
+#include "controls/speech.h"
 #include "controls/text.h"
 #include "physics/fuels.h"
 #include "physics/states.h"
@@ -114,6 +115,7 @@ private slots:
     void copyAfterCtrlTab();
     void escapeCloses();
     void capacitiesWhicheverTableWasReadLast();
+    void ctrlTabSaysTheTable();
 };
 
 void SubstancesTest::commandOpensTheTable()
@@ -701,6 +703,26 @@ void SubstancesTest::capacitiesWhicheverTableWasReadLast()
         QCOMPARE(tables->shownTable(), SubstanceTableWindow::Table::Capacities);
     }
     tables->close();
+}
+
+void SubstancesTest::ctrlTabSaysTheTable()
+{
+    // Ctrl+Tab brings the next table forward; where the system's accessibility says nothing of
+    // the tab (UI Automation), the window says the tab's name and the table's title; where it
+    // does (AT-SPI), the window adds nothing.
+    shown(Table::Capacities, 0);
+    QVERIFY(QTest::qWaitForWindowActive(table()));
+    const QString before = said();
+    nextTable();
+    QCOMPARE(tables()->shownTable(), Table::Densities);
+    auto* tabs = table()->findChild<QTabWidget*>();
+    QVERIFY(tabs);
+    if (controls::systemSaysTabChanges())
+        QCOMPARE(said(), before);
+    else
+        QVERIFY2(
+            said().startsWith(tabs->tabText(int(Table::Densities)) + u". "_s), qPrintable(said()));
+    table()->close();
 }
 
 TALMERA_UI_TEST_MAIN(SubstancesTest)

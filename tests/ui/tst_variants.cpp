@@ -310,7 +310,9 @@ void VariantsTest::moodleAsksWhereToSave()
     dialog()->ask(VariantsDialog::Output::Moodle, 6);
     code()->setText(u"31"_s);
     QString saved;
-    connect(dialog(), &VariantsDialog::done, this, [&saved](const QString& path) { saved = path; });
+    const QObject listener; // ends with the test, and the connection with it
+    connect(dialog(), &VariantsDialog::done, &listener,
+        [&saved](const QString& path) { saved = path; });
     const DialogWatch watch;
     QTest::keyClick(code(), Qt::Key_Return);
     QCOMPARE(watch.title(), u"Зберегти для Moodle"_s);
@@ -333,7 +335,8 @@ void VariantsTest::moodleNameGetsItsExtension()
     code()->setText(u"31"_s);
     QString saved;
     QString sentence;
-    connect(dialog(), &VariantsDialog::done, this,
+    const QObject listener; // ends with the test, and the connection with it
+    connect(dialog(), &VariantsDialog::done, &listener,
         [&saved, &sentence](const QString& path, const QString& said) {
             saved = path;
             sentence = said;
