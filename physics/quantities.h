@@ -207,9 +207,10 @@ struct UnitRow {
     std::string_view units; // "грамах", as a verdict says a value is written in it
 };
 
-inline constexpr std::array<UnitRow, 5> OtherUnits { {
+inline constexpr std::array<UnitRow, 6> OtherUnits { {
     { Quantity::Q, "кДж", 3, "кілоджоулях" },
     { Quantity::Q, "МДж", 6, "мегаджоулях" },
+    { Quantity::A, "МДж", 6, "мегаджоулях" },
     { Quantity::m, "г", -3, "грамах" },
     { Quantity::V, "л", -3, "літрах" },
     { Quantity::V, "мл", -6, "мілілітрах" },

@@ -215,6 +215,7 @@ TaskInputs InputsOf(const PracticeTask& task)
     in.P = task.P;
     in.tau = task.time;
     in.L = task.L;
+    in.A = task.A;
     if (task.fuel) {
         in.q = FuelTable[task.fuel->fuel].q;
         in.m[FuelBody] = task.fuel->m;
@@ -579,6 +580,10 @@ std::vector<Slip> Slips(const PracticeTask& task)
             add(SlipKind::Kilojoules, with([&](Inputs& in) { in.Q /= powerOfTen(unit->power); }),
                 "ви підставили кількість теплоти " + In("теплоти", unit->units) + ": "
                     + conversion);
+            break;
+        case Quantity::A:
+            add(SlipKind::Kilojoules, with([&](Inputs& in) { in.A /= powerOfTen(unit->power); }),
+                "ви підставили роботу " + In("роботу", unit->units) + ": " + conversion);
             break;
         case Quantity::m:
             add(SlipKind::Grams, with([&](Inputs& in) { in.m[body] /= powerOfTen(unit->power); }),

@@ -112,6 +112,7 @@ struct TaskInputs {
     double P = 0; // W
     double tau = 0; // s
     double L = 0; // λ or r, J/kg
+    double A = 0; // an engine's useful work, J
 };
 TaskInputs InputsOf(const PracticeTask& task);
 

@@ -5,6 +5,7 @@
 #include "tasks/kinds/burning.h"
 #include "tasks/kinds/change_of_state.h"
 #include "tasks/kinds/compare.h"
+#include "tasks/kinds/engines.h"
 #include "tasks/kinds/heater.h"
 #include "tasks/kinds/heating.h"
 #include "tasks/kinds/phase_balance.h"
@@ -38,6 +39,7 @@ namespace {
         &BoilingKind,
         &StagesKind,
         &PhaseBalanceKind,
+        &EngineKind,
     };
 
     // Each kind in the registry's order: the topics' spans of kinds are runs of it.

@@ -48,6 +48,7 @@ enum class TaskKind {
     Boiling, // vaporisation or condensation at the boiling point: Q = r·m
     Stages, // one body across its stages: Q = Q₁ + Q₂ + …
     PhaseBalance, // the heat balance with ice or steam, by energy
+    Engine, // a heat engine: η = A / Q · 100 %, Q = q·m; P = A / t
 };
 
 struct PracticeTask;

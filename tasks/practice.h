@@ -86,7 +86,8 @@ struct PracticeTask {
     std::optional<TaskFuel> fuel; // the fuel burnt, in the tasks of fuel and heaters
     double eta = 100; // the heater's efficiency, %; 100 where no heat is lost
     double P = 0; // a heater's power, W, in the tasks of a heater of known power
-    double time = 0; // how long it heats, s
+    double time = 0; // how long it heats (an engine works), s
+    double A = 0; // an engine's useful work, J
     // The heat per kilogram of the task's change of state, λ or r, J/kg, as the tables give it;
     // 0 where the task has no change of state.
     double L = 0;

@@ -64,6 +64,7 @@ notes.txt|2|«notes.txt»
 --print-tasks 2 --topic boiling --seed 3|0|Задача 1.
 --print-tasks 2 --topic stages --seed 3|0|Задача 1.
 --print-tasks 2 --topic phase-balance --seed 3|0|Задача 1.
+--print-tasks 2 --topic engines --seed 3|0|Задача 1.
 --print-tasks 2 --topic|2|після --topic
 --topic heating|2|--print-tasks
 --print-tasks 2 --topic balance --seed 3|0|Задача 1.

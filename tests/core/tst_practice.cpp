@@ -161,7 +161,7 @@ int significantDigits(double value)
 std::optional<std::map<QString, double>> valuesByGap(const PracticeTask& task, QString& why)
 {
     static const QRegularExpression gap(
-        u"\\{(?:([12])\\.)?(?:(?:nom|gen|dat|acc)\\.)?(m|V|t1|t2|theta|Q|eta|P|time|f\\.m|f\\.amount)\\}"_s);
+        u"\\{(?:([12])\\.)?(?:(?:nom|gen|dat|acc)\\.)?(m|V|t1|t2|theta|Q|eta|P|time|A|f\\.m|f\\.amount)\\}"_s);
     const QString wording = fromUtf8(physics::wording::Wordings[task.wording].text);
     const Read read = readNumbers(fromUtf8(task.text));
     std::map<QString, double> values;
@@ -171,7 +171,7 @@ std::optional<std::map<QString, double>> valuesByGap(const PracticeTask& task, Q
         if (name == u"f.amount"_s)
             name = u"f.m"_s;
         if (!name.startsWith(u"f."_s) && name != u"theta"_s && name != u"Q"_s && name != u"eta"_s
-            && name != u"P"_s && name != u"time"_s)
+            && name != u"P"_s && name != u"time"_s && name != u"A"_s)
             name = (match.captured(1).isEmpty() ? u"1"_s : match.captured(1)) + u'.' + name;
         if (at >= read.all.size()) {
             why = u"fewer numbers than the wording's gaps"_s;
@@ -435,6 +435,55 @@ std::optional<double> fromTextOfPhaseBalance(const PracticeTask& task, QString& 
 
 // The answer worked out from what the text says, as a pupil works it out; c (and a liquid's
 // density) from the table, for the substances the text names.
+// The heat of combustion of the one fuel an engine's statement names, J/kg, as the textbook's
+// table gives it; none where it names none or several.
+std::optional<double> engineFuel(const PracticeTask& task)
+{
+    static const std::pair<const char16_t*, double> fuels[] = {
+        { u" бензину", 46e6 },
+        { u" дизельного пального", 42e6 },
+        { u" кам'яного вугілля", 27e6 },
+        { u" гасу", 46e6 },
+    };
+    const QString text = fromUtf8(task.text);
+    QList<double> named;
+    for (const auto& [genitive, q] : fuels)
+        if (text.contains(QString::fromUtf16(genitive)))
+            named << q;
+    if (named.size() != 1)
+        return std::nullopt;
+    return named[0];
+}
+
+// The answer of an engine's task worked out from its text: η = A / (q·m) · 100 %, with the
+// heats of combustion of the fuels an engine burns as the textbook's table gives them.
+std::optional<double> fromTextOfEngine(const PracticeTask& task, QString& why)
+{
+    auto read = valuesByGap(task, why);
+    if (!read)
+        return std::nullopt;
+    std::map<QString, double>& value = *read;
+    const auto get = [&value](const char16_t* name) {
+        const auto found = value.find(QString::fromUtf16(name));
+        return found == value.end() ? qQNaN() : found->second;
+    };
+    if (task.sought == Quantity::P)
+        return get(u"A") / get(u"time");
+    const std::optional<double> q = engineFuel(task);
+    if (!q) {
+        why = u"not one fuel named"_s;
+        return std::nullopt;
+    }
+    switch (task.sought) {
+    case Quantity::eta:
+        return get(u"A") / (*q * get(u"f.m")) * 100;
+    case Quantity::A:
+        return get(u"eta") / 100 * *q * get(u"f.m");
+    default: // the fuel burnt
+        return get(u"A") * 100 / (get(u"eta") * *q);
+    }
+}
+
 std::optional<double> fromText(const PracticeTask& task, QString& why)
 {
     const QString text = fromUtf8(task.text);
@@ -550,6 +599,8 @@ std::optional<double> fromText(const PracticeTask& task, QString& why)
         return fromTextOfStages(task, why);
     case TaskKind::PhaseBalance:
         return fromTextOfPhaseBalance(task, why);
+    case TaskKind::Engine:
+        return fromTextOfEngine(task, why);
     case TaskKind::Compare:
         if (read.temperatures.size() == 4) {
             const double first = read.temperatures[1].value - read.temperatures[0].value;
@@ -1874,6 +1925,38 @@ const SlipCase slipCases[] = {
     { "phase balance m the ice's warming left out", K::PhaseBalance, Q::m, S::StageLeftOut,
         [](auto& t) { return t.bodies[0].t1 < 0; },
         [](auto& t) { return 4200 * mass(t, 1) * t1(t, 1) / 332e3; }, u"спершу треба нагріти" },
+    // Heat engines: the pupil's η = A / (q·m) · 100 % with the textbook's q.
+    { "engine eta as a fraction", K::Engine, Q::eta, S::Percent, always,
+        [](auto& t) { return t.A / (*engineFuel(t) * t.fuel->m); }, u"десятковим дробом" },
+    { "engine eta total over useful", K::Engine, Q::eta, S::Inverse, always,
+        [](auto& t) { return *engineFuel(t) * t.fuel->m / t.A * 100; },
+        u"повну кількість теплоти на корисну роботу" },
+    { "engine eta q in MJ/kg", K::Engine, Q::eta, S::HeatOfCombustion, always,
+        [](auto& t) { return t.A / (*engineFuel(t) / 1e6 * t.fuel->m) * 100; }, u"в МДж/кг" },
+    { "engine eta A in MJ", K::Engine, Q::eta, S::Kilojoules, always,
+        [](auto& t) { return t.A / 1e6 / (*engineFuel(t) * t.fuel->m) * 100; }, u"мегаджоулях" },
+    { "engine A useful and total swapped", K::Engine, Q::A, S::Losses, always,
+        [](auto& t) { return *engineFuel(t) * t.fuel->m * 100 / t.eta; },
+        u"переплутали корисну роботу й повну кількість теплоти" },
+    { "engine A q in MJ/kg", K::Engine, Q::A, S::HeatOfCombustion, always,
+        [](auto& t) { return t.eta / 100 * *engineFuel(t) / 1e6 * t.fuel->m; }, u"в МДж/кг" },
+    { "engine A η as a number", K::Engine, Q::A, S::Percent, always,
+        [](auto& t) { return t.eta * *engineFuel(t) * t.fuel->m; }, u"ККД числом" },
+    { "engine m useful and total swapped", K::Engine, Q::m, S::Losses, always,
+        [](auto& t) { return t.A * t.eta / (100 * *engineFuel(t)); },
+        u"переплутали корисну роботу й повну кількість теплоти" },
+    { "engine m q in MJ/kg", K::Engine, Q::m, S::HeatOfCombustion, always,
+        [](auto& t) { return t.A * 100 / (t.eta * *engineFuel(t) / 1e6); }, u"в МДж/кг" },
+    { "engine m A in MJ", K::Engine, Q::m, S::Kilojoules, always,
+        [](auto& t) { return t.A / 1e6 * 100 / (t.eta * *engineFuel(t)); }, u"мегаджоулях" },
+    { "engine A losses forgotten", K::Engine, Q::A, S::Losses, always,
+        [](auto& t) { return *engineFuel(t) * t.fuel->m; }, u"не врахували ККД" },
+    { "engine m η as a number", K::Engine, Q::m, S::Percent, always,
+        [](auto& t) { return t.A / (t.eta * *engineFuel(t)); }, u"ККД числом" },
+    { "engine m losses forgotten", K::Engine, Q::m, S::Losses, always,
+        [](auto& t) { return t.A / *engineFuel(t); }, u"не врахували ККД" },
+    { "engine P time over work", K::Engine, Q::P, S::Inverse, always,
+        [](auto& t) { return t.time / t.A; }, u"поділили час на роботу" },
     { "boiling r in MJ/kg", K::Boiling, Q::r, S::HeatOfChange, always,
         [](auto& t) { return heat(t) / t.bodies[0].m / 1e6; }, u"мегаджоулях на кілограм" },
 };

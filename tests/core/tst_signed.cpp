@@ -374,7 +374,9 @@ void SignedTest::everyResultIsItsProduct()
             const QString text = fromUtf8(line.text);
             const QStringList wrong = wrongResults(text);
             QVERIFY2(wrong.isEmpty(), qPrintable(text));
-            calculations += text.contains(u'·') ? 1 : 0;
+            // A product, or a quotient of numbers (an engine's power, P = A / t).
+            static const QRegularExpression quotient(u"\\d\u00A0\\S+ / \\d"_s);
+            calculations += text.contains(u'·') || text.contains(quotient) ? 1 : 0;
         }
     }
     QVERIFY(calculations > 0);

@@ -170,7 +170,7 @@ void PracticeTest::commandOpensTheWindowBuiltThen()
                 u"Два тіла"_s, u"Порівняння"_s, u"Теплова рівновага"_s, u"Згоряння палива"_s,
                 u"ККД нагрівника"_s, u"Потужність нагрівника"_s, u"Плавлення і кристалізація"_s,
                 u"Пароутворення і конденсація"_s, u"Зміна агрегатного стану"_s,
-                u"Теплова рівновага зі зміною стану"_s, u"Усе разом"_s }));
+                u"Теплова рівновага зі зміною стану"_s, u"Теплові двигуни"_s, u"Усе разом"_s }));
     QCOMPARE(topicPicker()->currentIndex(), 0);
     QCOMPARE(practice()->task().kind, physics::TaskKind::Heating);
     QVERIFY(!ownLookUp()->isChecked());
