@@ -5,6 +5,8 @@
 #include "pages/page.h"
 #include "tasks/task_pages.h"
 
+#include <algorithm>
+
 namespace physics {
 
 std::string VariantsHtml(const ClassVariants& made)
@@ -28,22 +30,54 @@ std::string VariantsHtml(const ClassVariants& made)
         for (const std::string& line : SheetReference(tasks))
             html += "<p><i>" + Escaped(line) + "</i></p>";
     }
-    // The key: every variant's answers, and how to make the same variants again.
+    // The key to mark from: a grid of variants by tasks on each page, never a variant split
+    // across pages, each cell the answer and the values on the way that earn part marks; the
+    // points of each task, their sum and the 12-point scale; how to make the same variants.
     const std::size_t places = made.variants.empty() ? 0 : made.variants.front().size();
-    html += "<h2 style=\"page-break-before: always\">Відповіді</h2>";
-    html += "<p>" + topicLine + ". Варіантів: " + std::to_string(made.variants.size())
-        + ", задач у кожному: " + std::to_string(places) + ".</p>";
-    html += "<p><b>Код варіантів: " + std::to_string(made.seed)
-        + ".</b> З тим самим кодом, темою, числом задач і числом варіантів програма складе ці "
-          "самі варіанти знову.</p>";
-    for (std::size_t at = 0; at < made.variants.size(); ++at) {
-        std::string answers;
-        for (std::size_t place = 0; place < made.variants[at].size(); ++place)
-            // An answer is never broken across lines.
-            answers += std::string(place == 0 ? "" : "; ") + "<span style=\"white-space: nowrap\">"
-                + std::to_string(place + 1) + ") "
-                + Escaped(page::Unbroken(AnswerText(made.variants[at][place]))) + "</span>";
-        html += "<p><b>" + Escaped(VariantTitle(int(at) + 1)) + ".</b> " + answers + ".</p>";
+    int most = 0;
+    for (std::size_t place = 0; place < places; ++place)
+        most += PointsOf(made.variants.front()[place]);
+    for (std::size_t first = 0; first < made.variants.size(); first += KeyVariantsPerPage) {
+        html += "<h2 style=\"page-break-before: always\">Відповіді</h2>";
+        if (first == 0) {
+            html += "<p>" + topicLine + ". Варіантів: " + std::to_string(made.variants.size())
+                + ", задач у кожному: " + std::to_string(places) + ".</p>";
+            html += "<p><b>Код варіантів: " + std::to_string(made.seed)
+                + ".</b> З тим самим кодом, темою, числом задач і числом варіантів програма "
+                  "складе ці самі варіанти знову.</p>";
+        }
+        html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\" "
+                "style=\"font-size: 8pt; border-collapse: collapse\"><tr><th>№</th>";
+        // Each place's points, what is sought and the values on the way, with their units: the
+        // same at that place in every variant; the cells hold the numbers alone.
+        for (std::size_t place = 0; place < places; ++place) {
+            const PracticeTask& task = made.variants.front()[place];
+            const int points = PointsOf(task);
+            std::string head = std::to_string(place + 1) + "<br/>" + std::to_string(points)
+                + "&#160;" + (points == 1 ? "бал" : "бали") + "<br/>"
+                + Escaped(task.symbol + (task.unit.empty() ? "" : ", " + std::string(task.unit)));
+            for (const PartValue& part : PartValues(task))
+                head += "<br/><span style=\"font-weight: normal; font-size: 7pt\">"
+                    + Escaped(part.symbol) + ", " + Escaped(part.unit) + "</span>";
+            html += "<th>" + head + "</th>";
+        }
+        // The sum of the points, and a cell for the pupil's.
+        html += "<th width=\"6%\">Σ<br/>з&#160;" + std::to_string(most) + "</th></tr>";
+        const std::size_t last = std::min(made.variants.size(), first + KeyVariantsPerPage);
+        for (std::size_t at = first; at < last; ++at) {
+            html += "<tr><td align=\"center\"><b>" + std::to_string(at + 1) + "</b></td>";
+            for (const PracticeTask& task : made.variants[at]) {
+                const page::Value answer = page::Answered(task.answer, task.sought);
+                std::string cell = "<b>" + Escaped(TextbookNumber(answer.number)) + "</b>";
+                for (const PartValue& part : PartValues(task))
+                    cell += "<br/><span style=\"font-size: 7pt\">"
+                        + Escaped(TextbookNumber(part.value.number)) + "</span>";
+                html += "<td align=\"right\" style=\"white-space: nowrap\">" + cell + "</td>";
+            }
+            html += "<td>&#160;</td></tr>";
+        }
+        html += "</table>";
+        html += "<p style=\"font-size: 9pt\">" + Escaped(MarkScale(most)) + "</p>";
     }
     return html;
 }

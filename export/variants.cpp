@@ -1,10 +1,36 @@
 // SPDX-License-Identifier: MIT
 #include "export/variants.h"
 
+#include "physics/quantities.h"
+
+#include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <stdexcept>
 
 namespace physics {
+
+int ConversionsOf(const PracticeTask& task)
+{
+    int conversions = task.unit != Describe(task.sought).unit ? 1 : 0;
+    for (const Stated& written : task.written)
+        conversions += FindUnit(written.unit) ? 1 : 0;
+    return conversions;
+}
+
+namespace {
+
+    // How far a sheet's conversions lie from those of the first variant at each place: the
+    // places more than one off.
+    int unequal(const std::vector<PracticeTask>& sheet, const std::vector<int>& first)
+    {
+        int off = 0;
+        for (std::size_t place = 0; place < sheet.size() && place < first.size(); ++place)
+            off += std::max(std::abs(ConversionsOf(sheet[place]) - first[place]) - 1, 0);
+        return off;
+    }
+
+} // namespace
 
 ClassVariants MakeVariants(const Topic& topic, int tasks, int variants, std::uint64_t seed)
 {
@@ -16,8 +42,20 @@ ClassVariants MakeVariants(const Topic& topic, int tasks, int variants, std::uin
     // The texts each place has had: a new variant takes others there.
     std::vector<std::set<std::string>> taken(plan.size());
     ClassVariants made { &topic, seed, {} };
+    // Neighbours get equal work: at each place a variant converts as many units as the first
+    // (one more or fewer), the sheet drawn again a bounded number of times where it does not.
+    constexpr int Draws = 60;
+    std::vector<int> first;
     for (int variant = 0; variant < variants; ++variant) {
         std::vector<PracticeTask> sheet = generator.fill(plan, taken);
+        for (int draw = 1; variant > 0 && draw < Draws && unequal(sheet, first) > 0; ++draw) {
+            std::vector<PracticeTask> other = generator.fill(plan, taken);
+            if (unequal(other, first) < unequal(sheet, first))
+                sheet = std::move(other);
+        }
+        if (variant == 0)
+            for (const PracticeTask& task : sheet)
+                first.push_back(ConversionsOf(task));
         for (std::size_t place = 0; place < sheet.size(); ++place)
             taken[place].insert(sheet[place].text);
         made.variants.push_back(std::move(sheet));
@@ -26,5 +64,44 @@ ClassVariants MakeVariants(const Topic& topic, int tasks, int variants, std::uin
 }
 
 std::string VariantTitle(int number) { return "Варіант " + std::to_string(number); }
+
+int PointsOf(const PracticeTask& task)
+{
+    switch (task.kind) {
+    case TaskKind::TwoBodies:
+    case TaskKind::Mixing:
+    case TaskKind::Calorimeter:
+    case TaskKind::FuelHeating:
+    case TaskKind::Efficiency:
+        return 2;
+    default:
+        return 1;
+    }
+}
+
+int MarkOf(int points, int most)
+{
+    if (most <= 0)
+        return 1;
+    // Rounded half up, in whole numbers: 12·points / most.
+    return std::clamp((24 * points + most) / (2 * most), 1, 12);
+}
+
+std::string MarkScale(int most)
+{
+    std::string text = "Бали → оцінка за 12-бальною шкалою:";
+    int from = most;
+    while (from >= 0) {
+        const int mark = MarkOf(from, most);
+        int to = from;
+        while (to > 0 && MarkOf(to - 1, most) == mark)
+            --to;
+        text += (from == most ? " " : "; ")
+            + (to == from ? std::to_string(from) : std::to_string(to) + "–" + std::to_string(from))
+            + " → " + std::to_string(mark);
+        from = to - 1;
+    }
+    return text + ".";
+}
 
 } // namespace physics

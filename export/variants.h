@@ -37,4 +37,17 @@ ClassVariants MakeVariants(const Topic& topic, int tasks, int variants, std::uin
 // The title a printed variant and a Moodle category carry: «Варіант 7».
 std::string VariantTitle(int number);
 
+// The units a pupil converts in a task: each value the statement gives in another unit than
+// the formula's, and the answer asked in another. At each place every variant converts as many
+// as the first, one more or fewer.
+int ConversionsOf(const PracticeTask& task);
+
+// The points a task is worth on the key: 1 for one body or one step, 2 for two bodies, a
+// balance, a heater.
+int PointsOf(const PracticeTask& task);
+// The mark on the 12-point scale for `points` of `most`: 12·points / most rounded, at least 1.
+int MarkOf(int points, int most);
+// The key's scale line: «Бали → оцінка за 12-бальною шкалою: 14 → 12; 13 → 11; …; 0 → 1.»
+std::string MarkScale(int most);
+
 } // namespace physics

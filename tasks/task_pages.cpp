@@ -8,6 +8,7 @@
 #include "pages/page.h"
 #include "physics/bodies.h"
 #include "physics/fuels.h"
+#include "physics/numbers.h"
 #include "physics/substances.h"
 #include "physics/words.h"
 #include "tasks/practice.h"
@@ -485,24 +486,29 @@ namespace {
 
     // Water mixed, a hot body in water: the balance's page, each body named as the statement
     // names it.
-    std::vector<SolutionLine> balance(const PracticeTask& task)
+    // The balance of a task of water mixed or a hot body in water, solved as its page solves it.
+    BalanceSolution balanceOf(const PracticeTask& task)
     {
         BalanceGiven given;
+        for (const TaskBody& body : task.bodies)
+            given.bodies.push_back(
+                { double(TaskCapacity(SubstanceTable[body.substance])), body.m, body.t1 });
+        given.theta = task.bodies[0].t2;
+        const Quantity quantity = task.sought == Quantity::V ? Quantity::m : task.sought;
+        return SolveBalance({ quantity, quantity == Quantity::theta ? 0 : task.of }, given);
+    }
+
+    std::vector<SolutionLine> balance(const PracticeTask& task)
+    {
         std::vector<BodyWords> words;
         for (std::size_t at = 0; at < task.bodies.size(); ++at) {
             const TaskBody& body = task.bodies[at];
-            given.bodies.push_back(
-                { double(TaskCapacity(SubstanceTable[body.substance])), body.m, body.t1 });
             const bool hidden = task.sought == Quantity::c && int(at) == task.of - 1;
             words.push_back({ NominativeOf(task, at),
                 hidden ? std::nullopt : std::optional<std::size_t>(body.substance),
                 hidden ? std::optional<std::size_t>(body.substance) : std::nullopt });
         }
-        given.theta = task.bodies[0].t2;
-        const Quantity quantity = task.sought == Quantity::V ? Quantity::m : task.sought;
-        const Sought sought { quantity, quantity == Quantity::theta ? 0 : task.of };
-        std::vector<SolutionLine> lines
-            = BalancePage(SolveBalance(sought, given), words, writtenAs(task, 0));
+        std::vector<SolutionLine> lines = BalancePage(balanceOf(task), words, writtenAs(task, 0));
         inLitres(lines, task);
         return lines;
     }
@@ -514,7 +520,8 @@ namespace {
         return BurningPage(SolveBurning(task.sought, given), task.fuel->fuel, writtenAs(task, 0));
     }
 
-    std::vector<SolutionLine> heater(const PracticeTask& task)
+    // A heater's task solved as its page solves it.
+    HeaterSolution heaterOf(const PracticeTask& task)
     {
         const TaskBody& water = task.bodies[0];
         const HeaterGiven given { double(TaskCapacity(SubstanceTable[water.substance])), water.m,
@@ -523,10 +530,15 @@ namespace {
             : task.sought == Quantity::m                   ? Sought { Quantity::m, 2 }
             : task.sought == Quantity::t2                  ? Sought { Quantity::Dt }
                                                            : Sought { Quantity::m, 1 };
+        return SolveHeater(sought, given);
+    }
+
+    std::vector<SolutionLine> heater(const PracticeTask& task)
+    {
+        const TaskBody& water = task.bodies[0];
         const HeaterWords words { NominativeOf(task, 0), water.substance, task.fuel->fuel,
             water.t1 };
-        std::vector<SolutionLine> lines
-            = HeaterPage(SolveHeater(sought, given), words, writtenAs(task, 2));
+        std::vector<SolutionLine> lines = HeaterPage(heaterOf(task), words, writtenAs(task, 2));
         // The task asks for the temperature the water reaches, which the page finds through Δt.
         if (task.sought == Quantity::t2) {
             find(lines, LineRole::Sought)->text = "Знайти: " + task.symbol + " — ?";
@@ -552,6 +564,72 @@ std::string AnswerText(const PracticeTask& task)
     if (task.unit == Describe(task.sought).unit)
         text += Converted(task.sought, value.number);
     return text;
+}
+
+std::string PartValue::text() const
+{
+    return symbol + Is(value, Style::Exchange) + Amount(value.number, unit);
+}
+
+std::vector<PartValue> PartValues(const PracticeTask& task)
+{
+    const auto value = [](const std::string& symbol, double number, Quantity quantity) {
+        return PartValue { symbol, Answered(number, quantity), Describe(quantity).unit };
+    };
+    const std::string Q1 = IndexedSymbol(Quantity::Q, 1);
+    const std::string Q2 = IndexedSymbol(Quantity::Q, 2);
+    std::vector<PartValue> parts;
+    switch (task.kind) {
+    case TaskKind::Heating:
+    case TaskKind::Cooling: {
+        const TaskBody& body = task.bodies[0];
+        const bool temperature = task.sought == Quantity::t1 || task.sought == Quantity::t2;
+        // The change of temperature: given by the temperatures, or found from Q for one of them.
+        const double change = temperature
+            ? Solve(Quantity::Dt, givenOf(task, std::fabs(task.Q), body.m)).value
+            : std::fabs(body.t2 - body.t1);
+        parts.push_back(value(std::string(Describe(Quantity::Dt).symbol), change, Quantity::Dt));
+        break;
+    }
+    case TaskKind::Volume:
+        if (task.sought != Quantity::V)
+            parts.push_back(
+                value(std::string(Describe(Quantity::m).symbol), task.bodies[0].m, Quantity::m));
+        break;
+    case TaskKind::TwoBodies: {
+        // Each body's heat, c·m·(t₂ − t₁); the liquid's as what is left of Q where its mass is
+        // sought.
+        const TaskBody& vessel = task.bodies[0];
+        const TaskBody& liquid = task.bodies[1];
+        const auto heatOf = [&](const TaskBody& body) {
+            return Solve(Quantity::Q,
+                { 0, body.m, double(TaskCapacity(SubstanceTable[body.substance])), vessel.t1,
+                    vessel.t2 })
+                .value;
+        };
+        const double first = heatOf(vessel);
+        const double second = task.sought == Quantity::m ? Subtract(task.Q, first) : heatOf(liquid);
+        parts.push_back(value(Q1, first, Quantity::Q));
+        parts.push_back(value(Q2, second, Quantity::Q));
+        break;
+    }
+    case TaskKind::Mixing:
+    case TaskKind::Calorimeter: {
+        const BalanceSolution solution = balanceOf(task);
+        parts.push_back(value(Q1 + " = " + Q2, std::fabs(solution.heats[0]), Quantity::Q));
+        break;
+    }
+    case TaskKind::FuelHeating:
+    case TaskKind::Efficiency: {
+        const HeaterSolution solution = heaterOf(task);
+        parts.push_back(value(Q1, solution.useful, Quantity::Q));
+        parts.push_back(value(Q2, solution.total, Quantity::Q));
+        break;
+    }
+    default: // one step: Q = q·m, Δt = Q / (c·m), a ratio
+        break;
+    }
+    return parts;
 }
 
 std::string CapacityHint(const PracticeTask& task, bool withCapacities)

@@ -4,6 +4,7 @@
 // What a practice task shows besides its statement: the names of its bodies, its answer as the
 // page writes it, the line of capacities under it, and its worked page.
 
+#include "pages/page.h"
 #include "pages/solution.h"
 #include "tasks/practice.h"
 
@@ -24,6 +25,18 @@ std::string GenitiveOf(const PracticeTask& task, std::size_t at);
 // The task's answer as the answers page and the verdict write it, in a larger or smaller unit
 // too where the page's answer has it: "Q = 75 600 Дж = 75,6 кДж", "m = 0,05 кг = 50 г".
 std::string AnswerText(const PracticeTask& task);
+
+// The values on the way that a teacher gives part marks for, as the task's page finds them and
+// the answer rounds them: the change of temperature «Δt = 60 °C», a liquid's mass, each body's
+// heat «Q₁ ≈ 50 400 Дж», «Q₂ = 168 000 Дж», or the heat two bodies exchange «Q₁ = Q₂ ≈ …»;
+// none where the answer is one step from the data.
+struct PartValue {
+    std::string symbol; // "Q₁", "Q₁ = Q₂", "Δt"
+    page::Value value;
+    std::string_view unit;
+    std::string text() const; // «Q₁ ≈ 50 400 Дж»
+};
+std::vector<PartValue> PartValues(const PracticeTask& task);
 
 // The capacities (and a liquid's density, a fuel's heat of combustion) the pupil takes from the
 // tables, as the line under the task gives them: «Питома теплоємність цинку за таблицею

@@ -7,6 +7,7 @@
 // line writes the same files through those two, not through this window.
 
 #include "controls/form.h"
+#include "export/sheet.h"
 #include "export/variants.h"
 #include "printing/printing.h"
 
@@ -27,8 +28,11 @@ namespace variants {
 
 // The variants laid out for print: a page for each, «Варіант 7» with lines for the pupil's
 // name and class, the topic, the tasks and what the pupils take from the tables; then the key,
-// every variant's answers, with the code that makes the same variants again.
+// a grid of variants by tasks for each ten variants, a page each: the answers with the values on
+// the way, the points and the 12-point scale, with the code that makes the same variants again.
 void LayOut(QTextDocument& document, const physics::ClassVariants& variants);
+// The variants a page of the key holds.
+inline constexpr std::size_t KeyVariantsPerPage = physics::KeyVariantsPerPage;
 
 // Prints the variants through the print dialog over `parent` (which can also save them as a
 // PDF file): what became of them, said as printing::PrintWithDialog says it.

@@ -14,12 +14,14 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <cmath>
 #include <set>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
 using physics::ClassVariants;
 using physics::PracticeTask;
+using physics::Quantity;
 
 namespace {
 using controls::fromUtf8;
@@ -143,12 +145,138 @@ private slots:
     void sameKindsOtherNumbers_data();
     void sameKindsOtherNumbers();
     void countsOutsideTheBounds();
+    void equalConversions_data();
+    void equalConversions();
+    void pointsAndScale_data();
+    void pointsAndScale();
+    void partValues_data();
+    void partValues();
     void moodleFileReadsBack_data();
     void moodleFileReadsBack();
     void moodleKeepsTheTextsMarkup();
     void moodleFileIsWellFormedForXmllint();
     void sheetHasAPageForEachVariantThenTheKey();
 };
+
+void VariantsTest::equalConversions_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<quint64>("code");
+    for (const physics::Topic& topic : physics::Topics)
+        for (const quint64 code : { 123456ULL, 7ULL, 999999ULL })
+            QTest::addRow("%s %llu", topic.option.data(), code)
+                << QString::fromLatin1(topic.option.data()) << code;
+}
+
+void VariantsTest::equalConversions()
+{
+    // Neighbours get equal work: at each place every variant converts as many units as the
+    // first, one more or fewer; over a class of forty, whatever the topic.
+    QFETCH(QString, option);
+    QFETCH(quint64, code);
+    const ClassVariants made
+        = physics::MakeVariants(topic(option.toLatin1().constData()), 10, 40, code);
+    for (std::size_t place = 0; place < made.variants.front().size(); ++place) {
+        const int first = physics::ConversionsOf(made.variants.front()[place]);
+        for (const std::vector<PracticeTask>& variant : made.variants)
+            QVERIFY2(std::abs(physics::ConversionsOf(variant[place]) - first) <= 1,
+                qPrintable(fromUtf8(variant[place].text)));
+    }
+}
+
+void VariantsTest::pointsAndScale_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("most");
+    QTest::addColumn<int>("mark");
+    QTest::newRow("all of 14") << 14 << 14 << 12;
+    QTest::newRow("none") << 0 << 14 << 1;
+    QTest::newRow("half of 14") << 7 << 14 << 6;
+    QTest::newRow("halfway rounds up: 13 of 20 is 7,8") << 13 << 20 << 8;
+    QTest::newRow("halfway exactly: 5 of 8 is 7,5") << 5 << 8 << 8;
+    QTest::newRow("one of 5") << 1 << 5 << 2;
+    QTest::newRow("one of 20 is 0,6") << 1 << 20 << 1;
+}
+
+void VariantsTest::pointsAndScale()
+{
+    QFETCH(int, points);
+    QFETCH(int, most);
+    QFETCH(int, mark);
+    QCOMPARE(physics::MarkOf(points, most), mark);
+    // The scale line names every sum from the most down to none, each with its mark.
+    const QString scale = fromUtf8(physics::MarkScale(most));
+    QVERIFY2(scale.startsWith(u"Бали → оцінка за 12-бальною шкалою: %1 → 12"_s.arg(most)),
+        qPrintable(scale));
+    QVERIFY2(scale.endsWith(u" → 1."_s), qPrintable(scale));
+    QVERIFY(scale.contains(u"→ %1"_s.arg(mark)));
+}
+
+void VariantsTest::partValues_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<Quantity>("sought");
+    for (const physics::KindRow& row : physics::Kinds)
+        for (const Quantity sought : row.sought)
+            QTest::addRow("%s %s", row.option.data(), physics::Describe(sought).symbol.data())
+                << int(row.kind) << sought;
+}
+
+void VariantsTest::partValues()
+{
+    // The values on the way a teacher gives part marks for, worked out again here from the
+    // task's own numbers: Δt of one body, each body's heat, the heat exchanged, the useful and
+    // the whole heat of a heater, as the answer rounds them.
+    QFETCH(int, kind);
+    QFETCH(Quantity, sought);
+    using K = physics::TaskKind;
+    for (int seed = 0; seed < 30; ++seed) {
+        const PracticeTask task = physics::TaskGenerator(std::uint64_t(seed)).make(K(kind), sought);
+        const std::vector<physics::PartValue> parts = physics::PartValues(task);
+        const auto capacity = [&](std::size_t at) {
+            return double(
+                physics::TaskCapacity(physics::SubstanceTable[task.bodies[at].substance]));
+        };
+        std::vector<double> expected;
+        const physics::TaskBody& one = task.bodies.front();
+        switch (K(kind)) {
+        case K::Heating:
+        case K::Cooling:
+            expected = { std::fabs(one.t2 - one.t1) };
+            break;
+        case K::Volume:
+            if (sought != Quantity::V)
+                expected = { one.m };
+            break;
+        case K::TwoBodies:
+            expected = { capacity(0) * one.m * (one.t2 - one.t1),
+                capacity(1) * task.bodies[1].m * (one.t2 - one.t1) };
+            break;
+        case K::Mixing:
+        case K::Calorimeter: {
+            // Of a body whose c is known: the other one's, where the first's is sought.
+            const std::size_t at = sought == Quantity::c && task.of == 1 ? 1 : 0;
+            const physics::TaskBody& body = task.bodies[at];
+            expected = { capacity(at) * body.m * std::fabs(body.t2 - body.t1) };
+            break;
+        }
+        case K::FuelHeating:
+        case K::Efficiency:
+            expected = { capacity(0) * one.m * (one.t2 - one.t1),
+                physics::FuelTable[task.fuel->fuel].q * task.fuel->m };
+            break;
+        default:
+            break;
+        }
+        QCOMPARE(parts.size(), expected.size());
+        for (std::size_t at = 0; at < parts.size(); ++at) {
+            const double value = parts[at].value.number.value();
+            // As the answer rounds: three significant digits, or whole.
+            QVERIFY2(std::fabs(value - expected[at]) <= 0.005 * std::fabs(expected[at]) + 0.05,
+                qPrintable(fromUtf8(parts[at].text()) + u" | "_s + QString::number(expected[at])));
+        }
+    }
+}
 
 void VariantsTest::sameKindsOtherNumbers_data()
 {
@@ -350,7 +478,7 @@ void VariantsTest::sheetHasAPageForEachVariantThenTheKey()
     QXmlStreamReader reader(u"<html>"_s + html + u"</html>"_s);
     QStringList headings;
     QStringList items;
-    QStringList answers;
+    QStringList cells; // the key's, row by row: the variant's number, its five tasks, the sum
     while (!reader.atEnd()) {
         if (reader.readNext() != QXmlStreamReader::StartElement)
             continue;
@@ -359,8 +487,8 @@ void VariantsTest::sheetHasAPageForEachVariantThenTheKey()
             headings << (breaks ? u"/"_s : QString()) + reader.readElementText();
         else if (reader.name() == u"li"_s)
             items << reader.readElementText(QXmlStreamReader::IncludeChildElements);
-        else if (reader.name() == u"span"_s)
-            answers << reader.readElementText();
+        else if (reader.name() == u"td"_s)
+            cells << reader.readElementText(QXmlStreamReader::IncludeChildElements);
     }
     QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
     QCOMPARE(headings,
@@ -368,9 +496,13 @@ void VariantsTest::sheetHasAPageForEachVariantThenTheKey()
     QCOMPARE(items.size(), 15);
     QCOMPARE(items[7], u"a < b & c"_s);
     QCOMPARE(items[0], fromUtf8(made.variants[0][0].text));
-    QCOMPARE(answers.size(), 15);
-    QCOMPARE(answers[5],
-        u"1) "_s + fromUtf8(physics::page::Unbroken(physics::AnswerText(made.variants[1][0]))));
+    // Each cell of a task its answer first, then the values on the way.
+    QCOMPARE(cells.size(), 3 * 7);
+    QCOMPARE(cells[7], u"2"_s);
+    const physics::PracticeTask& first = made.variants[1][0];
+    QVERIFY2(cells[8].startsWith(fromUtf8(physics::TextbookNumber(
+                 physics::page::Answered(first.answer, first.sought).number))),
+        qPrintable(cells[8]));
     QVERIFY(html.contains(u"Код варіантів: 42."_s));
     QCOMPARE(fromUtf8(physics::VariantsFileName(made, "pdf")),
         u"Варіанти. Теплова рівновага. Код 42.pdf"_s);

@@ -7,6 +7,7 @@
 #include "controls/text.h"
 #include "controls/widgets.h"
 #include "export/export.h"
+#include "pages/page.h"
 #include "physics/physics.h"
 #include "tasks/tasks.h"
 #include "windows/class_variants.h"
@@ -370,6 +371,10 @@ void VariantsTest::aPageForEachVariantAndTheKey_data()
     QTest::newRow("fuel, 10 × 5") << u"fuel"_s << 10 << 5;
     QTest::newRow("efficiency, 5 × 2") << u"efficiency"_s << 5 << 2;
     QTest::newRow("two-bodies, 10 × 3") << u"two-bodies"_s << 10 << 3;
+    // The largest keys: four pages of ten variants each.
+    QTest::newRow("all, 10 × 40") << u"all"_s << 10 << 40;
+    QTest::newRow("balance, 10 × 40") << u"balance"_s << 10 << 40;
+    QTest::newRow("efficiency, 10 × 31") << u"efficiency"_s << 10 << 31;
 }
 
 void VariantsTest::aPageForEachVariantAndTheKey()
@@ -397,17 +402,33 @@ void VariantsTest::aPageForEachVariantAndTheKey()
         QVERIFY2(page.contains(u"%1. "_s.arg(tasks)), qPrintable(page));
         QVERIFY(!page.contains(u"Відповіді"_s));
     }
-    const QString key = pages.mid(variants).join(u'\n');
-    QVERIFY(key.trimmed().startsWith(u"Відповіді"_s));
-    QVERIFY(key.contains(u"Код варіантів: 555."_s));
-    for (int at = 1; at <= variants; ++at)
-        QVERIFY(key.contains(u"Варіант %1."_s.arg(at)));
-    QVERIFY(!key.contains(u"Варіант %1."_s.arg(variants + 1)));
-    for (const std::vector<physics::PracticeTask>& variant : made.variants)
-        for (const physics::PracticeTask& task : variant)
-            QVERIFY2(key.simplified().contains(
-                         fromUtf8(physics::AnswerText(task)).remove(QChar(0x2060)).simplified()),
-                physics::AnswerText(task).c_str());
+    // The key: a grid for each ten variants, a page each, every variant's answers on its page
+    // (none split across pages), the points, the 12-point scale and the code.
+    const qsizetype keyPages = (variants + 9) / 10;
+    QCOMPARE(pages.size() - variants, keyPages);
+    int most = 0;
+    for (const physics::PracticeTask& task : made.variants.front())
+        most += physics::PointsOf(task);
+    for (qsizetype page = 0; page < keyPages; ++page) {
+        const QString key = pages[variants + page].simplified();
+        QVERIFY2(key.startsWith(u"Відповіді"_s), qPrintable(key.left(80)));
+        QCOMPARE(key.contains(u"Код варіантів: 555."_s), page == 0);
+        // The scale, however its line breaks.
+        const auto squeezed
+            = [](QString text) { return text.remove(QRegularExpression(u"\\s"_s)); };
+        QVERIFY(squeezed(key).contains(squeezed(fromUtf8(physics::MarkScale(most)))));
+        for (int at = int(page) * 10; at < std::min(variants, int(page) * 10 + 10); ++at)
+            for (const physics::PracticeTask& task : made.variants[std::size_t(at)]) {
+                const QString answer
+                    = fromUtf8(physics::TextbookNumber(
+                                   physics::page::Answered(task.answer, task.sought).number))
+                          .simplified();
+                QVERIFY2(key.contains(answer), qPrintable(answer));
+                for (const physics::PartValue& part : physics::PartValues(task))
+                    QVERIFY(key.contains(
+                        fromUtf8(physics::TextbookNumber(part.value.number)).simplified()));
+            }
+    }
 }
 
 TALMERA_UI_TEST_MAIN(VariantsTest)
