@@ -544,8 +544,12 @@ void PracticeTest::wordsSoundAsUkrainianDoes_data()
                                       << true << u"Ложка й алюмінієва ложка."_s;
     QTest::newRow("і after a consonant")
         << u"{a} і {b}."_s << u"брусок"_s << u"вода"_s << false << u"Брусок і вода."_s;
-    QTest::newRow("і before в") << u"{a} і в скільки."_s << u"більше"_s << u""_s << false
-                                << u"Більше і в скільки."_s;
+    QTest::newRow("й and у after a vowel before the preposition в")
+        << u"{a} і в скільки."_s << u"більше"_s << u""_s << false << u"Більше й у скільки."_s;
+    QTest::newRow("і and в after a consonant before the preposition в")
+        << u"{a} і в скільки."_s << u"брусок"_s << u""_s << false << u"Брусок і в скільки."_s;
+    QTest::newRow("і before a word in в")
+        << u"{a} і {b}."_s << u"ртуті"_s << u"воді"_s << true << u"Ртуті і воді."_s;
     QTest::newRow("в after a vowel")
         << u"{a} у чайнику."_s << u"води"_s << u""_s << true << u"Води в чайнику."_s;
     QTest::newRow("у between consonants")
