@@ -524,6 +524,7 @@ private slots:
     void slipIsNamedWhereAnotherWasSaid_data();
     void slipIsNamedWhereAnotherWasSaid();
     void noWrongMethodGivesTheAnswer();
+    void statementsATeacherLeaves();
     void answerWithItsUnit_data();
     void answerWithItsUnit();
     void capacityHint();
@@ -1856,6 +1857,44 @@ void PracticeTest::noWrongMethodGivesTheAnswer()
     QVERIFY(!physics::WrongMethodsRight(waterTask(Quantity::Q, 0, 70)).empty());
     QVERIFY(!physics::WrongMethodsRight(waterTask(Quantity::Q, 20, 40)).empty());
     QVERIFY(physics::WrongMethodsRight(waterTask(Quantity::Q, 20, 70)).empty());
+}
+
+void PracticeTest::statementsATeacherLeaves()
+{
+    // Over 10 000 statements of every kind: a heater named once («на газовому пальнику, ККД
+    // якого»), «більше й у скільки разів», freon-12 no colder than −60 °C, no mercury in a
+    // calorimeter's metal vessel, no kitchen vessel below 0 °C.
+    const physics::Topic& all = *physics::FindTopic("all");
+    int heaters = 0;
+    int compared = 0;
+    for (std::uint64_t seed = 0; seed < 10000; ++seed) {
+        const PracticeTask task = physics::TaskGenerator(seed).next(all);
+        const QString text = fromUtf8(task.text).replace(QChar(0x00A0), u' ');
+        for (const physics::Heater& heater : physics::HeaterTable)
+            if (text.contains(fromUtf8(heater.on) + u", ККД"_s)) {
+                ++heaters;
+                QVERIFY2(!text.contains(u"ККД "_s + fromUtf8(heater.genitive)), qPrintable(text));
+            }
+        QVERIFY2(!text.contains(u"більше і в"_s), qPrintable(text));
+        compared += text.contains(u"більше й у скільки разів"_s) ? 1 : 0;
+        for (const physics::TaskBody& body : task.bodies) {
+            const physics::tdani& substance = substanceOf(body);
+            const physics::Body& shape = substance.bodies[body.body];
+            const double coldest = std::min(body.t1, body.t2);
+            if (substance.Name == "Фреон-12")
+                QVERIFY2(coldest >= -60, qPrintable(text));
+            // Where the statement gives temperatures.
+            if (!shape.inside.empty() && !shape.anyLiquid && text.contains(u"°C"_s))
+                QVERIFY2(coldest >= 0, qPrintable(text));
+        }
+        if (task.bodies.size() == 2
+            && !physics::SubstanceTable[task.bodies[0].substance]
+                    .bodies[task.bodies[0].body]
+                    .inside.empty())
+            QVERIFY2(substanceOf(task.bodies[1]).Name != "Ртуть", qPrintable(text));
+    }
+    QVERIFY(heaters > 0);
+    QVERIFY(compared > 0);
 }
 
 void PracticeTest::answerWithItsUnit_data()
