@@ -169,8 +169,9 @@ QString legendRow(const physics::HeatingGraph& graph, std::size_t stage)
     const physics::GraphStage& of = graph.stages[stage];
     return QStringLiteral("%1 — %2, %3 %4")
         .arg(stage + 1)
-        .arg(
-            fromUtf8(of.label), number(std::abs(of.heat) / graph.heatUnit), unitOf(graph.heatAxis));
+        .arg(fromUtf8(of.label),
+            fromUtf8(physics::TextbookNumber(physics::HeatInUnit(graph, std::abs(of.heat)))),
+            unitOf(graph.heatAxis));
 }
 
 GraphLayout layOutGraph(const physics::HeatingGraph& graph, GraphAxis axis, const QRectF& area,

@@ -38,7 +38,7 @@ std::string VariantsHtml(const ClassVariants& made)
     for (std::size_t place = 0; place < places; ++place)
         most += PointsOf(made.variants.front()[place]);
     for (std::size_t first = 0; first < made.variants.size(); first += KeyVariantsPerPage) {
-        html += "<h2 style=\"page-break-before: always\">Відповіді</h2>";
+        html += "<h3 style=\"page-break-before: always\">Відповіді</h3>";
         if (first == 0) {
             html += "<p>" + topicLine + ". Варіантів: " + std::to_string(made.variants.size())
                 + ", задач у кожному: " + std::to_string(places) + ".</p>";
@@ -53,16 +53,16 @@ std::string VariantsHtml(const ClassVariants& made)
         for (std::size_t place = 0; place < places; ++place) {
             const PracticeTask& task = made.variants.front()[place];
             const int points = PointsOf(task);
-            std::string head = std::to_string(place + 1) + "<br/>" + std::to_string(points)
-                + "&#160;" + (points == 1 ? "бал" : "бали") + "<br/>"
+            std::string head = std::to_string(place + 1) + "<br>" + std::to_string(points)
+                + "&nbsp;" + (points == 1 ? "бал" : "бали") + "<br>"
                 + Escaped(task.symbol + (task.unit.empty() ? "" : ", " + std::string(task.unit)));
             for (const PartValue& part : PartValues(task))
-                head += "<br/><span style=\"font-weight: normal; font-size: 7pt\">"
+                head += "<br><span style=\"font-weight: normal; font-size: 7pt\">"
                     + Escaped(part.symbol) + ", " + Escaped(part.unit) + "</span>";
             html += "<th>" + head + "</th>";
         }
         // The sum of the points, and a cell for the pupil's.
-        html += "<th width=\"6%\">Σ<br/>з&#160;" + std::to_string(most) + "</th></tr>";
+        html += "<th width=\"6%\">Σ<br>з&nbsp;" + std::to_string(most) + "</th></tr>";
         const std::size_t last = std::min(made.variants.size(), first + KeyVariantsPerPage);
         for (std::size_t at = first; at < last; ++at) {
             html += "<tr><td align=\"center\"><b>" + std::to_string(at + 1) + "</b></td>";
@@ -70,11 +70,11 @@ std::string VariantsHtml(const ClassVariants& made)
                 const page::Value answer = page::Answered(task.answer, task.sought);
                 std::string cell = "<b>" + Escaped(TextbookNumber(answer.number)) + "</b>";
                 for (const PartValue& part : PartValues(task))
-                    cell += "<br/><span style=\"font-size: 7pt\">"
+                    cell += "<br><span style=\"font-size: 7pt\">"
                         + Escaped(TextbookNumber(part.value.number)) + "</span>";
                 html += "<td align=\"right\" style=\"white-space: nowrap\">" + cell + "</td>";
             }
-            html += "<td>&#160;</td></tr>";
+            html += "<td>&nbsp;</td></tr>";
         }
         html += "</table>";
         html += "<p style=\"font-size: 9pt\">" + Escaped(MarkScale(most)) + "</p>";

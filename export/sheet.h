@@ -4,8 +4,9 @@
 // Class variants laid out for paper, as HTML that any renderer of it sets alike (the program's
 // is Qt's, in printing/): a page for each variant, «Варіант 7» with lines for the pupil's name
 // and class, the topic, the tasks and what the pupils take from the tables; then the key, a grid
-// of variants by tasks for each ten variants, a page each: the answers with the values on the
-// way, the points and the 12-point scale, with the code that makes the same variants again.
+// of variants by tasks for each KeyVariantsPerPage variants, a page each: the answers with the
+// values on the way, the points and the 12-point scale, with the code that makes the same
+// variants again.
 
 #include "export/variants.h"
 

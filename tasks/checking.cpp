@@ -15,6 +15,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace physics {
 
@@ -385,11 +386,13 @@ namespace {
 
 int DigitsRequired(const PracticeTask& task)
 {
-    int fewest = 3;
+    // Two where the statement writes no number (equal masses compared).
+    int fewest = 0;
     for (const Stated& written : task.written)
         if (!written.number.isZero())
-            fewest = std::min(fewest, int(written.number.digits().size()));
-    return std::max(fewest, 2);
+            fewest = fewest == 0 ? int(written.number.digits().size())
+                                 : std::min(fewest, int(written.number.digits().size()));
+    return std::clamp(fewest, 2, 3);
 }
 
 RightAnswers RightOf(const PracticeTask& task)
@@ -403,6 +406,7 @@ RightAnswers RightOf(const PracticeTask& task)
         for (const Slip& slip : slips)
             tolerance = std::min(
                 tolerance, (std::fabs(slip.value - answer) - slip.tolerance) * (1 - 1e-9));
+        const std::size_t which = right.values.size();
         right.values.push_back({ answer, std::max(tolerance, 0.0) });
         // The roundings a teacher takes that lie beyond it.
         const Decimal exact = clean(answer);
@@ -412,11 +416,20 @@ RightAnswers RightOf(const PracticeTask& task)
         else
             for (int digits = required; digits <= 3; ++digits)
                 roundings.push_back(exact.roundedToDigits(digits));
+        // A rounding an earlier right value takes already is said as that one.
+        const auto takenBefore = [&](double value) {
+            return std::any_of(right.values.begin(), right.values.begin() + long(which),
+                [value](const auto& earlier) {
+                    return std::fabs(value - earlier.first) <= earlier.second;
+                });
+        };
         for (const Decimal& rounded : roundings)
-            if (std::fabs(rounded.value() - answer) > tolerance
+            if (std::fabs(rounded.value() - answer) > tolerance && !takenBefore(rounded.value())
                 && std::find(right.roundings.begin(), right.roundings.end(), rounded.value())
-                    == right.roundings.end())
+                    == right.roundings.end()) {
                 right.roundings.push_back(rounded.value());
+                right.roundingOf.push_back(which);
+            }
     }
     if (!inDegrees(task.sought)) {
         const Decimal coarse = clean(task.answer).roundedToDigits(required - 1);
@@ -431,28 +444,41 @@ RightAnswers RightOf(const PracticeTask& task)
     return right;
 }
 
+namespace {
+
+    // How the answer typed stands, and which of the right answers it is: 0 the task's, 1 the
+    // program's table's.
+    std::pair<Standing, std::size_t> judged(const PracticeTask& task, std::string_view typed)
+    {
+        const std::optional<Digits> digits = digitsOf(typed);
+        if (!digits)
+            return { Standing::Wrong, 0 };
+        const double value = digits->value.value();
+        const int required = DigitsRequired(task);
+        const std::vector<Slip> slips = Slips(task);
+        const std::vector<double> answers = rightAnswers(task);
+        for (std::size_t at = 0; at < answers.size(); ++at) {
+            const double answer = answers[at];
+            double tolerance = toleranceAt(task, answer);
+            for (const Slip& slip : slips)
+                tolerance = std::min(
+                    tolerance, (std::fabs(slip.value - answer) - slip.tolerance) * (1 - 1e-9));
+            if (std::fabs(value - answer) <= tolerance
+                || roundsTo(clean(answer), *digits, task.sought, required))
+                return { Standing::Right, at };
+        }
+        // One digit fewer than a teacher asks for.
+        if (!inDegrees(task.sought) && digits->least == required - 1
+            && clean(task.answer).roundedToDigits(required - 1) == digits->value)
+            return { Standing::TooCoarse, 0 };
+        return { Standing::Wrong, 0 };
+    }
+
+} // namespace
+
 Standing Judge(const PracticeTask& task, std::string_view typed)
 {
-    const std::optional<Digits> digits = digitsOf(typed);
-    if (!digits)
-        return Standing::Wrong;
-    const double value = digits->value.value();
-    const int required = DigitsRequired(task);
-    const std::vector<Slip> slips = Slips(task);
-    for (const double answer : rightAnswers(task)) {
-        double tolerance = toleranceAt(task, answer);
-        for (const Slip& slip : slips)
-            tolerance = std::min(
-                tolerance, (std::fabs(slip.value - answer) - slip.tolerance) * (1 - 1e-9));
-        if (std::fabs(value - answer) <= tolerance
-            || roundsTo(clean(answer), *digits, task.sought, required))
-            return Standing::Right;
-    }
-    // One digit fewer than a teacher asks for.
-    if (!inDegrees(task.sought) && digits->least == required - 1
-        && clean(task.answer).roundedToDigits(required - 1) == digits->value)
-        return Standing::TooCoarse;
-    return Standing::Wrong;
+    return judged(task, typed).first;
 }
 
 bool IsRight(const PracticeTask& task, std::string_view typed)
@@ -799,11 +825,20 @@ std::vector<SlipKind> WrongMethodsRight(const PracticeTask& task)
     return kinds;
 }
 
+std::string RightSaid(const PracticeTask& task, std::size_t which)
+{
+    // Right with the capacity of the program's table: right, and the task's own answer beside.
+    if (which > 0)
+        return "Правильно! Ви взяли питому теплоємність із таблиці програми; з тією, що в умові: "
+            + AnswerText(task) + ".";
+    return "Правильно! " + AnswerText(task) + ".";
+}
+
 std::string Verdict(const PracticeTask& task, std::string_view typed)
 {
-    const Standing standing = Judge(task, typed);
+    const auto [standing, which] = judged(task, typed);
     if (standing == Standing::Right)
-        return "Правильно! " + AnswerText(task) + ".";
+        return RightSaid(task, which);
     double answer = 0;
     try {
         answer = ReadNumber(typed);

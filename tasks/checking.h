@@ -8,6 +8,7 @@
 #include "tasks/practice.h"
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -31,7 +32,7 @@ double Tolerance(const PracticeTask& task);
 enum class Standing { Right, TooCoarse, Wrong };
 Standing Judge(const PracticeTask& task, std::string_view typed);
 // The significant digits an answer needs: as many as the fewest of the task's data, at least
-// two and at most three.
+// two and at most three; two where the statement writes no number.
 int DigitsRequired(const PracticeTask& task);
 bool IsRight(const PracticeTask& task, std::string_view typed);
 // The same of a value, as its shortest decimal writes it.
@@ -48,9 +49,13 @@ std::string TypedAs(double value);
 struct RightAnswers {
     std::vector<std::pair<double, double>> values; // value, tolerance
     std::vector<double> roundings;
+    std::vector<std::size_t> roundingOf; // the value each rounds, a row of `values`
     std::optional<double> tooCoarse;
 };
 RightAnswers RightOf(const PracticeTask& task);
+// What the verdict says of an answer right by the value `which` of RightOf: «Правильно! …»
+// with the task's answer, and for the program's table's value that the pupil took it.
+std::string RightSaid(const PracticeTask& task, std::size_t which);
 
 // A slip a pupil commonly makes in such a task.
 enum class SlipKind {

@@ -286,7 +286,7 @@ namespace {
             const Value degrees = Computed(task.Q / (c1 * vessel.m + c2 * liquid.m));
             lines.push_back({ LineRole::Step,
                 Formula("{t2} − {t1} = ") + Amount(heat, Quantity::Q) + std::string(Over)
-                    + Amount(both.number, perDegree) + Is(degrees)
+                    + Amount(both.number, perDegree) + Is(degrees.rounded || both.rounded)
                     + Amount(degrees.number, "°C") });
             const Value found = Computed(vessel.t2);
             lines.push_back({ LineRole::Step,

@@ -7,7 +7,9 @@
 // (Solution-practice.png), and its sheet of tasks written as Practice-sheet.pdf; the solution
 // window with the worked examples of the quantity-of-heat and the capacity solvers
 // (Solution-Q.png, Solution-c.png), and water heated past its boiling point, with the remark
-// beside the result (Form4-state-remark.png) and its page (Solution-Q-boiling.png). The
+// beside the result (Form4-state-remark.png) and its page (Solution-Q-boiling.png), and so in the
+// solver of c, where the remark stands under the substance it may be (Form7-state-remark.png,
+// Solution-c-boiling.png). The
 // heat-balance window is rendered also with cold and hot water mixed (HeatBalance-result.png), with
 // the page of that (Solution-balance.png), and with ice put into a calorimeter's water, three
 // bodies of which part of the ice melts (HeatBalance-ice.png, its page Solution-balance-ice.png).
@@ -138,6 +140,17 @@ int main(int argc, char** argv)
         { { Quantity::Q, QStringLiteral("230") }, { Quantity::m, QStringLiteral("0,5") },
             { Quantity::t1, QStringLiteral("20") }, { Quantity::t2, QStringLiteral("22") } },
         QStringLiteral("Solution-c.png"));
+    // The substance c may be, water, heated past its boiling point: the remark under its name.
+    solved(Window::CapacitySolver,
+        { { Quantity::Q, QStringLiteral("1092000") }, { Quantity::m, QStringLiteral("2") },
+            { Quantity::t1, QStringLiteral("20") }, { Quantity::t2, QStringLiteral("150") } },
+        QStringLiteral("Solution-c-boiling.png"));
+    {
+        auto* solver = windows.window(Window::CapacitySolver);
+        solver->open();
+        shoot(solver, QStringLiteral("Form7-state-remark.png"));
+        solver->hide();
+    }
 
     QTextDocument sheet;
     practice->layOutSheet(sheet);

@@ -11,6 +11,7 @@
 #include "export/variants.h"
 #include "printing/printing.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <random>

@@ -4,6 +4,7 @@
 #include "controls/announcer.h"
 #include "controls/design.h"
 #include "controls/graph.h"
+#include "controls/text.h"
 #include "controls/widgets.h"
 #include "pages/pages.h"
 #include "pages/state_pages.h"
@@ -102,10 +103,7 @@ const Control table[] = {
 const char* const tabOrder[] = { "Matter", "Mass", "Start", "StartState", "End", "EndState",
     "Power", "TimeAxis", "Total", "StageGrid", "Graph" };
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using controls::fromUtf8;
 
 void describe(QWidget* widget, Quantity quantity)
 {
@@ -114,13 +112,11 @@ void describe(QWidget* widget, Quantity quantity)
     widget->setAccessibleDescription(fromUtf8(row.description));
 }
 
-// A heat in the graph's unit, as an exchange page writes it, negative where it is given off, as
-// the page has it: "10,5", "−230".
+// A heat in the graph's unit, as the legend and the page round it, negative where it is given
+// off, as the page has it: "10,5", "−230".
 QString heatText(double heat, const physics::HeatingGraph& graph)
 {
-    using physics::page::Style;
-    return QString::fromStdString(physics::TextbookNumber(
-        physics::page::Computed(heat / graph.heatUnit, Style::Exchange).number));
+    return QString::fromStdString(physics::TextbookNumber(physics::HeatInUnit(graph, heat)));
 }
 
 // The unit of an axis name "Q, кДж".
@@ -164,7 +160,7 @@ StateChangeWindow::StateChangeWindow()
     power_->setAccessibleDescription(u"Потужність нагрівника, Вт, для графіка за часом; "
                                      u"можна не вводити"_s);
     timeAxis_->setAccessibleDescription(
-        u"Вісь графіка — час нагрівання нагрівником потужності P"_s);
+        u"Вісь графіка — час нагрівання або охолодження тіла за потужності P"_s);
     total_->setAccessibleName(u"Результат: кількість теплоти"_s);
     total_->setAccessibleDescription(u"Уся кількість теплоти, отримана або віддана тілом"_s);
 

@@ -1020,6 +1020,10 @@ void PracticeTest::roundedAsWritten_data()
     QTest::newRow("n 2,25 as 2,3") << Quantity::n << 2.25 << 2 << u"2,3"_s << right;
     QTest::newRow("n 1,35 as 1,4") << Quantity::n << 1.35 << 2 << u"1,4"_s << right;
     QTest::newRow("n 1,75 as 2") << Quantity::n << 1.75 << 2 << u"2"_s << coarse;
+    // A comparison of equal masses writes no number: two digits are asked.
+    QTest::newRow("n 1,75 as 1,8, no number given")
+        << Quantity::n << 1.75 << 0 << u"1,8"_s << right;
+    QTest::newRow("n 1,25 as 1, no number given") << Quantity::n << 1.25 << 0 << u"1"_s << coarse;
     QTest::newRow("m 0,125 as 0,13") << Quantity::m << 0.125 << 2 << u"0,13"_s << right;
     QTest::newRow("m 0,125 as 0,12") << Quantity::m << 0.125 << 2 << u"0,12"_s << wrong;
     QTest::newRow("m 0,125 as 0,1") << Quantity::m << 0.125 << 2 << u"0,1"_s << coarse;
@@ -1028,6 +1032,8 @@ void PracticeTest::roundedAsWritten_data()
     QTest::newRow("Q 24 500 as 2,5e4") << Quantity::Q << 24500.0 << 2 << u"2,5e4"_s << right;
     QTest::newRow("Q 24 500 as 20 000") << Quantity::Q << 24500.0 << 2 << u"20000"_s << coarse;
     QTest::newRow("Q 75 600 as 76 000") << Quantity::Q << 75600.0 << 2 << u"76000"_s << right;
+    QTest::newRow("Q 75 600 as 76 000 pasted")
+        << Quantity::Q << 75600.0 << 2 << u"76\u00A0000"_s << right;
     QTest::newRow("Q 75 600 as 75 600") << Quantity::Q << 75600.0 << 2 << u"75600"_s << right;
     QTest::newRow("Q 75 600 as 74 000") << Quantity::Q << 75600.0 << 2 << u"74000"_s << wrong;
     // Within the tolerance as before, whatever the digits.
@@ -1071,6 +1077,8 @@ void PracticeTest::roundedAsWritten()
     task.symbol = std::string(physics::Describe(sought).symbol);
     task.unit = physics::Describe(sought).unit;
     task.written = { { Quantity::t1, physics::Decimal::Of(data == 2 ? 25 : 125), "" } };
+    if (data == 0)
+        task.written.clear();
     const std::string text = typed.toStdString();
     QCOMPARE(int(physics::Judge(task, text)), standing);
     QCOMPARE(physics::IsRight(task, text), standing == int(physics::Standing::Right));
@@ -1673,7 +1681,14 @@ void PracticeTest::slipIsNamedInEveryKind()
             ++met;
             const QString verdict = fromUtf8(physics::Verdict(task, wrong));
             QVERIFY2(physics::IsRight(task, wrong), qPrintable(verdict));
-            QVERIFY2(verdict.startsWith(u"Правильно! "_s), qPrintable(verdict));
+            // Said as the program's table's answer where the task's tolerance does not take it.
+            const bool near = std::fabs(wrong - task.answer) <= physics::Tolerance(task);
+            QVERIFY2(verdict
+                    == (near ? u"Правильно! "_s
+                             : u"Правильно! Ви взяли питому теплоємність із таблиці програми; з "
+                               "тією, що в умові: "_s)
+                        + fromUtf8(physics::AnswerText(task)) + u'.',
+                qPrintable(verdict));
             QVERIFY2(!verdict.contains(u"підручник"_s), qPrintable(verdict));
             continue;
         }
@@ -1913,6 +1928,10 @@ void PracticeTest::answerWithItsUnit_data()
     QTest::newRow("the program's minus") << u"\u221235"_s << -1 << -35.0;
     QTest::newRow("an exponent is no unit") << u"1e3"_s << -1 << 1000.0;
     QTest::newRow("an exponent with no digits") << u"1e"_s << notANumber << 0.0;
+    // An answer pasted from the program's own pages: its digit groups split by no-break spaces.
+    QTest::newRow("pasted with no-break spaces") << u"75\u00A0600"_s << -1 << 75600.0;
+    QTest::newRow("pasted with narrow no-break spaces")
+        << u"1\u202F250\u202F000"_s << -1 << 1250000.0;
 }
 
 void PracticeTest::answerWithItsUnit()

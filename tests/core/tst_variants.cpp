@@ -238,7 +238,9 @@ void VariantsTest::partValues()
                 physics::TaskCapacity(physics::SubstanceTable[task.bodies[at].substance]));
         };
         std::vector<double> expected;
-        const physics::TaskBody& one = task.bodies.front();
+        // A task of burning fuel has no body.
+        const physics::TaskBody none {};
+        const physics::TaskBody& one = task.bodies.empty() ? none : task.bodies.front();
         switch (K(kind)) {
         case K::Heating:
         case K::Cooling:
@@ -408,8 +410,13 @@ void VariantsTest::moodleFileReadsBack()
             for (const physics::Slip& slip : slips)
                 agree(slip.value, fromUtf8(physics::Verdict(task, slip.value)));
             const physics::RightAnswers taken = physics::RightOf(task);
-            for (const double rounded : taken.roundings)
-                agree(rounded, u"Правильно! "_s + fromUtf8(physics::AnswerText(task)) + u'.');
+            for (std::size_t at = 0; at < taken.roundings.size(); ++at)
+                agree(
+                    taken.roundings[at], fromUtf8(physics::RightSaid(task, taken.roundingOf[at])));
+            // The program's table's answer: right, said so.
+            if (taken.values.size() > 1)
+                agree(
+                    taken.values[1].first, fromUtf8(physics::Verdict(task, taken.values[1].first)));
             if (taken.tooCoarse) {
                 const QString coarse = fromUtf8(physics::Verdict(task, *taken.tooCoarse));
                 QVERIFY2(coarse.startsWith(u"Округлено забагато"_s), qPrintable(coarse));
@@ -471,38 +478,46 @@ void VariantsTest::moodleFileIsWellFormedForXmllint()
 
 void VariantsTest::sheetHasAPageForEachVariantThenTheKey()
 {
-    ClassVariants made = physics::MakeVariants(topic("balance"), 5, 3, 42);
+    // Twelve variants: a page each, then the key on two pages, ten variants and two, each a row
+    // of the grid with every task's answer.
+    ClassVariants made = physics::MakeVariants(topic("balance"), 5, 12, 42);
     made.variants[1][2].text = "a < b & c";
     const QString html = fromUtf8(physics::VariantsHtml(made));
-    // Well formed, every mark of the statement's text as the text it is.
-    QXmlStreamReader reader(u"<html>"_s + html + u"</html>"_s);
+    // Well formed (as XML once its line breaks are closed), every mark of the statement's text as
+    // the text it is.
+    QXmlStreamReader reader(u"<html>"_s
+        + QString(html).replace(u"&nbsp;"_s, u"\u00A0"_s).replace(u"<br>"_s, u"<br/>"_s)
+        + u"</html>"_s);
     QStringList headings;
     QStringList items;
-    QStringList cells; // the key's, row by row: the variant's number, its five tasks, the sum
+    QStringList answers;
+    int rows = 0;
     while (!reader.atEnd()) {
         if (reader.readNext() != QXmlStreamReader::StartElement)
             continue;
         const bool breaks = reader.attributes().value(u"style"_s) == u"page-break-before: always"_s;
-        if (reader.name() == u"h2"_s)
+        if (reader.name() == u"h2"_s || reader.name() == u"h3"_s)
             headings << (breaks ? u"/"_s : QString()) + reader.readElementText();
         else if (reader.name() == u"li"_s)
             items << reader.readElementText(QXmlStreamReader::IncludeChildElements);
-        else if (reader.name() == u"td"_s)
-            cells << reader.readElementText(QXmlStreamReader::IncludeChildElements);
+        else if (reader.name() == u"tr"_s)
+            ++rows;
+        else if (reader.name() == u"b"_s)
+            answers << reader.readElementText();
     }
     QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
-    QCOMPARE(headings,
-        QStringList({ u"Варіант 1"_s, u"/Варіант 2"_s, u"/Варіант 3"_s, u"/Відповіді"_s }));
-    QCOMPARE(items.size(), 15);
+    QStringList expected;
+    for (int number = 1; number <= 12; ++number)
+        expected << (number > 1 ? u"/"_s : QString()) + fromUtf8(physics::VariantTitle(number));
+    expected << u"/Відповіді"_s << u"/Відповіді"_s;
+    QCOMPARE(headings, expected);
+    QCOMPARE(items.size(), 60);
     QCOMPARE(items[7], u"a < b & c"_s);
     QCOMPARE(items[0], fromUtf8(made.variants[0][0].text));
-    // Each cell of a task its answer first, then the values on the way.
-    QCOMPARE(cells.size(), 3 * 7);
-    QCOMPARE(cells[7], u"2"_s);
-    const physics::PracticeTask& first = made.variants[1][0];
-    QVERIFY2(cells[8].startsWith(fromUtf8(physics::TextbookNumber(
-                 physics::page::Answered(first.answer, first.sought).number))),
-        qPrintable(cells[8]));
+    QCOMPARE(rows, 12 + 2); // a row a variant, and a head on each page
+    const QString first = fromUtf8(physics::TextbookNumber(
+        physics::page::Answered(made.variants[0][0].answer, made.variants[0][0].sought).number));
+    QVERIFY2(answers.contains(first), qPrintable(answers.join(u" | "_s)));
     QVERIFY(html.contains(u"Код варіантів: 42."_s));
     QCOMPARE(fromUtf8(physics::VariantsFileName(made, "pdf")),
         u"Варіанти. Теплова рівновага. Код 42.pdf"_s);

@@ -248,6 +248,10 @@ limits)
   while IFS="|" read -r name bound variables arguments said; do
     read -r -a settings <<<"$variables"
     read -r -a given <<<"$arguments"
+    if [ -n "${TALMERA_SANITIZED:-}" ] && [[ $bound == -v* ]]; then
+      echo "SKIP: $name: a program built with AddressSanitizer cannot start under a memory limit"
+      continue
+    fi
     # A missing folder must stay missing.
     run "${settings[@]}" -- bash -c "ulimit $bound && exec \"\$@\"" limited "$program" "${given[@]}"
     [ "$status" -eq 1 ] || fail "$name: exit status $status, not 1: $err"

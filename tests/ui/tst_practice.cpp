@@ -623,15 +623,26 @@ void PracticeTest::capacityUnderTheTask()
 
 void PracticeTest::everyVerdictFitsItsBox()
 {
-    // The longest verdicts, the slips' of every kind of task, wrap into the verdict's box.
+    // The longest verdicts, the slips' of every kind of task, «Округлено забагато» and the
+    // answer of the program's table, wrap into the verdict's box.
     auto* verdict = practice()->findChild<QLabel*>(u"PracticeVerdict"_s);
     for (const physics::KindRow& kind : physics::Kinds)
         for (const physics::Quantity sought : kind.sought)
             for (int seed = 0; seed < 40; ++seed) {
                 const physics::PracticeTask task
                     = physics::TaskGenerator(std::uint64_t(seed)).make(kind.kind, sought);
-                for (const physics::Slip& slip : physics::Slips(task)) {
-                    const QString said = fromUtf8(physics::Verdict(task, slip.value));
+                // Each slip's, and the rounding too coarse.
+                std::vector<std::string> answers;
+                for (const physics::Slip& slip : physics::Slips(task))
+                    answers.push_back(physics::TypedAs(slip.value));
+                const physics::RightAnswers right = physics::RightOf(task);
+                if (right.tooCoarse)
+                    answers.push_back(physics::TypedAs(*right.tooCoarse));
+                // The answer of the program's table, right and said so.
+                if (right.values.size() > 1)
+                    answers.push_back(physics::TypedAs(right.values[1].first));
+                for (const std::string& answer : answers) {
+                    const QString said = fromUtf8(physics::Verdict(task, answer));
                     QVERIFY2(verdict->fontMetrics()
                                  .boundingRect(
                                      QRect(0, 0, verdict->width(), 10000), Qt::TextWordWrap, said)
