@@ -82,6 +82,9 @@ struct KindRow {
     void (*slips)(const PracticeTask& task, const TaskInputs& in, const SlipSink& sink);
     // The worked page of a task of the kind.
     std::vector<SolutionLine> (*page)(const PracticeTask& task);
+    // What a task of the kind earns on a class's test: 1, or 2 where it takes two formulas
+    // (a vessel with its liquid, a balance, a heater of fuel).
+    int points = 1;
 };
 
 // The registry's rows, each kind's at its TaskKind's place.
