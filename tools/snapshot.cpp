@@ -15,7 +15,8 @@
 // bodies of which part of the ice melts (HeatBalance-ice.png, its page Solution-balance-ice.png).
 // The substance table's other tables are Substances-densities.png and Substances-fuels.png. The
 // practice window with a task of the heat balance is Practice-balance.png, its page
-// Solution-practice-balance.png; its dialog of variants for a class is Variants.png, and four
+// Solution-practice-balance.png, and with one comparing two bodies checked with a slip
+// Practice-compare.png; its dialog of variants for a class is Variants.png, and four
 // variants of the heat balance with their key are written as Variants.pdf. «Зміна агрегатного
 // стану» with half a kilogram of ice made warm water is StateChange-result.png
 // (StateChange-time.png against the time of a 1 kW heater; steam cooled to water,
@@ -166,6 +167,15 @@ int main(int argc, char** argv)
     emit practice->solutionWanted();
     shoot(windows.window(Window::Solution), QStringLiteral("Solution-practice-balance.png"));
     windows.window(Window::Solution)->hide();
+
+    // A task that compares two bodies («Яке з тіл нагріється більше й у скільки разів?»),
+    // checked with the ratio upside down, a slip it names.
+    const physics::Topic& compareTopic = *physics::FindTopic("compare");
+    practice->chooseTopic(std::size_t(&compareTopic - physics::Topics.data()));
+    for (int tries = 0; tries < 50 && practice->task().comparison != physics::Comparison::Heating;
+         ++tries)
+        practice->nextTask();
+    checked(1 / practice->task().answer, QStringLiteral("Practice-compare.png"));
 
     // Variants for a class: the dialog over the practice window, and four variants of the heat
     // balance, ten tasks each, with their key.
