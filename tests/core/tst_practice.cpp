@@ -1878,7 +1878,8 @@ void PracticeTest::statementsATeacherLeaves()
 {
     // Over 10 000 statements of every kind: a heater named once («на газовому пальнику, ККД
     // якого»), «більше й у скільки разів», freon-12 no colder than −60 °C, no mercury in a
-    // calorimeter's metal vessel, no kitchen vessel below 0 °C.
+    // calorimeter's metal vessel, no kitchen vessel below 0 °C; and no water boiled by the
+    // degrees asked for.
     const physics::Topic& all = *physics::FindTopic("all");
     int heaters = 0;
     int compared = 0;
@@ -1910,6 +1911,21 @@ void PracticeTest::statementsATeacherLeaves()
     }
     QVERIFY(heaters > 0);
     QVERIFY(compared > 0);
+    // «На скільки градусів» with no starting temperature: a liquid heated (or cooled) so much
+    // from a room's 20 °C stays liquid.
+    int unstated = 0;
+    for (std::uint64_t seed = 0; seed < 3000; ++seed) {
+        const PracticeTask task = physics::TaskGenerator(seed).make(TaskKind::Change, Quantity::Dt);
+        const physics::tdani& substance = substanceOf(task.bodies[0]);
+        if (written(task, Quantity::t1) || !physics::IsLiquid(substance) || substance.lowest > 20
+            || substance.highest < 20)
+            continue;
+        ++unstated;
+        const double reached = 20 + t2(task) - t1(task);
+        QVERIFY2(reached >= substance.lowest && reached <= substance.highest,
+            qPrintable(fromUtf8(task.text)));
+    }
+    QVERIFY(unstated > 0);
 }
 
 void PracticeTest::answerWithItsUnit_data()
