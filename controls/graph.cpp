@@ -2,6 +2,7 @@
 #include "controls/graph.h"
 
 #include "controls/style.h"
+#include "controls/text.h"
 #include "physics/textbook.h"
 
 #include <QApplication>
@@ -19,7 +20,6 @@
 namespace controls {
 
 namespace {
-    QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
     QString number(double value)
     {

@@ -8,6 +8,7 @@
 #include "physics/fuels.h"
 #include "physics/numbers.h"
 #include "physics/substances.h"
+#include "tasks/kinds.h"
 #include "tasks/practice.h"
 #include "tasks/task_pages.h"
 
@@ -213,6 +214,7 @@ TaskInputs InputsOf(const PracticeTask& task)
     in.eta = task.eta;
     in.P = task.P;
     in.tau = task.time;
+    in.L = task.L;
     if (task.fuel) {
         in.q = FuelTable[task.fuel->fuel].q;
         in.m[FuelBody] = task.fuel->m;

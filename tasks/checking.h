@@ -77,6 +77,10 @@ enum class SlipKind {
     Percent, // an efficiency as a fraction where per cent are asked, or the other way round
     Losses, // the heater's losses forgotten, or its efficiency applied the wrong way
     HeatOfCombustion, // q in МДж/кг not converted (or the answer given in it)
+    HeatOfChange, // λ or r in кДж/кг or МДж/кг not converted (or the answer given in them)
+    ChangeAsCapacity, // λ or r used as c, multiplied by a temperature; or c put in their place
+    StageLeftOut, // a stage of a body's way across its changes of state left out
+    AllMelted, // all the ice taken as melted where the heat melts only part of it
 };
 
 struct Slip {
@@ -112,6 +116,7 @@ struct TaskInputs {
     double eta = 100; // %
     double P = 0; // W
     double tau = 0; // s
+    double L = 0; // λ or r, J/kg
 };
 TaskInputs InputsOf(const PracticeTask& task);
 

@@ -15,7 +15,9 @@
 // bodies of which part of the ice melts (HeatBalance-ice.png, its page Solution-balance-ice.png).
 // The substance table's other tables are Substances-densities.png and Substances-fuels.png. The
 // practice window with a task of the heat balance is Practice-balance.png, its page
-// Solution-practice-balance.png, and with one comparing two bodies checked with a slip
+// Solution-practice-balance.png, with a task of melting Practice-melting.png, its page
+// Solution-practice-melting.png, with one of a body across its stages Practice-stages.png and
+// Solution-practice-stages.png, with one comparing two bodies checked with a slip
 // Practice-compare.png; its dialog of variants for a class is Variants.png, and four
 // variants of the heat balance with their key are written as Variants.pdf. «Зміна агрегатного
 // стану» with half a kilogram of ice made warm water is StateChange-result.png
@@ -167,6 +169,17 @@ int main(int argc, char** argv)
     emit practice->solutionWanted();
     shoot(windows.window(Window::Solution), QStringLiteral("Solution-practice-balance.png"));
     windows.window(Window::Solution)->hide();
+
+    // A task of melting and one of a body across its stages, and their pages.
+    for (const char* option : { "melting", "stages" }) {
+        const physics::Topic& changeTopic = *physics::FindTopic(option);
+        practice->chooseTopic(std::size_t(&changeTopic - physics::Topics.data()));
+        shoot(practice, QStringLiteral("Practice-%1.png").arg(QLatin1String(option)));
+        emit practice->solutionWanted();
+        shoot(windows.window(Window::Solution),
+            QStringLiteral("Solution-practice-%1.png").arg(QLatin1String(option)));
+        windows.window(Window::Solution)->hide();
+    }
 
     // A task that compares two bodies («Яке з тіл нагріється більше й у скільки разів?»),
     // checked with the ratio upside down, a slip it names.

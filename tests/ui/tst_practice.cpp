@@ -168,7 +168,9 @@ void PracticeTest::commandOpensTheWindowBuiltThen()
         QStringList(
             { u"Нагрівання"_s, u"Охолодження"_s, u"На скільки градусів"_s, u"Об'єм рідини"_s,
                 u"Два тіла"_s, u"Порівняння"_s, u"Теплова рівновага"_s, u"Згоряння палива"_s,
-                u"ККД нагрівника"_s, u"Потужність нагрівника"_s, u"Усе разом"_s }));
+                u"ККД нагрівника"_s, u"Потужність нагрівника"_s, u"Плавлення і кристалізація"_s,
+                u"Пароутворення і конденсація"_s, u"Зміна агрегатного стану"_s,
+                u"Теплова рівновага зі зміною стану"_s, u"Усе разом"_s }));
     QCOMPARE(topicPicker()->currentIndex(), 0);
     QCOMPARE(practice()->task().kind, physics::TaskKind::Heating);
     QVERIFY(!ownLookUp()->isChecked());
