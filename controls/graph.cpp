@@ -2,6 +2,7 @@
 #include "controls/graph.h"
 
 #include "controls/style.h"
+#include "controls/text.h"
 #include "physics/textbook.h"
 
 #include <QApplication>
@@ -19,7 +20,6 @@
 namespace controls {
 
 namespace {
-    QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
     QString number(double value)
     {
@@ -169,8 +169,9 @@ QString legendRow(const physics::HeatingGraph& graph, std::size_t stage)
     const physics::GraphStage& of = graph.stages[stage];
     return QStringLiteral("%1 — %2, %3 %4")
         .arg(stage + 1)
-        .arg(
-            fromUtf8(of.label), number(std::abs(of.heat) / graph.heatUnit), unitOf(graph.heatAxis));
+        .arg(fromUtf8(of.label),
+            fromUtf8(physics::TextbookNumber(physics::HeatInUnit(graph, std::abs(of.heat)))),
+            unitOf(graph.heatAxis));
 }
 
 GraphLayout layOutGraph(const physics::HeatingGraph& graph, GraphAxis axis, const QRectF& area,

@@ -140,11 +140,14 @@ namespace {
         // teacher takes), then a value copied from the statement, a rounding one digit too
         // coarse, the slips (whose intervals never overlap), and anything else.
         const RightAnswers right = RightOf(task);
-        const std::string rightSaid = "Правильно! " + AnswerText(task) + ".";
-        for (const auto& [value, tolerance] : right.values)
-            xml += answer(100, number(value), rightSaid, tolerance);
-        for (const double rounded : right.roundings)
-            xml += answer(100, number(rounded), rightSaid, 0);
+        // Each right value with its roundings, in the order the program tries them.
+        for (std::size_t at = 0; at < right.values.size(); ++at) {
+            xml += answer(
+                100, number(right.values[at].first), RightSaid(task, at), right.values[at].second);
+            for (std::size_t rounding = 0; rounding < right.roundings.size(); ++rounding)
+                if (right.roundingOf[rounding] == at)
+                    xml += answer(100, number(right.roundings[rounding]), RightSaid(task, at), 0);
+        }
         const std::vector<Slip> slips = Slips(task);
         for (const Slip& slip : slips)
             if (slip.kind == SlipKind::Copied)

@@ -65,19 +65,7 @@ ClassVariants MakeVariants(const Topic& topic, int tasks, int variants, std::uin
 
 std::string VariantTitle(int number) { return "Варіант " + std::to_string(number); }
 
-int PointsOf(const PracticeTask& task)
-{
-    switch (task.kind) {
-    case TaskKind::TwoBodies:
-    case TaskKind::Mixing:
-    case TaskKind::Calorimeter:
-    case TaskKind::FuelHeating:
-    case TaskKind::Efficiency:
-        return 2;
-    default:
-        return 1;
-    }
-}
+int PointsOf(const PracticeTask& task) { return Describe(task.kind).points; }
 
 int MarkOf(int points, int most)
 {

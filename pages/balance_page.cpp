@@ -187,8 +187,25 @@ std::vector<SolutionLine> BalancePage(const BalanceSolution& solution,
                 + factor(Quantity::t1, body);
             sum += (body == 1 ? "" : " + ") + Amount(product.number, PerDegree());
         }
-        const Value top = Computed(weighted, Exchange, Quantity::Q);
-        const Value bottom = Computed(capacities, Exchange, Quantity::Q);
+        // The sums as rounded as a teacher rounds them, or with more digits where their
+        // quotient would otherwise not be the θ the line gives.
+        Value top = Computed(weighted, Exchange, Quantity::Q);
+        Value bottom = Computed(capacities, Exchange, Quantity::Q);
+        const auto gives = [&] {
+            return Decimal::Of(top.number.value() / bottom.number.value())
+                       .roundedToDigits(10)
+                       .roundedToPlaces(found.number.places())
+                == found.number;
+        };
+        for (int digits = 4; digits <= 10 && !gives(); ++digits) {
+            const auto finer = [digits](double exact) {
+                const Decimal whole = Decimal::Of(exact).roundedToDigits(10);
+                const Decimal kept = whole.roundedToDigits(digits);
+                return Value { kept, kept != whole };
+            };
+            top = finer(weighted);
+            bottom = finer(capacities);
+        }
         lines.push_back({ LineRole::Step,
             soughtSymbol + " = (" + substituted + ") / (" + sum + ")" + Is(top, Exchange)
                 + Amount(top.number, Describe(Quantity::Q).unit) + " / "

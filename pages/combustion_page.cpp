@@ -252,7 +252,11 @@ std::vector<SolutionLine> HeaterPage(
         + usefulAmount + ";";
     const std::string totalLine = Q2 + " = " + amount(Quantity::q) + " · "
         + Factor(value(Quantity::m, 2), Quantity::m) + Is(total, Exchange) + totalAmount + ";";
-    const std::string is = Is(found, Exchange);
+    // "≈" where the heats put in are rounded, though the value found is exact.
+    const bool roundedIn = isSought(Quantity::eta) ? useful.rounded || total.rounded
+        : fromUseful                               ? total.rounded
+                                                   : useful.rounded;
+    const std::string is = Is(found.rounded || roundedIn, Exchange);
     if (isSought(Quantity::eta)) {
         lines.push_back({ LineRole::Step, usefulLine });
         lines.push_back({ LineRole::Step, totalLine });

@@ -15,12 +15,9 @@ namespace {
     // millilitre.
     constexpr int SmallestMass = -6;
 
-    // The double's own noise: digits from the eleventh on.
-    constexpr int MeaningfulDigits = 10;
-    // Significant digits a value is written with as computed, in each style; a rounded one
-    // keeps three.
+    // Significant digits a value is written with as computed on the heating pages; a rounded
+    // one keeps three (the exchange pages' rule is ExchangeFigure's).
     constexpr int ExactDigits = 4;
-    constexpr int ExactExchangeDigits = 5;
     constexpr int RoundedDigits = 3;
 
     bool temperature(Quantity quantity)
@@ -42,25 +39,13 @@ namespace {
     }
 } // namespace
 
-// The value as a teacher reads it: the double's noise from the eleventh digit on is no digit,
-// and a value within 1e-9 of a round one is that value (0, not −7,11·10⁻¹⁵).
-Decimal Meaningful(double value)
-{
-    return Decimal::Of(value).roundedToPlaces(9).roundedToDigits(MeaningfulDigits);
-}
-
 Value Computed(double value, Style style, Quantity quantity)
 {
+    if (style == Style::Exchange)
+        return ExchangeFigure(value, temperature(quantity));
     const Decimal exact = Meaningful(value);
-    const int kept = style == Style::Heating ? ExactDigits : ExactExchangeDigits;
-    if (int(exact.digits().size()) <= kept)
+    if (int(exact.digits().size()) <= ExactDigits)
         return { exact, false };
-    if (style == Style::Exchange) {
-        // A temperature of three digits or more keeps its tenths.
-        if (temperature(quantity) && exact.power() >= RoundedDigits - 1)
-            return { exact.roundedToPlaces(1), true };
-        return { exact.roundedToDigits(RoundedDigits), true };
-    }
     const int integerDigits = exact.power() + 1;
     const Decimal rounded = exact.roundedToDigits(std::max(RoundedDigits, integerDigits));
     return { rounded, rounded != exact };

@@ -45,19 +45,15 @@ enum class Style {
 };
 
 // A number on the page and whether it is rounded.
-struct Value {
-    Decimal number;
-    bool rounded = false;
-};
+using Value = Figure;
 
 // A value computed on the way, as a teacher writes it in the page's style (the double's noise
 // from the eleventh digit on is not a digit). `quantity` tells a temperature, which the
 // exchange pages keep to tenths.
 Value Computed(double value, Style style = Style::Heating, Quantity quantity = Quantity::Q);
 
-// A computed value without the double's residue: its first ten significant digits, and no
-// digit beyond the ninth place (a value within 1e-9 of a round one is that value).
-Decimal Meaningful(double value);
+// A computed value without the double's residue (physics/textbook.h).
+using physics::Meaningful;
 
 // An answer as the answer line and the key write it: at most three significant digits, never
 // rounded within its integer part (Q ≈ 838 Дж, m ≈ 0,158 кг, Q = 7812 Дж); a temperature or its

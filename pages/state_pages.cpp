@@ -335,9 +335,14 @@ std::vector<SolutionLine> PhaseBalancePage(
                 + Is(found, Exchange) + Amount(found.number, Quantity::theta) + "." });
         (void)weighted;
         (void)capacities;
-        for (const Final& final : finals)
+        // Each heat to θ as the product of the numbers its line prints: with θ as written.
+        for (const Final& final : finals) {
+            Stage written = *final.stage;
+            written.to = found.number.value();
+            written.heat = written.specific * written.m * (written.to - written.from);
             lines.push_back({ LineRole::Step,
-                stageStep(*final.stage, final.index, final.mass, &final == &finals.back()) });
+                stageStep(written, final.index, final.mass, &final == &finals.back()) });
+        }
     }
     lines.push_back({ LineRole::Answer, "Відповідь: " + ResultLine(balance) + "." });
     for (const std::string& remark : balance.remarks)

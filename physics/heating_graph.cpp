@@ -10,13 +10,9 @@ namespace physics {
 namespace {
     std::string degrees(double t) { return state_numbers::Degrees(t); }
 
-    // A heat as the axis counts it: "10,5 кДж".
-    std::string heatText(double heat)
+    const char* heatUnitName(double unit)
     {
-        const double size = std::abs(heat);
-        const char* unit = size >= 1e6 ? "МДж" : size >= 1e3 ? "кДж" : "Дж";
-        const double per = size >= 1e6 ? 1e6 : size >= 1e3 ? 1e3 : 1;
-        return state_numbers::Amount(Decimal::Of(size / per).roundedToDigits(3), unit);
+        return unit == 1e6 ? "МДж" : unit == 1e3 ? "кДж" : "Дж";
     }
 
     std::string timeText(double seconds)
@@ -52,10 +48,8 @@ HeatingGraph GraphOf(const StagePath& path, std::optional<double> power)
         graph.boiling = matter.boiling->at;
     const double size = std::abs(path.total);
     graph.heatUnit = size >= 1e7 ? 1e6 : size >= 1e4 ? 1e3 : 1;
-    graph.heatAxis = std::string(graph.cooling ? "Q віддана, " : "Q, ")
-        + (graph.heatUnit == 1e6        ? "МДж"
-                : graph.heatUnit == 1e3 ? "кДж"
-                                        : "Дж");
+    graph.heatAxis
+        = std::string(graph.cooling ? "Q віддана, " : "Q, ") + heatUnitName(graph.heatUnit);
     graph.temperatureAxis = "t, °C";
     if (power) {
         const double seconds = size / *power;
@@ -68,6 +62,11 @@ HeatingGraph GraphOf(const StagePath& path, std::optional<double> power)
     return graph;
 }
 
+Decimal HeatInUnit(const HeatingGraph& graph, double heat)
+{
+    return ExchangeFigure(heat / graph.heatUnit, false).number;
+}
+
 std::vector<std::string> CornerTable(const HeatingGraph& graph)
 {
     std::vector<std::string> lines;
@@ -76,7 +75,9 @@ std::vector<std::string> CornerTable(const HeatingGraph& graph)
         const GraphCorner& to = graph.corners[stage.to];
         std::string line = from.t == to.t ? "за " + degrees(from.t)
                                           : "від " + degrees(from.t) + " до " + degrees(to.t);
-        line += ": " + stage.label + ", " + heatText(stage.heat);
+        line += ": " + stage.label + ", "
+            + state_numbers::Amount(
+                HeatInUnit(graph, std::abs(stage.heat)), heatUnitName(graph.heatUnit));
         if (graph.timed)
             line += ", " + timeText(to.time - from.time);
         lines.push_back(line);

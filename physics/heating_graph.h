@@ -7,6 +7,7 @@
 // short table of its corners for a screen reader.
 
 #include "physics/stages.h"
+#include "physics/textbook.h"
 
 #include <optional>
 #include <string>
@@ -49,8 +50,14 @@ struct HeatingGraph {
 // time of each corner, t = Q / P. A power not above zero: CalculationError naming P.
 HeatingGraph GraphOf(const StagePath& path, std::optional<double> power = std::nullopt);
 
+// A heat in the graph's unit as the stage table, the legend, the corner table and the worked page
+// all round it (ExchangeFigure): 10 540 J on a graph in kJ is "10,54", 122 843 J is "123"; the
+// sign as given.
+Decimal HeatInUnit(const HeatingGraph& graph, double heat);
+
 // The corners as a screen reader says them, one line per stage:
-// "від −10 °C до 0 °C: нагрівання льоду, 10,5 кДж", "за 0 °C: плавлення льоду, 166 кДж".
+// "від −10 °C до 0 °C: нагрівання льоду, 10,5 кДж", "за 0 °C: плавлення льоду, 166 кДж"; each heat
+// in the graph's unit.
 std::vector<std::string> CornerTable(const HeatingGraph& graph);
 
 } // namespace physics

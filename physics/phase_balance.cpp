@@ -360,7 +360,7 @@ std::string ResultLine(const PhaseBalance& balance)
     if (balance.mixedAt) {
         line += " = " + degrees(balance.theta);
     } else {
-        const state_numbers::Figure value = state_numbers::Computed(balance.theta, true);
+        const Figure value = ExchangeFigure(balance.theta, true);
         line += (value.rounded ? " ≈ " : " = ") + state_numbers::Amount(value.number, "°C");
     }
     for (std::size_t at = 0; at < balance.ends.size(); ++at) {

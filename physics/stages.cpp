@@ -61,7 +61,7 @@ namespace {
                                   : (melting ? StageKind::Solidifying : StageKind::Condensing);
         if (point.heat <= 0)
             throw StateError(noHeat(matter, kind));
-        const double heat = finite(double(point.heat) * m);
+        const double heat = ChangeHeat(Quantity::Q, 0, double(point.heat), m);
         return { kind, state, point.at, point.at, m, double(point.heat), up ? heat : -heat,
             StageLabel(matter, kind, state) };
     }
@@ -195,6 +195,15 @@ std::vector<Stage> ChangesBetween(const Matter& matter, double t1, double t2)
     return changes;
 }
 
+double ChangeHeat(Quantity sought, double Q, double L, double m)
+{
+    if (sought == Quantity::Q)
+        return finite(L * m);
+    if (sought == Quantity::m)
+        return finite(Q / L);
+    return finite(Q / m);
+}
+
 double MassChanged(const Matter& matter, StageKind change, double Q)
 {
     if (!(Q > 0))
@@ -205,7 +214,7 @@ double MassChanged(const Matter& matter, StageKind change, double Q)
     const std::optional<Point>& point = melting ? matter.melting : matter.boiling;
     if (!point || point->heat <= 0)
         throw StateError(noHeat(matter, change));
-    return Q / double(point->heat);
+    return ChangeHeat(Quantity::m, Q, double(point->heat), 0);
 }
 
 double HeatPerKilogram(double Q, double m)
@@ -215,7 +224,7 @@ double HeatPerKilogram(double Q, double m)
         throw StateError("Кількість теплоти Q має бути більшою за нуль: це теплота, яку речовина "
                          "отримує або віддає. Перевірте Q.",
             Term::Q);
-    return finite(Q / m);
+    return ChangeHeat(Quantity::lambda, Q, 0, m);
 }
 
 AfterHeat HeatGiven(const Matter& matter, double m, double t1, std::optional<State> start, double Q)

@@ -6,6 +6,7 @@
 // for cooling), the heat of each, Q = c·m·Δt, Q = λ·m, Q = r·m (negative for heat given off),
 // and the total; and the questions a textbook asks the other way round.
 
+#include "physics/quantities.h"
 #include "physics/states.h"
 
 #include <optional>
@@ -64,6 +65,13 @@ StagePath Stages(const StageGiven& given);
 // Only the changes of state between t₁ and t₂ (no heating or cooling), for a task that asks
 // the heat of melting or boiling alone: StateError where there is none in the range.
 std::vector<Stage> ChangesBetween(const Matter& matter, double t1, double t2);
+
+// Q = L·m of a change of state at its point, L being λ or r (J/kg), solved for the quantity
+// sought: Q (sought Quantity::Q), m (Quantity::m), or L (Quantity::lambda or Quantity::r); the
+// other two given. The one formula the stages, the reverse questions and the practice tasks of
+// melting and boiling find it by; the arithmetic alone is checked (a value too large is
+// CalculationError), so that it also works a pupil's slip.
+double ChangeHeat(Quantity sought, double Q, double L, double m);
 
 // The reverse questions.
 // The mass a heat melts (Q / λ) or boils away (Q / r) at the point: StageKind::Melting or

@@ -18,6 +18,11 @@ namespace {
     // one asked for, 0,001 unless said otherwise).
     constexpr int LargePower = 9; // 10⁹
     constexpr int ExponentDigits = 6;
+    // The double's own noise: digits from the eleventh on.
+    constexpr int MeaningfulDigits = 10;
+    // Significant digits an exchange page keeps exact, and those a rounded value keeps.
+    constexpr int ExchangeExactDigits = 5;
+    constexpr int ExchangeRoundedDigits = 3;
 
     bool exponentForm(const Decimal& number, int smallest)
     {
@@ -183,5 +188,23 @@ std::string TextbookNumber(const Decimal& unrounded, int smallest)
 }
 
 std::string TextbookNumber(double value) { return TextbookNumber(Decimal::Of(value)); }
+
+// The value as a teacher reads it: the double's noise from the eleventh digit on is no digit,
+// and a value within 1e-9 of a round one is that value (0, not −7,11·10⁻¹⁵).
+Decimal Meaningful(double value)
+{
+    return Decimal::Of(value).roundedToPlaces(9).roundedToDigits(MeaningfulDigits);
+}
+
+Figure ExchangeFigure(double value, bool temperature)
+{
+    const Decimal exact = Meaningful(value);
+    if (int(exact.digits().size()) <= ExchangeExactDigits)
+        return { exact, false };
+    // A temperature of three digits or more keeps its tenths.
+    if (temperature && exact.power() >= ExchangeRoundedDigits - 1)
+        return { exact.roundedToPlaces(1), true };
+    return { exact.roundedToDigits(ExchangeRoundedDigits), true };
+}
 
 } // namespace physics

@@ -54,4 +54,20 @@ std::string TextbookNumber(double value);
 // The number that TextbookNumber writes: the exponent form keeps only six significant digits.
 Decimal AsPrinted(const Decimal& number, int smallest = -3);
 
+// A computed value without the double's residue: its first ten significant digits, and no
+// digit beyond the ninth place (a value within 1e-9 of a round one is that value).
+Decimal Meaningful(double value);
+
+// A number as it is written and whether it is rounded.
+struct Figure {
+    Decimal number;
+    bool rounded = false;
+};
+
+// A value computed on the way as the pages of an exchange of heat write it (the heat balance,
+// burning fuel, a heater, the changes of state) and the core's texts of those changes with
+// them: exact up to five significant digits, else three, a temperature from 100 °C on to
+// tenths of a degree (20,834 °C, 89 400 Дж, 321,4 °C); the double's noise is no digit.
+Figure ExchangeFigure(double value, bool temperature);
+
 } // namespace physics

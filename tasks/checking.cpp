@@ -8,6 +8,7 @@
 #include "physics/fuels.h"
 #include "physics/numbers.h"
 #include "physics/substances.h"
+#include "tasks/kinds.h"
 #include "tasks/practice.h"
 #include "tasks/task_pages.h"
 
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace physics {
 
@@ -212,6 +214,7 @@ TaskInputs InputsOf(const PracticeTask& task)
     in.eta = task.eta;
     in.P = task.P;
     in.tau = task.time;
+    in.L = task.L;
     if (task.fuel) {
         in.q = FuelTable[task.fuel->fuel].q;
         in.m[FuelBody] = task.fuel->m;
@@ -405,6 +408,7 @@ RightAnswers RightOf(const PracticeTask& task)
         for (const Slip& slip : slips)
             tolerance = std::min(
                 tolerance, (std::fabs(slip.value - answer) - slip.tolerance) * (1 - 1e-9));
+        const std::size_t which = right.values.size();
         right.values.push_back({ answer, std::max(tolerance, 0.0) });
         // The roundings a teacher takes that lie beyond it.
         const Decimal exact = clean(answer);
@@ -414,11 +418,20 @@ RightAnswers RightOf(const PracticeTask& task)
         else
             for (int digits = required; digits <= 3; ++digits)
                 roundings.push_back(exact.roundedToDigits(digits));
+        // A rounding an earlier right value takes already is said as that one.
+        const auto takenBefore = [&](double value) {
+            return std::any_of(right.values.begin(), right.values.begin() + long(which),
+                [value](const auto& earlier) {
+                    return std::fabs(value - earlier.first) <= earlier.second;
+                });
+        };
         for (const Decimal& rounded : roundings)
-            if (std::fabs(rounded.value() - answer) > tolerance
+            if (std::fabs(rounded.value() - answer) > tolerance && !takenBefore(rounded.value())
                 && std::find(right.roundings.begin(), right.roundings.end(), rounded.value())
-                    == right.roundings.end())
+                    == right.roundings.end()) {
                 right.roundings.push_back(rounded.value());
+                right.roundingOf.push_back(which);
+            }
     }
     if (!inDegrees(task.sought)) {
         const Decimal coarse = clean(task.answer).roundedToDigits(required - 1);
@@ -433,28 +446,41 @@ RightAnswers RightOf(const PracticeTask& task)
     return right;
 }
 
+namespace {
+
+    // How the answer typed stands, and which of the right answers it is: 0 the task's, 1 the
+    // program's table's.
+    std::pair<Standing, std::size_t> judged(const PracticeTask& task, std::string_view typed)
+    {
+        const std::optional<Digits> digits = digitsOf(typed);
+        if (!digits)
+            return { Standing::Wrong, 0 };
+        const double value = digits->value.value();
+        const int required = DigitsRequired(task);
+        const std::vector<Slip> slips = Slips(task);
+        const std::vector<double> answers = rightAnswers(task);
+        for (std::size_t at = 0; at < answers.size(); ++at) {
+            const double answer = answers[at];
+            double tolerance = toleranceAt(task, answer);
+            for (const Slip& slip : slips)
+                tolerance = std::min(
+                    tolerance, (std::fabs(slip.value - answer) - slip.tolerance) * (1 - 1e-9));
+            if (std::fabs(value - answer) <= tolerance
+                || roundsTo(clean(answer), *digits, task.sought, required))
+                return { Standing::Right, at };
+        }
+        // One digit fewer than a teacher asks for.
+        if (!inDegrees(task.sought) && digits->least == required - 1
+            && clean(task.answer).roundedToDigits(required - 1) == digits->value)
+            return { Standing::TooCoarse, 0 };
+        return { Standing::Wrong, 0 };
+    }
+
+} // namespace
+
 Standing Judge(const PracticeTask& task, std::string_view typed)
 {
-    const std::optional<Digits> digits = digitsOf(typed);
-    if (!digits)
-        return Standing::Wrong;
-    const double value = digits->value.value();
-    const int required = DigitsRequired(task);
-    const std::vector<Slip> slips = Slips(task);
-    for (const double answer : rightAnswers(task)) {
-        double tolerance = toleranceAt(task, answer);
-        for (const Slip& slip : slips)
-            tolerance = std::min(
-                tolerance, (std::fabs(slip.value - answer) - slip.tolerance) * (1 - 1e-9));
-        if (std::fabs(value - answer) <= tolerance
-            || roundsTo(clean(answer), *digits, task.sought, required))
-            return Standing::Right;
-    }
-    // One digit fewer than a teacher asks for.
-    if (!inDegrees(task.sought) && digits->least == required - 1
-        && clean(task.answer).roundedToDigits(required - 1) == digits->value)
-        return Standing::TooCoarse;
-    return Standing::Wrong;
+    return judged(task, typed).first;
 }
 
 bool IsRight(const PracticeTask& task, std::string_view typed)
@@ -717,11 +743,20 @@ std::vector<Slip> Slips(const PracticeTask& task)
     return said;
 }
 
+std::string RightSaid(const PracticeTask& task, std::size_t which)
+{
+    // Right with the capacity of the program's table: right, and the task's own answer beside.
+    if (which > 0)
+        return "Правильно! Ви взяли питому теплоємність із таблиці програми; з тією, що в умові: "
+            + AnswerText(task) + ".";
+    return "Правильно! " + AnswerText(task) + ".";
+}
+
 std::string Verdict(const PracticeTask& task, std::string_view typed)
 {
-    const Standing standing = Judge(task, typed);
+    const auto [standing, which] = judged(task, typed);
     if (standing == Standing::Right)
-        return "Правильно! " + AnswerText(task) + ".";
+        return RightSaid(task, which);
     double answer = 0;
     try {
         answer = ReadNumber(typed);

@@ -8,6 +8,7 @@
 #include "tasks/practice.h"
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -48,9 +49,13 @@ std::string TypedAs(double value);
 struct RightAnswers {
     std::vector<std::pair<double, double>> values; // value, tolerance
     std::vector<double> roundings;
+    std::vector<std::size_t> roundingOf; // the value each rounds, a row of `values`
     std::optional<double> tooCoarse;
 };
 RightAnswers RightOf(const PracticeTask& task);
+// What the verdict says of an answer right by the value `which` of RightOf: «Правильно! …»
+// with the task's answer, and for the program's table's value that the pupil took it.
+std::string RightSaid(const PracticeTask& task, std::size_t which);
 
 // A slip a pupil commonly makes in such a task.
 enum class SlipKind {
@@ -72,6 +77,10 @@ enum class SlipKind {
     Percent, // an efficiency as a fraction where per cent are asked, or the other way round
     Losses, // the heater's losses forgotten, or its efficiency applied the wrong way
     HeatOfCombustion, // q in МДж/кг not converted (or the answer given in it)
+    HeatOfChange, // λ or r in кДж/кг or МДж/кг not converted (or the answer given in them)
+    ChangeAsCapacity, // λ or r used as c, multiplied by a temperature; or c put in their place
+    StageLeftOut, // a stage of a body's way across its changes of state left out
+    AllMelted, // all the ice taken as melted where the heat melts only part of it
 };
 
 struct Slip {
@@ -102,6 +111,7 @@ struct TaskInputs {
     double eta = 100; // %
     double P = 0; // W
     double tau = 0; // s
+    double L = 0; // λ or r, J/kg
 };
 TaskInputs InputsOf(const PracticeTask& task);
 

@@ -3,10 +3,13 @@
 
 #include "tasks/kinds/balance.h"
 #include "tasks/kinds/burning.h"
+#include "tasks/kinds/change_of_state.h"
 #include "tasks/kinds/compare.h"
 #include "tasks/kinds/heater.h"
 #include "tasks/kinds/heating.h"
+#include "tasks/kinds/phase_balance.h"
 #include "tasks/kinds/power.h"
+#include "tasks/kinds/stages.h"
 #include "tasks/kinds/two_bodies.h"
 #include "tasks/kinds/volume.h"
 
@@ -31,6 +34,10 @@ namespace {
         &FuelHeatingKind,
         &EfficiencyKind,
         &PowerKind,
+        &MeltingKind,
+        &BoilingKind,
+        &StagesKind,
+        &PhaseBalanceKind,
     };
 
     // Each kind in the registry's order: the topics' spans of kinds are runs of it.

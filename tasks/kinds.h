@@ -44,6 +44,10 @@ enum class TaskKind {
     FuelHeating, // burning fuel heats water with no losses: c·m₁·(t₂ − t₁) = q·m₂
     Efficiency, // a heater with losses: η = Q₁ / Q₂ · 100 %
     Power, // a heater of known power with no losses: Q = P·t = c·m·(t₂ − t₁)
+    Melting, // melting or solidification at the melting point: Q = λ·m
+    Boiling, // vaporisation or condensation at the boiling point: Q = r·m
+    Stages, // one body across its stages: Q = Q₁ + Q₂ + …
+    PhaseBalance, // the heat balance with ice or steam, by energy
 };
 
 struct PracticeTask;
@@ -82,6 +86,9 @@ struct KindRow {
     void (*slips)(const PracticeTask& task, const TaskInputs& in, const SlipSink& sink);
     // The worked page of a task of the kind.
     std::vector<SolutionLine> (*page)(const PracticeTask& task);
+    // What a task of the kind earns on a class's test: 1, or 2 where it takes two formulas
+    // (a vessel with its liquid, a balance, a heater of fuel).
+    int points = 1;
 };
 
 // The registry's rows, each kind's at its TaskKind's place.

@@ -87,6 +87,12 @@ struct PracticeTask {
     double eta = 100; // the heater's efficiency, %; 100 where no heat is lost
     double P = 0; // a heater's power, W, in the tasks of a heater of known power
     double time = 0; // how long it heats, s
+    // The heat per kilogram of the task's change of state, λ or r, J/kg, as the tables give it;
+    // 0 where the task has no change of state.
+    double L = 0;
+    // The line under the task where its kind writes it itself (the constants of a body's
+    // stages, some of which no row of the substance table has); empty: made from its bodies.
+    std::string hint;
 };
 
 // Whether the task's (first) body cools.

@@ -35,7 +35,9 @@ namespace {
     std::vector<std::size_t> capacitiesNeeded(const PracticeTask& task)
     {
         std::vector<std::size_t> rows;
-        if (task.comparison == Comparison::Masses || task.comparison == Comparison::Changes)
+        // A change of state at its point takes λ or r, not c.
+        if (task.comparison == Comparison::Masses || task.comparison == Comparison::Changes
+            || task.L != 0 || !task.hint.empty())
             return rows;
         const std::size_t sought = task.of > 0 ? std::size_t(task.of - 1) : 0;
         for (std::size_t at = 0; at < task.bodies.size(); ++at) {
@@ -45,6 +47,33 @@ namespace {
                 rows.push_back(row);
         }
         return rows;
+    }
+
+    // The substance whose λ (or r) the pupil takes from the table, and which of them; none
+    // where the task has no change of state or asks for it.
+    struct HeatOfChange {
+        std::size_t row;
+        Quantity quantity; // λ or r
+    };
+    std::optional<HeatOfChange> heatOfChangeNeeded(const PracticeTask& task)
+    {
+        if (task.L == 0 || task.bodies.empty())
+            return std::nullopt;
+        const auto& asked = Describe(task.kind).sought;
+        const bool boiling = std::find(asked.begin(), asked.end(), Quantity::r) != asked.end();
+        const Quantity quantity = boiling ? Quantity::r : Quantity::lambda;
+        if (task.sought == quantity)
+            return std::nullopt;
+        return HeatOfChange { task.bodies[0].substance, quantity };
+    }
+
+    // λ in кДж/кг, r in МДж/кг, as the school tables print them: "25 кДж/кг", "2,3 МДж/кг".
+    std::string heatOfChange(const HeatOfChange& change, bool withUnit = true)
+    {
+        const tdani& row = SubstanceTable[change.row];
+        const bool boiling = change.quantity == Quantity::r;
+        const Decimal value = Decimal::Of(boiling ? row.r : row.lambda).scaled(boiling ? -6 : -3);
+        return withUnit ? Amount(value, boiling ? "МДж/кг" : "кДж/кг") : TextbookNumber(value);
     }
 
     // The fuel whose heat of combustion the pupil takes from the table; none where it is
@@ -286,7 +315,7 @@ namespace {
             const Value degrees = Computed(task.Q / (c1 * vessel.m + c2 * liquid.m));
             lines.push_back({ LineRole::Step,
                 Formula("{t2} − {t1} = ") + Amount(heat, Quantity::Q) + std::string(Over)
-                    + Amount(both.number, perDegree) + Is(degrees)
+                    + Amount(both.number, perDegree) + Is(degrees.rounded || both.rounded)
                     + Amount(degrees.number, "°C") });
             const Value found = Computed(vessel.t2);
             lines.push_back({ LineRole::Step,
@@ -634,6 +663,8 @@ std::vector<PartValue> PartValues(const PracticeTask& task)
 
 std::string CapacityHint(const PracticeTask& task, bool withCapacities)
 {
+    if (!task.hint.empty())
+        return withCapacities ? task.hint : std::string();
     std::string hint;
     const std::vector<std::size_t> rows = capacitiesNeeded(task);
     if (withCapacities && !rows.empty()) {
@@ -651,6 +682,13 @@ std::string CapacityHint(const PracticeTask& task, bool withCapacities)
         hint += "Густина " + std::string(liquid.genitive) + ": "
             + Amount(Decimal::Of(liquid.density), Quantity::rho) + ".";
     }
+    if (const auto change = heatOfChangeNeeded(task)) {
+        if (!hint.empty())
+            hint += " ";
+        hint += Capitalised(std::string(Describe(change->quantity).name)) + " "
+            + std::string(SubstanceTable[change->row].genitive) + ": " + heatOfChange(*change)
+            + ".";
+    }
     if (const auto fuel = fuelNeeded(task)) {
         if (!hint.empty())
             hint += " ";
@@ -665,7 +703,11 @@ std::vector<std::string> SheetReference(const std::vector<PracticeTask>& tasks)
     std::set<std::size_t> capacities;
     std::set<std::size_t> densities;
     std::set<std::size_t> fuels;
+    std::set<std::size_t> melting;
+    std::set<std::size_t> boiling;
     for (const PracticeTask& task : tasks) {
+        if (const auto change = heatOfChangeNeeded(task))
+            (change->quantity == Quantity::r ? boiling : melting).insert(change->row);
         for (const std::size_t row : capacitiesNeeded(task))
             capacities.insert(row);
         if (Describe(task.kind).givesDensity)
@@ -687,6 +729,40 @@ std::vector<std::string> SheetReference(const std::vector<PracticeTask>& tasks)
         capacities, [](const tdani& row) { return double(TaskCapacity(row)); });
     line("Густина рідин, " + std::string(Describe(Quantity::rho).unit) + ":", densities,
         [](const tdani& row) { return double(row.density); });
+    for (const auto& [rows, quantity] :
+        { std::pair { &melting, Quantity::lambda }, std::pair { &boiling, Quantity::r } }) {
+        if (rows->empty())
+            continue;
+        std::string text = Capitalised(std::string(Describe(quantity).name))
+            + (quantity == Quantity::r ? " рідин, МДж/кг:" : " речовин, кДж/кг:");
+        for (const std::size_t row : *rows)
+            text += (row == *rows->begin() ? " " : "; ") + NameOf(row) + " — "
+                + heatOfChange({ row, quantity }, false);
+        lines.push_back(text + ".");
+    }
+    // The kinds' own lines («Довідкові дані: c льоду = 2100 Дж/(кг·°C); …») as one, each
+    // value once, in the order they come.
+    const std::string_view heading = "Довідкові дані: ";
+    std::vector<std::string> items;
+    for (const PracticeTask& task : tasks) {
+        std::string_view hint = task.hint;
+        if (!hint.starts_with(heading) || !hint.ends_with("."))
+            continue;
+        hint = hint.substr(heading.size(), hint.size() - heading.size() - 1);
+        for (std::size_t at = 0; at <= hint.size();) {
+            const std::size_t end = std::min(hint.find("; ", at), hint.size());
+            const std::string item(hint.substr(at, end - at));
+            if (std::find(items.begin(), items.end(), item) == items.end())
+                items.push_back(item);
+            at = end + 2;
+        }
+    }
+    if (!items.empty()) {
+        std::string text(heading);
+        for (const std::string& item : items)
+            text += (item == items.front() ? "" : "; ") + item;
+        lines.push_back(text + ".");
+    }
     if (!fuels.empty()) {
         std::string text = "Питома теплота згоряння палива, МДж/кг:";
         for (const std::size_t row : fuels)

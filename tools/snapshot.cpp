@@ -7,13 +7,17 @@
 // (Solution-practice.png), and its sheet of tasks written as Practice-sheet.pdf; the solution
 // window with the worked examples of the quantity-of-heat and the capacity solvers
 // (Solution-Q.png, Solution-c.png), and water heated past its boiling point, with the remark
-// beside the result (Form4-state-remark.png) and its page (Solution-Q-boiling.png). The
+// beside the result (Form4-state-remark.png) and its page (Solution-Q-boiling.png), and so in the
+// solver of c, where the remark stands under the substance it may be (Form7-state-remark.png,
+// Solution-c-boiling.png). The
 // heat-balance window is rendered also with cold and hot water mixed (HeatBalance-result.png), with
 // the page of that (Solution-balance.png), and with ice put into a calorimeter's water, three
 // bodies of which part of the ice melts (HeatBalance-ice.png, its page Solution-balance-ice.png).
 // The substance table's other tables are Substances-densities.png and Substances-fuels.png. The
 // practice window with a task of the heat balance is Practice-balance.png, its page
-// Solution-practice-balance.png; its dialog of variants for a class is Variants.png, and four
+// Solution-practice-balance.png, with a task of melting Practice-melting.png, its page
+// Solution-practice-melting.png, with one of a body across its stages Practice-stages.png and
+// Solution-practice-stages.png; its dialog of variants for a class is Variants.png, and four
 // variants of the heat balance with their key are written as Variants.pdf. «Зміна агрегатного
 // стану» with half a kilogram of ice made warm water is StateChange-result.png
 // (StateChange-time.png against the time of a 1 kW heater; steam cooled to water,
@@ -138,6 +142,17 @@ int main(int argc, char** argv)
         { { Quantity::Q, QStringLiteral("230") }, { Quantity::m, QStringLiteral("0,5") },
             { Quantity::t1, QStringLiteral("20") }, { Quantity::t2, QStringLiteral("22") } },
         QStringLiteral("Solution-c.png"));
+    // The substance c may be, water, heated past its boiling point: the remark under its name.
+    solved(Window::CapacitySolver,
+        { { Quantity::Q, QStringLiteral("1092000") }, { Quantity::m, QStringLiteral("2") },
+            { Quantity::t1, QStringLiteral("20") }, { Quantity::t2, QStringLiteral("150") } },
+        QStringLiteral("Solution-c-boiling.png"));
+    {
+        auto* solver = windows.window(Window::CapacitySolver);
+        solver->open();
+        shoot(solver, QStringLiteral("Form7-state-remark.png"));
+        solver->hide();
+    }
 
     QTextDocument sheet;
     practice->layOutSheet(sheet);
@@ -153,6 +168,17 @@ int main(int argc, char** argv)
     emit practice->solutionWanted();
     shoot(windows.window(Window::Solution), QStringLiteral("Solution-practice-balance.png"));
     windows.window(Window::Solution)->hide();
+
+    // A task of melting and one of a body across its stages, and their pages.
+    for (const char* option : { "melting", "stages" }) {
+        const physics::Topic& changeTopic = *physics::FindTopic(option);
+        practice->chooseTopic(std::size_t(&changeTopic - physics::Topics.data()));
+        shoot(practice, QStringLiteral("Practice-%1.png").arg(QLatin1String(option)));
+        emit practice->solutionWanted();
+        shoot(windows.window(Window::Solution),
+            QStringLiteral("Solution-practice-%1.png").arg(QLatin1String(option)));
+        windows.window(Window::Solution)->hide();
+    }
 
     // Variants for a class: the dialog over the practice window, and four variants of the heat
     // balance, ten tasks each, with their key.

@@ -14,6 +14,8 @@ const FormDesign design { "Form7", "Визначення питомої тепл
 
 constexpr TextStyle perhaps { Family::Sans, 13, Bold, colour::Green };
 constexpr TextStyle found { Family::Sans, 16, Bold, colour::Red };
+// The remark of the other solvers a point smaller: its longest, of wood, in three lines.
+constexpr TextStyle remark { Family::Sans, 11, Bold | Wrap, colour::Maroon };
 
 // A label's width or height of 0 is that of its text. Our fonts are wider than the ones
 // the windows were drawn for, and labels are opaque: so that no box covers its neighbour's
@@ -65,6 +67,9 @@ const Control table[] = {
     { K::Label, "Label31", 429, 368, 0, 0, "C", style::unit },
     { K::Label, "Label32", 16, 336, 165, 16, "Можливо ця речовина", perhaps },
     as(Role::Guess, { K::Label, "Label9", 40, 360, 0, 0, "", found }),
+    // Under the substance it may be, where the window has nothing: that substance gone past a
+    // change of its state at t₁ or t₂.
+    as(Role::Remark, { K::Note, "StateRemark", 12, 386, 228, 46, "", remark }),
 
     { K::Picture, "Image1", -1, -7, 10, 457, "framestrip" },
     { K::Picture, "Image2", 541, -23, 9, 473, "framestrip" },

@@ -86,7 +86,6 @@ SolverWindow::SolverWindow(const controls::FormDesign& form, const SolverDesign&
         bind(build(*this, group));
         readTogether(*this, substanceReadings);
         bind(build(*this, remark));
-        remark_->hide();
 
         // Filling the list would select its first row; the picker starts with nothing picked.
         const QSignalBlocker quiet(picker_);
@@ -97,6 +96,8 @@ SolverWindow::SolverWindow(const controls::FormDesign& form, const SolverDesign&
         connect(picker_, &controls::Picker::selectedRowChanged, this, &SolverWindow::pickSubstance);
     }
     bind(build(*this, solutionButton));
+    if (remark_)
+        remark_->hide();
     for (const physics::Quantity quantity : design.reads)
         if (!entry(quantity))
             throw std::logic_error("a solver reads a quantity it has no entry for");
@@ -245,13 +246,17 @@ void SolverWindow::showResult(const physics::Given& given, const physics::Soluti
                   // the number the field shows, as a textbook writes it
                   QString::fromStdString(physics::TextbookNumber(physics::ReadNumber(text))),
                   fromUtf8(quantity.unit));
+    // The substance the body is of: the one picked, or the one the result of c may be.
+    std::optional<std::size_t> bodyOf;
+    if (picker_ && picker_->currentIndex() >= 0)
+        bodyOf = std::size_t(picker_->currentIndex());
     if (guess_) {
         // Far from every listed substance, or beside a capacity no substance has (not
         // positive), no name is offered.
         const bool possible = physics::CanBe(physics::Describe(design_.sought), solution.value);
-        const QString name = solution.substance && possible
-            ? fromUtf8(physics::SubstanceTable[*solution.substance].Name)
-            : QString();
+        if (solution.substance && possible)
+            bodyOf = *solution.substance;
+        const QString name = bodyOf ? fromUtf8(physics::SubstanceTable[*bodyOf].Name) : QString();
         guess_->setText(name);
         guess_->sizeToText();
         if (!name.isEmpty())
@@ -259,10 +264,10 @@ void SolverWindow::showResult(const physics::Given& given, const physics::Soluti
     }
     // A body gone past a change of its state: the formula answers, but not for that state.
     std::optional<std::string> note;
-    if (picker_ && picker_->currentIndex() >= 0) {
+    if (bodyOf) {
         physics::Given values = given;
         values.*physics::Member(design_.sought) = solution.value;
-        note = physics::page::StateNote(std::size_t(picker_->currentIndex()), values.t1, values.t2);
+        note = physics::page::StateNote(*bodyOf, values.t1, values.t2);
     }
     if (remark_) {
         remark_->setText(note ? QString::fromStdString(*note) : QString());

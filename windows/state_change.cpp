@@ -103,8 +103,6 @@ const Control table[] = {
 const char* const tabOrder[] = { "Matter", "Mass", "Start", "StartState", "End", "EndState",
     "Power", "TimeAxis", "Total", "StageGrid", "Graph" };
 
-using controls::fromUtf8;
-
 void describe(QWidget* widget, Quantity quantity)
 {
     const physics::QuantityRow& row = physics::Describe(quantity);
@@ -112,19 +110,17 @@ void describe(QWidget* widget, Quantity quantity)
     widget->setAccessibleDescription(fromUtf8(row.description));
 }
 
-// A heat in the graph's unit, as an exchange page writes it, negative where it is given off, as
-// the page has it: "10,5", "−230".
+// A heat in the graph's unit, as the legend and the page round it, negative where it is given
+// off, as the page has it: "10,5", "−230".
 QString heatText(double heat, const physics::HeatingGraph& graph)
 {
-    using physics::page::Style;
-    return QString::fromStdString(physics::TextbookNumber(
-        physics::page::Computed(heat / graph.heatUnit, Style::Exchange).number));
+    return fromUtf8(physics::TextbookNumber(physics::HeatInUnit(graph, heat)));
 }
 
 // The unit of an axis name "Q, кДж".
 QString unitOf(const std::string& axis)
 {
-    const QString name = QString::fromStdString(axis);
+    const QString name = fromUtf8(axis);
     const qsizetype comma = name.lastIndexOf(u", "_s);
     return comma < 0 ? QString() : name.mid(comma + 2);
 }
@@ -162,7 +158,7 @@ StateChangeWindow::StateChangeWindow()
     power_->setAccessibleDescription(u"Потужність нагрівника, Вт, для графіка за часом; "
                                      u"можна не вводити"_s);
     timeAxis_->setAccessibleDescription(
-        u"Вісь графіка — час нагрівання нагрівником потужності P"_s);
+        u"Вісь графіка — час нагрівання або охолодження тіла за потужності P"_s);
     total_->setAccessibleName(u"Результат: кількість теплоти"_s);
     total_->setAccessibleDescription(u"Уся кількість теплоти, отримана або віддана тілом"_s);
 
@@ -359,7 +355,7 @@ void StateChangeWindow::calculate()
     // What the graph shows, as a screen reader reads it: a line a stage.
     QStringList corners;
     for (const std::string& line : physics::CornerTable(graph))
-        corners << QString::fromStdString(line);
+        corners << fromUtf8(line);
     graph_->setAccessibleName(graph.cooling ? u"Графік охолодження"_s : u"Графік нагрівання"_s);
     graph_->setAccessibleDescription(
         corners.join(u"; "_s) + u". Ctrl+C копіює графік як зображення."_s);

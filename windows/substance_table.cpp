@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -32,6 +33,23 @@ using namespace Qt::StringLiterals;
 
 namespace {
 using namespace controls;
+
+// The tabs' bar with less room either side of a title, so that the five tables' tabs all fit the
+// width of one table: half the style's own.
+class TabRoom : public QProxyStyle {
+public:
+    int pixelMetric(
+        PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        const int room = QProxyStyle::pixelMetric(metric, option, widget);
+        return metric == PM_TabBarTabHSpace ? room / 2 : room;
+    }
+};
+QStyle* tabRoom()
+{
+    static QStyle* const style = new TabRoom; // for the program's life
+    return style;
+}
 using Table = SubstanceTableWindow::Table;
 using physics::State;
 
@@ -90,8 +108,7 @@ const Control table[] = {
             "Речовини та їхня питома теплоємність, Дж/(кг·°C), за таблицею програми і, де "
             "вона інша, за підручником." KEYS,
             std::nullopt, "CapacityPage" }),
-    { Kind::Page, "DensityPage", 0, 0, 0, 0, "Густина рідин", cell, nullptr, std::nullopt,
-        "Tables" },
+    { Kind::Page, "DensityPage", 0, 0, 0, 0, "Густина", cell, nullptr, std::nullopt, "Tables" },
     as(Grid + int(Table::Densities),
         { Kind::Grid, "DensityGrid", pageMargin, pageMargin, gridWidth, gridHeight, "Густина рідин",
             cell, "Рідини та їхня густина, кг/м³." KEYS, std::nullopt, "DensityPage" }),
@@ -101,8 +118,7 @@ const Control table[] = {
             "Густина — за кімнатної температури; фреону-12 — за −30\u00A0°C, бо за кімнатної він "
             "газ.",
             note, nullptr, std::nullopt, "DensityPage" }),
-    { Kind::Page, "FuelPage", 0, 0, 0, 0, "Теплота згоряння", cell, nullptr, std::nullopt,
-        "Tables" },
+    { Kind::Page, "FuelPage", 0, 0, 0, 0, "Згоряння", cell, nullptr, std::nullopt, "Tables" },
     as(Grid + int(Table::Fuels),
         { Kind::Grid, "FuelGrid", pageMargin, pageMargin, gridWidth, gridHeight,
             "Питома теплота згоряння палива", cell,
@@ -308,6 +324,7 @@ SubstanceTableWindow::SubstanceTableWindow()
         const QRect below = grids_[std::size_t(which)]->geometry();
         built.get<QLabel>(Note + int(which))->move(below.left(), below.bottom() + 1 + 8);
     }
+    tabs_->tabBar()->setStyle(tabRoom());
     // Where the tabs do not fit (a large font), their bar scrolls with two buttons: named too.
     for (QToolButton* scroll : tabs_->tabBar()->findChildren<QToolButton*>())
         scroll->setAccessibleName(

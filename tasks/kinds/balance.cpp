@@ -39,9 +39,9 @@ namespace {
 } // namespace
 
 const KindRow MixingKind { TaskKind::Mixing, topic, "mixing", "balance", mixingSought, 2, true,
-    false, mixing, solve, kind_slips::Balance, kind_pages::Balance };
+    false, mixing, solve, kind_slips::Balance, kind_pages::Balance, 2 };
 const KindRow CalorimeterKind { TaskKind::Calorimeter, topic, "calorimeter", "balance",
     calorimeterSought, 2, true, false, drafting::calorimeter, solve, kind_slips::Balance,
-    kind_pages::Balance };
+    kind_pages::Balance, 2 };
 
 } // namespace physics

@@ -36,9 +36,9 @@ namespace {
 // Fuel heating water shares the topic of burning fuel (tasks/kinds/burning.cpp).
 const KindRow FuelHeatingKind { TaskKind::FuelHeating, "Згоряння палива", "fuel-heating", "fuel",
     fuelHeatingSought, 1, true, false, drafting::heater, solve, kind_slips::Fuel,
-    kind_pages::Heater };
+    kind_pages::Heater, 2 };
 const KindRow EfficiencyKind { TaskKind::Efficiency, "ККД нагрівника", "efficiency", "efficiency",
-    efficiencySought, 2, true, false, drafting::heater, solve, kind_slips::Fuel,
-    kind_pages::Heater };
+    efficiencySought, 2, true, false, drafting::heater, solve, kind_slips::Fuel, kind_pages::Heater,
+    2 };
 
 } // namespace physics

@@ -47,6 +47,6 @@ namespace {
 } // namespace
 
 const KindRow TwoBodiesKind { TaskKind::TwoBodies, "Два тіла", "two-bodies", "two-bodies", sought,
-    2, false, false, draft, solve, nullptr, kind_pages::TwoBodies };
+    2, false, false, draft, solve, nullptr, kind_pages::TwoBodies, 2 };
 
 } // namespace physics

@@ -59,7 +59,11 @@ notes.txt|2|«notes.txt»
 --print-tasks 0|2|«0»
 --print-tasks 1001|2|«1001»
 --print-tasks abc|2|«abc»
---print-tasks 2 --topic boiling|2|«boiling»
+--print-tasks 2 --topic magnetism|2|«magnetism»
+--print-tasks 2 --topic melting --seed 3|0|Задача 1.
+--print-tasks 2 --topic boiling --seed 3|0|Задача 1.
+--print-tasks 2 --topic stages --seed 3|0|Задача 1.
+--print-tasks 2 --topic phase-balance --seed 3|0|Задача 1.
 --print-tasks 2 --topic|2|після --topic
 --topic heating|2|--print-tasks
 --print-tasks 2 --topic balance --seed 3|0|Задача 1.
@@ -80,7 +84,7 @@ notes.txt|2|«notes.txt»
 --moodle x.xml --topic fuel|2|--variants
 --tasks 5|2|--variants
 --variants 2 --print-tasks 2 --pdf x.pdf|2|не можна разом
---variants 2 --topic boiling --pdf x.pdf|2|«boiling»
+--variants 2 --topic magnetism --pdf x.pdf|2|«magnetism»
 --scale 1|1|
 --seed 7|1|
 --seed=18446744073709551615|1|

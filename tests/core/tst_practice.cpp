@@ -16,6 +16,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 
 using namespace Qt::StringLiterals;
 using physics::Comparison;
@@ -297,6 +298,141 @@ std::optional<double> fromTextBeyondHeating(const PracticeTask& task, QString& w
     }
 }
 
+// A change of state at its point, read as a pupil reads it: λ or r of the matter the statement
+// names, from the textbook's tables as printed here (Бар'яхтар, «Фізика. 8 клас»), not from the
+// program's; Q = λ·m or Q = r·m, and λ or r = Q / m where the matter is not named.
+std::optional<double> fromTextOfChange(const PracticeTask& task, QString& why)
+{
+    const QString text = fromUtf8(task.text);
+    const Read read = readNumbers(text);
+    const bool boiling = task.kind == TaskKind::Boiling;
+    const std::pair<const char16_t*, double> melting[] = { { u"льод", 332e3 }, { u"лід", 332e3 },
+        { u"сніг", 332e3 }, { u"бурульк", 332e3 }, { u"вод", 332e3 }, { u"олов", 59e3 },
+        { u"свинц", 25e3 }, { u"свинець", 25e3 }, { u"алюмін", 393e3 }, { u"мід", 213e3 },
+        { u"заліз", 270e3 }, { u"стал", 84e3 }, { u"срібл", 87e3 }, { u"цинк", 112e3 },
+        { u"нафталін", 151e3 }, { u"парафін", 150e3 } };
+    const std::pair<const char16_t*, double> boilingTable[] = { { u"ртут", 0.3e6 },
+        { u"спирт", 0.9e6 }, { u"вод", 2.3e6 }, { u"окр", 2.3e6 }, { u"пар", 2.3e6 } };
+    const bool specificSought = task.sought == Quantity::lambda || task.sought == Quantity::r;
+    if (read.masses.size() != (task.sought == Quantity::m ? 0 : 1)
+        || read.heats.size() != (task.sought == Quantity::Q ? 0 : 1)) {
+        why = u"a mass and a heat"_s;
+        return std::nullopt;
+    }
+    if (specificSought)
+        return read.heats[0].value / read.masses[0].value;
+    std::optional<double> L;
+    const QString lower = text.toLower();
+    for (const auto& [stem, value] : boiling
+            ? std::span<const std::pair<const char16_t*, double>>(boilingTable)
+            : std::span<const std::pair<const char16_t*, double>>(melting))
+        if (!L
+            && lower.contains(QRegularExpression(u"\\b"_s + QString::fromUtf16(stem),
+                QRegularExpression::UseUnicodePropertiesOption)))
+            L = value;
+    if (!L) {
+        why = u"no matter named"_s;
+        return std::nullopt;
+    }
+    return task.sought == Quantity::Q ? *L * read.masses[0].value : read.heats[0].value / *L;
+}
+
+// One body across its stages, read as a pupil reads it: the mass and the two temperatures, the
+// matter by its name, the textbook's c of each state, λ and r (Бар'яхтар, «Фізика. 8 клас»),
+// and the heat of each stretch between the points added up; the whole of the body changes its
+// state at a point it starts or ends at.
+std::optional<double> fromTextOfStages(const PracticeTask& task, QString& why)
+{
+    const Read read = readNumbers(fromUtf8(task.text));
+    const QString text = fromUtf8(task.text).toLower();
+    if (read.masses.size() != 1 || read.temperatures.size() != 2) {
+        why = u"a mass and two temperatures"_s;
+        return std::nullopt;
+    }
+    const double m = read.masses[0].value;
+    const double t1 = read.temperatures[0].value;
+    const double t2 = read.temperatures[1].value;
+    // Points of change with their heat, and the capacity below the first, between and above.
+    struct Point {
+        double at;
+        double heat;
+    };
+    std::vector<Point> points;
+    std::vector<double> c;
+    if (text.contains(u"олов"_s)) {
+        points = { { 232, 59e3 } };
+        c = { 230, 0 };
+    } else {
+        points = { { 0, 332e3 }, { 100, 2.3e6 } };
+        c = { 2100, 4200, 2000 };
+    }
+    const bool up = t2 > t1;
+    double Q = 0;
+    double t = t1;
+    // The state it starts in: below the points it is at or above; at a point, the upper one
+    // going down.
+    std::size_t state = 0;
+    while (state < points.size() && (t > points[state].at || (!up && t == points[state].at)))
+        ++state;
+    for (;;) {
+        const std::optional<std::size_t> next = up
+            ? (state < points.size() ? std::optional(state) : std::nullopt)
+            : (state > 0 ? std::optional(state - 1) : std::nullopt);
+        const bool crosses = next && (up ? t2 >= points[*next].at : t2 <= points[*next].at);
+        const double until = crosses ? points[*next].at : t2;
+        Q += c[state] * m * std::fabs(until - t);
+        if (!crosses)
+            break;
+        Q += points[*next].heat * m;
+        t = until;
+        state = up ? state + 1 : state - 1;
+        if (t == t2)
+            break;
+    }
+    return Q;
+}
+
+// The heat balance with ice or steam, read as a pupil reads it and worked by energy with the
+// textbook's values: first whether the water's heat down to 0 °C melts all the ice; the
+// first mass and temperature are the ice's or the steam's, the second the water's.
+std::optional<double> fromTextOfPhaseBalance(const PracticeTask& task, QString& why)
+{
+    const QString text = fromUtf8(task.text);
+    const Read read = readNumbers(text);
+    if (read.masses.size() != 2 || read.temperatures.size() != 2) {
+        why = u"two masses and two temperatures"_s;
+        return std::nullopt;
+    }
+    // The statement names the water first or second; the ice's or steam's temperature is the
+    // one at or below 0 °C, or 100 °C.
+    const bool steam = text.contains(u"пар"_s);
+    const auto isCold = [&](const Amount& t) { return steam ? t.value == 100 : t.value <= 0; };
+    const int other = isCold(read.temperatures[0]) ? 0 : 1;
+    const double t1 = read.temperatures[std::size_t(other)].value;
+    const double t2 = read.temperatures[std::size_t(1 - other)].value;
+    // The mass written right before the first body's name is its own.
+    double m1 = 0;
+    double m2 = 0;
+    for (const Amount& mass : read.masses) {
+        const QString after = text.mid(mass.end, 8);
+        const bool ofWater = after.startsWith(u" води"_s)
+            || (text.startsWith(u"Воду масою"_s) && &mass == &read.masses[0]);
+        (ofWater ? m2 : m1) = mass.value;
+    }
+    if (m1 == 0 || m2 == 0) {
+        why = u"whose mass is whose"_s;
+        return std::nullopt;
+    }
+    const double ci = 2100, cw = 4200, lambda = 332e3, r = 2.3e6;
+    if (steam)
+        return (cw * m2 * t2 + r * m1 + cw * m1 * 100) / (cw * (m1 + m2));
+    const double available = cw * m2 * t2; // the water cooling to 0 °C
+    const double warm = ci * m1 * -t1; // the ice warmed to 0 °C
+    if (available >= warm + lambda * m1)
+        return (cw * m2 * t2 + ci * m1 * t1 - lambda * m1) / (cw * (m1 + m2));
+    return (available - warm) / lambda; // the ice melted, at 0 °C
+}
+
 // The answer worked out from what the text says, as a pupil works it out; c (and a liquid's
 // density) from the table, for the substances the text names.
 std::optional<double> fromText(const PracticeTask& task, QString& why)
@@ -407,6 +543,13 @@ std::optional<double> fromText(const PracticeTask& task, QString& why)
     case TaskKind::Efficiency:
     case TaskKind::Power:
         return fromTextBeyondHeating(task, why);
+    case TaskKind::Melting:
+    case TaskKind::Boiling:
+        return fromTextOfChange(task, why);
+    case TaskKind::Stages:
+        return fromTextOfStages(task, why);
+    case TaskKind::PhaseBalance:
+        return fromTextOfPhaseBalance(task, why);
     case TaskKind::Compare:
         if (read.temperatures.size() == 4) {
             const double first = read.temperatures[1].value - read.temperatures[0].value;
@@ -469,7 +612,9 @@ void checkReadsBack(const PracticeTask& task)
         const int sought = task.fuel && task.of == 2 ? physics::FuelBody
             : task.of > 0                            ? task.of - 1
                                                      : int(task.bodies.size()) - 1;
-        QVERIFY(written.quantity != task.sought || written.body != sought);
+        // (The mass of ice melted is sought where the ice's whole mass is given.)
+        const bool partOfGiven = task.kind == TaskKind::PhaseBalance;
+        QVERIFY(partOfGiven || written.quantity != task.sought || written.body != sought);
         const std::string number = physics::TextbookNumber(written.number);
         QVERIFY2(text.contains(fromUtf8(number) + u'\u00A0'), qPrintable(text));
     }
@@ -477,9 +622,16 @@ void checkReadsBack(const PracticeTask& task)
     for (const physics::TaskBody& body : task.bodies) {
         const physics::tdani& substance = substanceOf(body);
         const physics::Body& words = substance.bodies[body.body];
+        // A body melting or boiling is at its point, past the range it is heated in.
+        const bool atPoint = task.kind == TaskKind::Melting || task.kind == TaskKind::Boiling;
+        if (atPoint)
+            QCOMPARE(body.t1, body.t2);
+        if (task.kind == TaskKind::Stages || task.kind == TaskKind::PhaseBalance)
+            continue; // across its states: the core's tests keep its temperatures
         for (const double t : { body.t1, body.t2 }) {
-            QVERIFY2(t >= substance.lowest && t <= substance.highest, qPrintable(text));
-            if (words.hottest != physics::AsSubstance && task.kind != TaskKind::Compare)
+            QVERIFY2(
+                atPoint || (t >= substance.lowest && t <= substance.highest), qPrintable(text));
+            if (!atPoint && words.hottest != physics::AsSubstance && task.kind != TaskKind::Compare)
                 QVERIFY2(t <= words.hottest, qPrintable(text));
         }
         // (A body the statement calls in words of its own, "чай", is as much as its scene has.)
@@ -1642,6 +1794,88 @@ const SlipCase slipCases[] = {
         [](auto& t) { return t1(t) + (t.answer - t1(t)) * 100; }, u"ККД числом" },
     { "efficiency t2 the change", K::Efficiency, Q::t2, S::ChangeForTemperature, always,
         [](auto& t) { return t.answer - t1(t); }, u"це зміна температури" },
+
+    // Melting and solidification: Q = λ·m, λ as the tables print it in кДж/кг.
+    { "melting Q λ in kJ/kg", K::Melting, Q::Q, S::HeatOfChange, always,
+        [](auto& t) { return t.L / 1000 * t.bodies[0].m; }, u"кілоджоулях на кілограм" },
+    { "melting Q c for λ", K::Melting, Q::Q, S::ChangeAsCapacity, always,
+        [](auto& t) { return capacity(t) * t.bodies[0].m; }, u"питому теплоємність c замість λ" },
+    { "melting Q λ times the point", K::Melting, Q::Q, S::ChangeAsCapacity,
+        [](auto& t) { return fromUtf8(t.text).contains(u"°C"_s) && t.bodies[0].t1 != 0; },
+        [](auto& t) { return t.L * t.bodies[0].m * t.bodies[0].t1; }, u"на температуру" },
+    { "solidifying Q with a minus", K::Melting, Q::Q, S::Sign, [](auto& t) { return t.Q < 0; },
+        [](auto& t) { return -t.L * t.bodies[0].m; }, u"зі знаком «−»" },
+    { "melting m λ in kJ/kg", K::Melting, Q::m, S::HeatOfChange, always,
+        [](auto& t) { return heat(t) / (t.L / 1000); }, u"кілоджоулях на кілограм" },
+    { "melting m λ over Q", K::Melting, Q::m, S::Inverse, always,
+        [](auto& t) { return t.L / heat(t); }, u"поділили λ на Q" },
+    { "melting λ in kJ/kg", K::Melting, Q::lambda, S::HeatOfChange, always,
+        [](auto& t) { return heat(t) / t.bodies[0].m / 1000; }, u"кілоджоулях на кілограм" },
+    // Vaporisation and condensation: Q = r·m, r as the tables print it in МДж/кг.
+    { "boiling Q r in MJ/kg", K::Boiling, Q::Q, S::HeatOfChange, always,
+        [](auto& t) { return t.L / 1e6 * t.bodies[0].m; }, u"мегаджоулях на кілограм" },
+    { "boiling Q c for r", K::Boiling, Q::Q, S::ChangeAsCapacity, always,
+        [](auto& t) { return capacity(t) * t.bodies[0].m; }, u"питому теплоємність c замість r" },
+    { "condensing Q with a minus", K::Boiling, Q::Q, S::Sign, [](auto& t) { return t.Q < 0; },
+        [](auto& t) { return -t.L * t.bodies[0].m; }, u"зі знаком «−»" },
+    { "boiling m r over Q", K::Boiling, Q::m, S::Inverse, always,
+        [](auto& t) { return t.L / heat(t); }, u"поділили r на Q" },
+    // One body across its stages, each stage's heat worked here with the textbook's values.
+    { "stages the ice's heating left out", K::Stages, Q::Q, S::StageLeftOut,
+        [](auto& t) { return t.bodies[0].t1 < 0; },
+        [](auto& t) { return t.answer - 2100 * t.bodies[0].m * -t.bodies[0].t1; },
+        u"не врахували нагрівання льоду від" },
+    { "stages the melting left out", K::Stages, Q::Q, S::StageLeftOut,
+        [](auto& t) { return t.bodies[0].t1 < 0; },
+        [](auto& t) { return t.answer - 332e3 * t.bodies[0].m; }, u"не врахували плавлення льоду" },
+    { "stages the condensed water's cooling left out", K::Stages, Q::Q, S::StageLeftOut,
+        [](auto& t) { return t.bodies[0].t1 == 100 && t.bodies[0].t2 < 100; },
+        [](auto& t) { return t.answer - 4200 * t.bodies[0].m * (100 - t.bodies[0].t2); },
+        u"не врахували охолодження води від 100" },
+    { "stages λ in kJ/kg", K::Stages, Q::Q, S::HeatOfChange,
+        [](auto& t) { return t.bodies[0].t1 < 0 && t.bodies[0].t2 < 100; },
+        [](auto& t) { return t.answer - 332e3 * t.bodies[0].m + 332 * t.bodies[0].m; },
+        u"не перевівши в Дж/кг" },
+    { "stages the boiling left out", K::Stages, Q::Q, S::StageLeftOut,
+        [](auto& t) {
+            return t.bodies[0].t1 >= 0 && t.bodies[0].t1 < 100 && t.bodies[0].t2 == 100;
+        },
+        [](auto& t) { return 4200 * t.bodies[0].m * (100 - t.bodies[0].t1); },
+        u"не врахували кипіння води" },
+    { "stages one formula for the whole way", K::Stages, Q::Q, S::StageLeftOut,
+        [](auto& t) { return t.bodies[0].t1 < 0 && t.bodies[0].t2 > 0; },
+        [](auto& t) { return 2100 * t.bodies[0].m * (t.bodies[0].t2 - t.bodies[0].t1); },
+        u"для всього шляху" },
+    { "stages the heat given off with a minus", K::Stages, Q::Q, S::Sign,
+        [](auto& t) { return t.Q < 0; }, [](auto& t) { return -t.answer; }, u"зі знаком «−»" },
+    // The heat balance with ice or steam, the pupil's equations worked with the textbook's values.
+    { "phase balance θ the melting left out", K::PhaseBalance, Q::theta, S::StageLeftOut,
+        [](auto& t) { return t.bodies[0].t1 <= 0; },
+        [](auto& t) {
+            return (2100 * mass(t) * t1(t) + 4200 * mass(t, 1) * t1(t, 1))
+                / (2100 * mass(t) + 4200 * mass(t, 1));
+        },
+        u"не врахували плавлення льоду" },
+    { "phase balance θ λ with the wrong sign", K::PhaseBalance, Q::theta, S::Sign,
+        [](auto& t) { return t.bodies[0].t1 <= 0; },
+        [](auto& t) {
+            return (4200 * mass(t, 1) * t1(t, 1) + 2100 * mass(t) * t1(t) + 332e3 * mass(t))
+                / (4200 * (mass(t) + mass(t, 1)));
+        },
+        u"зі знаком «+»" },
+    { "phase balance θ the condensed water's cooling left out", K::PhaseBalance, Q::theta,
+        S::StageLeftOut, [](auto& t) { return t.bodies[0].t1 == 100; },
+        [](auto& t) {
+            return (4200 * mass(t, 1) * t1(t, 1) + 2.3e6 * mass(t)) / (4200 * mass(t, 1));
+        },
+        u"охолодження води, що утворилася з пари" },
+    { "phase balance m all the ice melted", K::PhaseBalance, Q::m, S::AllMelted, always,
+        [](auto& t) { return mass(t); }, u"розтане весь лід" },
+    { "phase balance m the ice's warming left out", K::PhaseBalance, Q::m, S::StageLeftOut,
+        [](auto& t) { return t.bodies[0].t1 < 0; },
+        [](auto& t) { return 4200 * mass(t, 1) * t1(t, 1) / 332e3; }, u"спершу треба нагріти" },
+    { "boiling r in MJ/kg", K::Boiling, Q::r, S::HeatOfChange, always,
+        [](auto& t) { return heat(t) / t.bodies[0].m / 1e6; }, u"мегаджоулях на кілограм" },
 };
 } // namespace
 
@@ -1673,7 +1907,14 @@ void PracticeTest::slipIsNamedInEveryKind()
             ++met;
             const QString verdict = fromUtf8(physics::Verdict(task, wrong));
             QVERIFY2(physics::IsRight(task, wrong), qPrintable(verdict));
-            QVERIFY2(verdict.startsWith(u"Правильно! "_s), qPrintable(verdict));
+            // Said as the program's table's answer where the task's tolerance does not take it.
+            const bool near = std::fabs(wrong - task.answer) <= physics::Tolerance(task);
+            QVERIFY2(verdict
+                    == (near ? u"Правильно! "_s
+                             : u"Правильно! Ви взяли питому теплоємність із таблиці програми; з "
+                               "тією, що в умові: "_s)
+                        + fromUtf8(physics::AnswerText(task)) + u'.',
+                qPrintable(verdict));
             QVERIFY2(!verdict.contains(u"підручник"_s), qPrintable(verdict));
             continue;
         }

@@ -367,7 +367,7 @@ void SignedTest::everyResultIsItsProduct()
     QFETCH(int, kind);
     QFETCH(Quantity, sought);
     int calculations = 0;
-    for (int seed = 0; seed < 80; ++seed) {
+    for (int seed = 0; seed < 250; ++seed) {
         const PracticeTask task
             = physics::TaskGenerator(std::uint64_t(seed)).make(TaskKind(kind), sought);
         for (const physics::SolutionLine& line : physics::TaskSolution(task)) {

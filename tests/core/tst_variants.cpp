@@ -238,7 +238,9 @@ void VariantsTest::partValues()
                 physics::TaskCapacity(physics::SubstanceTable[task.bodies[at].substance]));
         };
         std::vector<double> expected;
-        const physics::TaskBody& one = task.bodies.front();
+        // A task of burning fuel has no body.
+        const physics::TaskBody none {};
+        const physics::TaskBody& one = task.bodies.empty() ? none : task.bodies.front();
         switch (K(kind)) {
         case K::Heating:
         case K::Cooling:
@@ -408,8 +410,13 @@ void VariantsTest::moodleFileReadsBack()
             for (const physics::Slip& slip : slips)
                 agree(slip.value, fromUtf8(physics::Verdict(task, slip.value)));
             const physics::RightAnswers taken = physics::RightOf(task);
-            for (const double rounded : taken.roundings)
-                agree(rounded, u"Правильно! "_s + fromUtf8(physics::AnswerText(task)) + u'.');
+            for (std::size_t at = 0; at < taken.roundings.size(); ++at)
+                agree(
+                    taken.roundings[at], fromUtf8(physics::RightSaid(task, taken.roundingOf[at])));
+            // The program's table's answer: right, said so.
+            if (taken.values.size() > 1)
+                agree(
+                    taken.values[1].first, fromUtf8(physics::Verdict(task, taken.values[1].first)));
             if (taken.tooCoarse) {
                 const QString coarse = fromUtf8(physics::Verdict(task, *taken.tooCoarse));
                 QVERIFY2(coarse.startsWith(u"Округлено забагато"_s), qPrintable(coarse));

@@ -379,12 +379,21 @@ void AccessibilityTest::dropDownsGiveTheirRow()
 {
     // A drop-down list not typed in is named for what it is for; its row is its value, and its
     // text, where Orca reads a closed list's value («Тема: поле зі списком. Нагрівання.»).
+    // The change of state's two lists of states are filled once a matter is picked: water's
+    // ice, water and steam.
+    auto* matter
+        = uitest::windows().window(Window::StateChange)->findChild<controls::Picker*>(u"Matter"_s);
+    QVERIFY(matter);
+    const int water = matter->findText(u"Вода"_s);
+    QVERIFY(water >= 0);
+    matter->setCurrentIndex(water);
     int lists = 0;
     for (controls::Form* form : everyWindow()) {
         for (controls::DropDown* list : form->findChildren<controls::DropDown*>()) {
             if (!ofWindow(list, form))
                 continue;
             ++lists;
+            QVERIFY2(list->count() > 1, qPrintable(form->objectName() + u'.' + list->objectName()));
             list->setCurrentIndex(1);
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(list);
             QCOMPARE(accessible->role(), QAccessible::ComboBox);
@@ -402,6 +411,7 @@ void AccessibilityTest::dropDownsGiveTheirRow()
         }
     }
     QCOMPARE(lists, 6); // and the change of state's two states
+    matter->setCurrentIndex(-1);
 }
 
 void AccessibilityTest::resultFieldsSayTheyAreResults_data()

@@ -168,7 +168,9 @@ void PracticeTest::commandOpensTheWindowBuiltThen()
         QStringList(
             { u"Нагрівання"_s, u"Охолодження"_s, u"На скільки градусів"_s, u"Об'єм рідини"_s,
                 u"Два тіла"_s, u"Порівняння"_s, u"Теплова рівновага"_s, u"Згоряння палива"_s,
-                u"ККД нагрівника"_s, u"Потужність нагрівника"_s, u"Усе разом"_s }));
+                u"ККД нагрівника"_s, u"Потужність нагрівника"_s, u"Плавлення і кристалізація"_s,
+                u"Пароутворення і конденсація"_s, u"Зміна агрегатного стану"_s,
+                u"Теплова рівновага зі зміною стану"_s, u"Усе разом"_s }));
     QCOMPARE(topicPicker()->currentIndex(), 0);
     QCOMPARE(practice()->task().kind, physics::TaskKind::Heating);
     QVERIFY(!ownLookUp()->isChecked());
@@ -623,8 +625,8 @@ void PracticeTest::capacityUnderTheTask()
 
 void PracticeTest::everyVerdictFitsItsBox()
 {
-    // The longest verdicts, the slips' of every kind of task and «Округлено забагато», wrap into
-    // the verdict's box.
+    // The longest verdicts, the slips' of every kind of task, «Округлено забагато» and the
+    // answer of the program's table, wrap into the verdict's box.
     auto* verdict = practice()->findChild<QLabel*>(u"PracticeVerdict"_s);
     for (const physics::KindRow& kind : physics::Kinds)
         for (const physics::Quantity sought : kind.sought)
@@ -635,8 +637,12 @@ void PracticeTest::everyVerdictFitsItsBox()
                 std::vector<std::string> answers;
                 for (const physics::Slip& slip : physics::Slips(task))
                     answers.push_back(physics::TypedAs(slip.value));
-                if (const auto coarse = physics::RightOf(task).tooCoarse)
-                    answers.push_back(physics::TypedAs(*coarse));
+                const physics::RightAnswers right = physics::RightOf(task);
+                if (right.tooCoarse)
+                    answers.push_back(physics::TypedAs(*right.tooCoarse));
+                // The answer of the program's table, right and said so.
+                if (right.values.size() > 1)
+                    answers.push_back(physics::TypedAs(right.values[1].first));
                 for (const std::string& answer : answers) {
                     const QString said = fromUtf8(physics::Verdict(task, answer));
                     QVERIFY2(verdict->fontMetrics()

@@ -5,6 +5,7 @@
 
 #include "controls/announcer.h"
 #include "controls/widgets.h"
+#include "pages/pages.h"
 #include "physics/physics.h"
 #include "windows/solver.h"
 
@@ -111,6 +112,8 @@ private slots:
     void staleResultTurnsGrey();
     void remarkBesideAResultPastAChangeOfState_data();
     void remarkBesideAResultPastAChangeOfState();
+    void remarkOnTheSubstanceOfC_data();
+    void remarkOnTheSubstanceOfC();
     void pastedTextTooLongIsRefused_data();
     void pastedTextTooLongIsRefused();
     void noControlHidesTheTextOfALabel_data();
@@ -786,6 +789,80 @@ void SolversTest::remarkBesideAResultPastAChangeOfState()
     uitest::click(solver->findChild<controls::PictureButton*>(u"SpeedButton1"_s));
     QCOMPARE(watch.boxes().size(), 0);
     QVERIFY(note->isHidden());
+}
+
+void SolversTest::remarkOnTheSubstanceOfC_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("guess");
+    QTest::addColumn<QString>("remark"); // its beginning; empty for none
+
+    QTest::newRow("ice heated to 10 °C")
+        << QStringList { u"Edit2=42000"_s, u"Edit3=1"_s, u"Edit4=-10"_s, u"Edit5=10"_s } << u"Лід"_s
+        << u"Лід тане за 0\u00A0°C"_s;
+    QTest::newRow("water heated to 150 °C")
+        << QStringList { u"Edit2=1092000"_s, u"Edit3=2"_s, u"Edit4=20"_s, u"Edit5=150"_s }
+        << u"Вода"_s << u"Вода кипить за 100\u00A0°C"_s;
+    QTest::newRow("lead heated to 420 °C")
+        << QStringList { u"Edit2=50400"_s, u"Edit3=1"_s, u"Edit4=20"_s, u"Edit5=420"_s }
+        << u"Свинець"_s << u"Свинець плавиться за 327\u00A0°C"_s;
+    QTest::newRow("water that stays water")
+        << QStringList { u"Edit2=84000"_s, u"Edit3=2"_s, u"Edit4=20"_s, u"Edit5=30"_s } << u"Вода"_s
+        << QString();
+}
+
+// The solver of c has no picker: the substance its result may be is the body's, and where that
+// substance is past a change of its state at t₁ or t₂ the remark stands under its name, clear of
+// every control of the window, and the screen reader hears it.
+void SolversTest::remarkOnTheSubstanceOfC()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QString, guess);
+    QFETCH(QString, remark);
+    SolverWindow* solver = solverForm(u"Form7"_s);
+    QVERIFY(solver);
+    activate(solver);
+    fill(solver, entries);
+    const uitest::BoxWatch watch;
+    uitest::click(solver->findChild<controls::PictureButton*>(u"SpeedButton1"_s));
+    QCOMPARE(watch.boxes().size(), 0);
+    auto* named = solver->findChild<QLabel*>(u"Label9"_s);
+    QVERIFY(named);
+    QCOMPARE(named->text(), guess);
+    auto* note = solver->findChild<QLabel*>(u"StateRemark"_s);
+    QVERIFY(note);
+    const QString said = solver->findChild<controls::Announcer*>()->lastSentence();
+    if (remark.isEmpty()) {
+        QVERIFY(note->isHidden());
+        QVERIFY(!said.contains(u"Зміна агрегатного стану"_s));
+        return;
+    }
+    QVERIFY(note->isVisible());
+    QVERIFY2(note->text().startsWith(remark), qPrintable(note->text()));
+    QVERIFY(note->text().endsWith(u"Див. «Зміна агрегатного стану»."_s));
+    QVERIFY2(said.contains(remark), qPrintable(said));
+    // Under the name, inside the window, over no other control, its whole text in its box.
+    const QRect at(note->mapTo(solver->client(), QPoint(0, 0)), note->size());
+    QVERIFY(solver->client()->rect().contains(at));
+    QVERIFY(at.top() >= named->geometry().bottom());
+    for (const QWidget* other : solver->client()->findChildren<QWidget*>()) {
+        if (other == note || !other->isVisible() || other->parentWidget() != note->parentWidget()
+            || other->objectName().startsWith(u"Image"_s))
+            continue;
+        QVERIFY2(!other->geometry().intersects(note->geometry()), qPrintable(other->objectName()));
+    }
+    // Every substance's remark, past its lowest or its highest point, fits the same box.
+    const QFontMetrics metrics(note->font());
+    for (std::size_t row = 0; row < physics::SubstanceTable.size(); ++row)
+        for (const double t : { -270.0, 5000.0 })
+            if (const auto text = physics::page::StateNote(row, t, t)) {
+                const QString written = QString::fromStdString(*text);
+                const QRect needed = metrics.boundingRect(
+                    QRect(0, 0, note->width(), 1000), Qt::TextWordWrap, written);
+                QVERIFY2(needed.height() <= note->height(), qPrintable(written));
+            }
+    QVERIFY2(uitest::coveredLabels(solver).isEmpty(),
+        qPrintable(uitest::coveredLabels(solver).join(u'\n')));
 }
 
 void SolversTest::noControlHidesTheTextOfALabel_data()

@@ -99,6 +99,7 @@ private slots:
     void stagesAsTheCoreTakesThem_data();
     void stagesAsTheCoreTakesThem();
     void stateChosenAtAPoint();
+    void oneHeatInTableLegendCornersAndPage();
     void failureChangesNothing_data();
     void failureChangesNothing();
     void graphAgainstTheTime();
@@ -233,6 +234,40 @@ void StateChangeTest::stagesAsTheCoreTakesThem()
     // The states the path took, shown at each end.
     QCOMPARE(part<QComboBox>("StartState")->currentData().toInt(), int(path.startState));
     QCOMPARE(part<QComboBox>("EndState")->currentData().toInt(), int(path.endState));
+}
+
+// A stage's heat is the same number in the stage table, the graph's legend, the screen reader's
+// table of corners and the worked page: 0,37 kg of ice from −13 °C to 27,3 °C takes 10 101 J and
+// 122 840 J, written in full, and 42 424,2 J, rounded to three digits; each alike in all four.
+void StateChangeTest::oneHeatInTableLegendCornersAndPage()
+{
+    uitest::windows().open(Window::StateChange);
+    fill({ u"Вода"_s, u"0,37"_s, u"-13"_s, u"27,3"_s, {} });
+    pressCalculate();
+    const physics::HeatingGraph& graph = part<controls::Graph>("Graph")->graph();
+    QCOMPARE(graph.heatUnit, 1000.0);
+    const QStringList expected = { u"10,101"_s, u"122,84"_s, u"42,4"_s };
+    QCOMPARE(qsizetype(graph.stages.size()), expected.size());
+    auto* grid = part<QTableWidget>("StageGrid");
+    const std::vector<std::string> corners = physics::CornerTable(graph);
+    QString page;
+    for (const physics::SolutionLine& line : window()->solution())
+        page += QString::fromStdString(line.text) + u'\n';
+    const QString space(QChar(0x00A0));
+    for (int row = 0; row < int(expected.size()); ++row) {
+        const QString& heat = expected[row];
+        QCOMPARE(grid->item(row, 1)->text(), heat);
+        QVERIFY2(controls::legendRow(graph, std::size_t(row)).endsWith(u", "_s + heat + u" кДж"_s),
+            qPrintable(controls::legendRow(graph, std::size_t(row))));
+        const QString corner = QString::fromStdString(corners[std::size_t(row)]);
+        QVERIFY2(corner.endsWith(u", "_s + heat + space + u"кДж"_s), qPrintable(corner));
+        QVERIFY(part<controls::Graph>("Graph")->accessibleDescription().contains(corner));
+        // On the page in joules: "10 101 Дж".
+        const QString joules = QString::fromStdString(physics::TextbookNumber(
+                                   physics::ReadNumber(heat.toStdString()) * 1000))
+            + space + u"Дж"_s;
+        QVERIFY2(page.contains(joules), qPrintable(joules + u"\n"_s + page));
+    }
 }
 
 // At a point of change the pupil says the state: water at 0 °C heated does not melt first.

@@ -21,8 +21,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -111,6 +113,7 @@ private slots:
     void changeTablesFromTheCore_data();
     void changeTablesFromTheCore();
     void changeTablesByKeys();
+    void everyTabInView();
     void copyTheRow();
     void copyAfterCtrlTab();
     void escapeCloses();
@@ -314,7 +317,7 @@ void SubstancesTest::everyTableFromTheCore_data()
             names << fromUtf8(substance.Name);
             values << substance.density;
         }
-    QTest::newRow("densities") << Table::Densities << u"Густина рідин"_s << u"Густина рідин"_s
+    QTest::newRow("densities") << Table::Densities << u"Густина"_s << u"Густина рідин"_s
                                << QStringList { u"Рідина"_s, u"ρ, кг/м³"_s } << names << values;
     names.clear();
     values.clear();
@@ -323,7 +326,7 @@ void SubstancesTest::everyTableFromTheCore_data()
         values << fuel.q / 1e6;
     }
     QTest::newRow("heats of combustion")
-        << Table::Fuels << u"Теплота згоряння"_s << u"Питома теплота згоряння палива"_s
+        << Table::Fuels << u"Згоряння"_s << u"Питома теплота згоряння палива"_s
         << QStringList { u"Паливо"_s, u"q, МДж/кг"_s } << names << values;
 }
 
@@ -591,6 +594,25 @@ void SubstancesTest::changeTablesByKeys()
             + QString::fromStdString(physics::TextbookNumber(mercury->melting->heat / 1e3))
             + noBreak + u"кДж/кг"_s);
     tables()->showTable(Table::Capacities);
+}
+
+// The five tables' tabs all in view at once, whichever is open: the bar has no scroll buttons and
+// no tab past its ends.
+void SubstancesTest::everyTabInView()
+{
+    uitest::windows().open(Window::Substances);
+    auto* tabs = table()->findChild<QTabWidget*>(u"Tables"_s);
+    QCOMPARE(tabs->count(), int(SubstanceTableWindow::TableCount));
+    QTabBar* bar = tabs->tabBar();
+    for (const int open : { 0, tabs->count() - 1 }) {
+        tabs->setCurrentIndex(open);
+        QCoreApplication::processEvents();
+        for (int at = 0; at < tabs->count(); ++at)
+            QVERIFY2(bar->rect().contains(bar->tabRect(at)), qPrintable(tabs->tabText(at)));
+        for (const QToolButton* scroll : bar->findChildren<QToolButton*>())
+            QVERIFY(!scroll->isVisible());
+    }
+    tabs->setCurrentIndex(0);
 }
 
 void SubstancesTest::copyTheRow()
