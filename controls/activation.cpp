@@ -5,4 +5,6 @@ namespace controls {
 
 void insistOnActivation(QWidget*) { }
 
+void activateNow(QWidget*) { }
+
 } // namespace controls

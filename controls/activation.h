@@ -17,4 +17,13 @@ namespace controls {
 // more is done.
 void insistOnActivation(QWidget* window);
 
+// Makes the shown `window` active in the window system before the caller goes on, for a window
+// that comes up in place of one about to hide. On X11 the window manager maps a new window and
+// moves the focus to it as it reads its requests, after the program has gone on: the window
+// hidden meanwhile still had the focus, and openbox gave it to the main window, then to the new
+// one; a screen reader said the new window's heading twice. Here the window, once mapped, is
+// asked for as insistOnActivation() asks, and the caller waits (half a second at most) until it
+// has the focus. Elsewhere the window system moves the focus as Qt asks, and nothing is done.
+void activateNow(QWidget* window);
+
 } // namespace controls

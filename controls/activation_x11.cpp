@@ -6,8 +6,10 @@
 
 #include <xcb/xcb.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 namespace controls {
 
@@ -24,14 +26,37 @@ namespace {
         }();
         return atom;
     }
+
+    xcb_connection_t* connectionOf(const QWidget* window)
+    {
+        if (!window || !window->isVisible() || QGuiApplication::platformName() != u"xcb")
+            return nullptr;
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        return x11 ? x11->connection() : nullptr;
+    }
+
+    bool viewable(xcb_connection_t* connection, xcb_window_t window)
+    {
+        xcb_get_window_attributes_reply_t* reply = xcb_get_window_attributes_reply(
+            connection, xcb_get_window_attributes(connection, window), nullptr);
+        const bool mapped = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(reply);
+        return mapped;
+    }
+
+    bool focused(xcb_connection_t* connection, xcb_window_t window)
+    {
+        xcb_get_input_focus_reply_t* reply
+            = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+        const bool has = reply && reply->focus == window;
+        std::free(reply);
+        return has;
+    }
 } // namespace
 
 void insistOnActivation(QWidget* window)
 {
-    if (!window || !window->isVisible() || QGuiApplication::platformName() != u"xcb")
-        return;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = connectionOf(window);
     if (!connection)
         return;
     const xcb_atom_t active = activeWindowAtom(connection);
@@ -55,6 +80,28 @@ void insistOnActivation(QWidget* window)
         XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
         reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
+}
+
+void activateNow(QWidget* window)
+{
+    xcb_connection_t* connection = connectionOf(window);
+    if (!connection)
+        return;
+    const auto id = xcb_window_t(window->winId());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    const auto waitFor = [&](auto done) {
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    };
+    // Mapped by the window manager, then asked for and given the focus.
+    if (!waitFor([&] { return viewable(connection, id); }))
+        return;
+    insistOnActivation(window);
+    waitFor([&] { return focused(connection, id); });
 }
 
 } // namespace controls

@@ -322,9 +322,12 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
 
 void Form::open()
 {
-    // The window the pupil is in opens this one. (The main window is nobody's.)
-    if (auto* opener = qobject_cast<Form*>(QApplication::activeWindow());
-        opener && design_.frame != Frame::Main)
+    // The window the pupil is in opens this one. (The main window is nobody's.) A window hidden,
+    // or giving way to this one (giveWayTo), hands it on to its own owner.
+    auto* opener = qobject_cast<Form*>(QApplication::activeWindow());
+    while (opener && (!opener->isVisible() || opener->givingWay_))
+        opener = opener->owner_;
+    if (opener && design_.frame != Frame::Main)
         setOwner(opener);
     if (QWidget* first = openingFocus(); first && !isVisible()) {
         first->setFocus(Qt::TabFocusReason);
@@ -344,6 +347,18 @@ void Form::open()
     raise();
     activateWindow();
     toFront(this);
+}
+
+void Form::giveWayTo(const std::function<void()>& open)
+{
+    givingWay_ = true;
+    open();
+    givingWay_ = false;
+    // The other window has the focus before this one hides: the window manager then has no
+    // focus to hand back to the owner.
+    if (Form* next = front(); next && next != this)
+        activateNow(next);
+    close();
 }
 
 void Form::setOwner(Form* owner)

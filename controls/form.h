@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QMenuBar;
@@ -130,6 +131,9 @@ protected:
     // height it can spare, and its layout with `given` pixels less (0: as designed).
     virtual int spareHeight() const { return 0; }
     virtual void giveHeight(int given) { Q_UNUSED(given) }
+    // Opens another window in this one's place (`open` opens it) and closes this one: the
+    // other window is this one's owner's, as if opened from there.
+    void giveWayTo(const std::function<void()>& open);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -152,6 +156,7 @@ private:
     QScrollArea* scroll_ = nullptr;
     QMenuBar* menu_ = nullptr;
     bool placed_ = false;
+    bool givingWay_ = false; // in giveWayTo()
     int given_ = 0; // the height given up, as giveHeight() took it
     QPointer<Form> owner_;
     QMetaObject::Connection following_; // the focus, where the content scrolls

@@ -33,10 +33,15 @@ namespace {
         return out + "]]>";
     }
 
-    // A number as Moodle reads it: a decimal point, the shortest decimal that reads back as the
-    // same double, by the program's own decimal rounding (the same text on every system):
-    // "80.2867", "4600000", "0.0025".
-    std::string number(double value) { return TypedAs(value); }
+    // A number as Moodle reads it: a decimal point, by the program's own decimal rounding (the
+    // same text on every system), to ten significant digits, so that the double's residue is
+    // gone: "3.32", not "3.3200000000000003"; "80.2867", "4600000", "0.0025". That moves a value
+    // by less than a ten-billionth of itself, far less than the room the tolerances leave
+    // between a right answer and a slip (a slip keeps to under half the way to its neighbour).
+    std::string number(double value)
+    {
+        return TypedAs(Decimal::Of(value).roundedToDigits(10).value());
+    }
 
     // The units a numerical answer may be typed in, the field's own first, each with the
     // multiplier Moodle turns a value in it into one in the field's: кДж 0.001 beside Дж.

@@ -44,7 +44,7 @@ ClassVariants MakeVariants(const Topic& topic, int tasks, int variants, std::uin
     ClassVariants made { &topic, seed, {} };
     // Neighbours get equal work: at each place a variant converts as many units as the first
     // (one more or fewer), the sheet drawn again a bounded number of times where it does not.
-    constexpr int Draws = 60;
+    constexpr int Draws = 200;
     std::vector<int> first;
     for (int variant = 0; variant < variants; ++variant) {
         std::vector<PracticeTask> sheet = generator.fill(plan, taken);

@@ -18,13 +18,13 @@ namespace {
     }
 
     // A vessel water is heated in; `inside` is where the water is, `fillLeast` to `fillMost`
-    // how much of it there is, g.
+    // how much of it there is, g. A kitchen's vessel is never colder than 0 °C.
     constexpr Body vessel(std::string_view nominative, std::string_view genitive,
         std::string_view dative, std::string_view accusative, std::string_view inside,
         Gender gender, int lightest, int heaviest, int hottest, int fillLeast, int fillMost)
     {
         return { nominative, genitive, dative, accusative, {}, inside, gender, lightest, heaviest,
-            AsSubstance, hottest, fillLeast, fillMost, false };
+            0, hottest, fillLeast, fillMost, false };
     }
 
     // A calorimeter's vessel, which any liquid is heated in.
@@ -35,6 +35,7 @@ namespace {
         Body body = vessel(nominative, genitive, dative, accusative, inside, gender, lightest,
             heaviest, hottest, fillLeast, fillMost);
         body.anyLiquid = true;
+        body.coldest = AsSubstance;
         return body;
     }
 
@@ -297,7 +298,7 @@ const std::array<tdani, 28> SubstanceTable { {
     { "Срібло", 200, "срібла", 250, -20, 600, none, melts(962), 0, 2, silver, true, 87'000, 0 },
     { "Сталь", 460, "сталі", 500, -20, 800, none, melts(1400), 0, 4, steel, true, 84'000, 0 },
     { "Фарфор", 1087, "фарфору", 0, -20, 500, none, none, 0, 1, porcelain },
-    { "Фреон-12", 840, "фреону-12", 0, -100, -35, solidifies(-158), boils(-30), 1490, 1, freon },
+    { "Фреон-12", 840, "фреону-12", 0, -60, -35, solidifies(-158), boils(-30), 1490, 1, freon },
     { "Цегла", 920, "цегли", 880, -20, 300, none, none, 0, 2, brick },
     { "Цинк", 376, "цинку", 400, -20, 300, none, melts(420), 0, 2, zinc, true, 112'000, 0 },
     { "Чавун", 543, "чавуну", 540, -20, 500, none, melts(1150), 0, 3, castIron, true, 140'000, 0 },

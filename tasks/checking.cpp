@@ -514,201 +514,264 @@ std::string TypedAs(double value)
         + digits.substr(std::size_t(power + 1));
 }
 
+namespace {
+
+    // Every slip the task allows, each with the wrong answer it gives, the likelier first: some may
+    // give the right answer, or the answer of another.
+    std::vector<Slip> everySlip(const PracticeTask& task)
+    {
+        std::vector<Slip> slips;
+        const KindRow& kind = Describe(task.kind);
+        const Inputs right = InputsOf(task);
+        const auto with = [&](auto change) {
+            Inputs in = right;
+            change(in);
+            return kind.solve(task, in);
+        };
+        const auto add = [&](SlipKind kind, double value, std::string said) {
+            // A copy is exact; a working with a slip in it is as near to its value as a right
+            // answer is to the right one.
+            // The double's residue is no part of a slip's value: 0, not 3,55·10⁻¹⁵.
+            if (std::isfinite(value))
+                value = page::Meaningful(value).value();
+            slips.push_back(
+                { kind, value, kind == SlipKind::Copied ? 0.0 : toleranceAt(task, value),
+                    "Схоже, " + std::move(said) });
+        };
+        const QuantityRow& sought = Describe(task.sought);
+        const bool temperatureSought = task.sought == Quantity::t1 || task.sought == Quantity::t2;
+        const bool cooling = Cools(task);
+        const std::size_t bodies = task.bodies.size();
+        const bool compare = task.kind == TaskKind::Compare;
+
+        // A value of the statement written as the answer: a given temperature for the one sought,
+        // the vessel's mass for its liquid's, one portion's for the other's.
+        const bool exchange = BeyondHeating(task.kind);
+        const auto whose = [&](Quantity quantity, int body) {
+            if (body == FuelBody && task.fuel)
+                return std::string(" палива");
+            const bool ofOne = quantity == Quantity::m || quantity == Quantity::V
+                || (exchange && quantity == Quantity::t1);
+            // Whose it is where a task has two bodies, or water and a fuel.
+            const bool several
+                = bodies >= 2 || (task.fuel && bodies == 1 && quantity != Quantity::t1);
+            if (!ofOne || !several || body < 0 || std::size_t(body) >= bodies)
+                return std::string();
+            return " " + GenitiveOf(task, std::size_t(body));
+        };
+        const int soughtBody = task.fuel && task.of == 2 ? FuelBody
+            : task.of > 0                                ? task.of - 1
+                                                         : int(bodies) - 1;
+        for (const Stated& written : task.written) {
+            const std::string_view unit
+                = written.unit.empty() ? Describe(written.quantity).unit : written.unit;
+            if (!compare && unit == task.unit)
+                add(SlipKind::Copied, written.number.value(),
+                    "це " + std::string(Describe(written.quantity).name)
+                        + whose(written.quantity, written.body) + " з умови ("
+                        + page::Written(written) + "), а потрібно знайти "
+                        + std::string(sought.accusative) + whose(task.sought, soughtBody) + ".");
+        }
+        // A volume found as m / ρ comes out in cubic metres: likelier than the heat's kilojoules
+        // left unconverted, which give the same number.
+        if (task.sought == Quantity::V)
+            add(SlipKind::Litres, task.answer / 1000,
+                "це " + std::string(sought.name) + " " + In(sought.name, sought.units)
+                    + ", а відповідь потрібна " + In("потрібна", FindUnit(task.unit)->units) + ".");
+        // Given values not converted.
+        for (const Stated& written : task.written) {
+            const UnitRow* unit = FindUnit(written.unit);
+            if (!unit)
+                continue;
+            const std::string conversion = page::Written(written) + " = "
+                + page::Amount(page::InOwnUnit(written), written.quantity) + ".";
+            const std::size_t body = std::size_t(written.body);
+            switch (written.quantity) {
+            case Quantity::Q:
+                add(SlipKind::Kilojoules,
+                    with([&](Inputs& in) { in.Q /= powerOfTen(unit->power); }),
+                    "ви підставили кількість теплоти " + In("теплоти", unit->units) + ": "
+                        + conversion);
+                break;
+            case Quantity::A:
+                add(SlipKind::Kilojoules,
+                    with([&](Inputs& in) { in.A /= powerOfTen(unit->power); }),
+                    "ви підставили роботу " + In("роботу", unit->units) + ": " + conversion);
+                break;
+            case Quantity::m:
+                add(SlipKind::Grams,
+                    with([&](Inputs& in) { in.m[body] /= powerOfTen(unit->power); }),
+                    "ви підставили масу " + In("масу", unit->units) + ": " + conversion);
+                break;
+            case Quantity::V: {
+                // Litres taken for cubic metres; millilitres for litres.
+                const UnitRow* litres = FindUnit("л");
+                const int power = unit == litres ? unit->power : unit->power - litres->power;
+                const std::string into = unit == litres
+                    ? std::string("у кубічні метри: ") + conversion
+                    : "у літри: " + page::Written(written) + " = "
+                        + page::Amount(written.number.scaled(power), litres->unit) + ".";
+                add(SlipKind::Litres, with([&](Inputs& in) { in.V[body] /= powerOfTen(power); }),
+                    "ви не перевели об'єм " + into);
+                break;
+            }
+            default:
+                break;
+            }
+        }
+        // The kind's own slips: a liquid's density, the heat balance's, the fuel's and the
+        // heater's.
+        if (kind.slips)
+            kind.slips(
+                task, right, SlipSink { add, [&](const std::function<void(Inputs&)>& change) {
+                                           Inputs in = right;
+                                           change(in);
+                                           return kind.solve(task, in);
+                                       } });
+
+        // The answer in another unit than the field's.
+        for (const UnitRow& unit : OtherUnits) {
+            const bool inLarger = unit.quantity == Quantity::Q && task.sought == Quantity::Q
+                && std::fabs(task.answer) >= powerOfTen(unit.power);
+            const bool inGrams = unit.quantity == Quantity::m && task.sought == Quantity::m;
+            if (inLarger || inGrams)
+                add(unit.quantity == Quantity::Q ? SlipKind::Kilojoules : SlipKind::Grams,
+                    task.answer / powerOfTen(unit.power),
+                    "це " + std::string(sought.name) + " " + In(sought.name, unit.units)
+                        + ", а відповідь потрібна " + In("потрібна", sought.units) + ".");
+        }
+
+        // The slips of the heating paragraph's kinds.
+        if (!exchange) {
+            // A temperature for the change of temperature, or the other way round.
+            const bool withChange = !temperatureSought && task.kind != TaskKind::Change;
+            if (withChange && compare && task.comparison == Comparison::Changes) {
+                add(SlipKind::ForgottenChange, with([](Inputs& in) {
+                    in.t1 = { 0, 0 };
+                }),
+                    Phrase("ви поділили кінцеві температури, а кількість теплоти пропорційна зміні "
+                           "температури {t2} − {t1}."));
+            } else if (withChange && !compare) {
+                // The temperature written where the change was: c·m·t₂ (or c·m·t₁), never the
+                // formula's c·m·(0 − t₁), whose sign the pupil does not write. Of a cooling the
+                // change is t₁ − t₂, the heat given off positive.
+                const double sign = cooling ? -1 : 1;
+                add(SlipKind::ForgottenChange, sign * with([](Inputs& in) {
+                    in.t1 = { 0, 0 };
+                }),
+                    Phrase(cooling ? "ви підставили у формулу температуру {t2} замість зміни "
+                                     "температури {t1} − {t2}."
+                                   : "ви підставили у формулу температуру {t2} замість зміни "
+                                     "температури {t2} − {t1}."));
+                add(SlipKind::ForgottenChange, -sign * with([](Inputs& in) {
+                    in.t2 = { 0, 0 };
+                }),
+                    Phrase(cooling ? "ви підставили у формулу температуру {t1} замість зміни "
+                                     "температури {t1} − {t2}."
+                                   : "ви підставили у формулу температуру {t1} замість зміни "
+                                     "температури {t2} − {t1}."));
+            }
+            // B: the body's mass left out of c·m·Δt.
+            if ((task.kind == TaskKind::Heating || task.kind == TaskKind::Cooling
+                    || task.kind == TaskKind::Change)
+                && task.sought != Quantity::m)
+                add(SlipKind::NoMass, with([](Inputs& in) { in.m[0] = 1; }),
+                    "ви не врахували масу тіла: " + Formula("{Q} = {c}·{m}·({t2} − {t1})") + ".");
+            if (temperatureSought)
+                add(SlipKind::ChangeForTemperature,
+                    std::fabs(task.bodies[0].t2 - task.bodies[0].t1),
+                    Phrase("це зміна температури {t2} − {t1}, а потрібно знайти ")
+                        + std::string(sought.accusative) + ".");
+            if (task.kind == TaskKind::Change
+                && std::any_of(task.written.begin(), task.written.end(),
+                    [](const Stated& written) { return written.quantity == Quantity::t1; }))
+                add(SlipKind::TemperatureForChange, task.bodies[0].t2,
+                    "це температура, якої набуде тіло, а питають, на скільки градусів вона "
+                    "зміниться.");
+
+            // The signs of a heating and a cooling.
+            if (withChange && !compare && !cooling)
+                add(SlipKind::Swapped, with([](Inputs& in) { std::swap(in.t1, in.t2); }),
+                    Phrase("ви поміняли місцями {t1} і {t2}: зміна температури — це {t2} − {t1}, "
+                           "кінцева "
+                           "температура мінус початкова."));
+            if (cooling && task.sought == Quantity::Q)
+                add(SlipKind::Sign, -task.answer,
+                    "ви записали кількість теплоти зі знаком «−»: знак лише показує, що тіло "
+                    "віддає "
+                    "теплоту, а питають, скільки її виділиться.");
+            else if (cooling && (task.sought == Quantity::m || task.sought == Quantity::c))
+                add(SlipKind::Sign, with([](Inputs& in) { in.Q = -in.Q; }),
+                    Phrase(
+                        "ви взяли кількість теплоти зі знаком «+», а тіло охолоджується: у формулі "
+                        "{Q} = {c}·{m}·({t2} − {t1}) вона від'ємна, бо тіло віддає теплоту."));
+            else if (cooling && task.kind == TaskKind::Change)
+                add(SlipKind::Sign, -task.answer,
+                    "ви записали зміну температури зі знаком «−»: питають, на скільки градусів "
+                    "тіло "
+                    "охолоне, а це додатне число.");
+            if (temperatureSought) {
+                const bool final = task.sought == Quantity::t2;
+                std::string said = final == cooling ? "ви додали зміну температури, а тіло "
+                                                    : "ви відняли зміну температури, а тіло ";
+                said += cooling ? (final ? "охолоджується: кінцева температура нижча за початкову."
+                                         : "охолоджувалося: початкова температура вища за кінцеву.")
+                                : (final ? "нагрівається: кінцева температура вища за початкову."
+                                         : "нагрівалося: початкова температура нижча за кінцеву.");
+                add(SlipKind::Sign, with([](Inputs& in) { in.Q = -in.Q; }), said);
+            }
+
+            // A vessel heated with its liquid: one of them left out.
+            if (task.kind == TaskKind::TwoBodies) {
+                const tdani& vessel = SubstanceTable[task.bodies[0].substance];
+                const Body& vesselBody = vessel.bodies[task.bodies[0].body];
+                const tdani& liquid = SubstanceTable[task.bodies[1].substance];
+                const std::string sum = Phrase("{Q} = {Q1} + {Q2}.");
+                add(SlipKind::OneBody, with([](Inputs& in) { in.c[0] = 0; }),
+                    "ви врахували лише " + std::string(liquid.bodies[0].accusative)
+                        + ", а нагрівається й " + std::string(vesselBody.nominative) + ": " + sum);
+                if (task.sought != Quantity::m)
+                    add(SlipKind::OneBody, with([](Inputs& in) { in.c[1] = 0; }),
+                        "ви врахували лише " + std::string(vesselBody.accusative)
+                            + ", а нагрівається й " + InLowerCase(liquid.Name) + ": " + sum);
+            }
+            if (compare)
+                add(SlipKind::Inverse, 1 / task.answer,
+                    "ви поділили менше значення на більше, а «у скільки разів більше» — це більше, "
+                    "поділене на менше.");
+        }
+
+        return slips;
+    }
+
+    // The slips of a heat or a heat of combustion written in a larger unit and not converted.
+    bool unconverted(SlipKind kind)
+    {
+        return kind == SlipKind::Kilojoules || kind == SlipKind::HeatOfCombustion;
+    }
+
+} // namespace
+
 std::vector<Slip> Slips(const PracticeTask& task)
 {
-    std::vector<Slip> slips;
-    const KindRow& kind = Describe(task.kind);
-    const Inputs right = InputsOf(task);
-    const auto with = [&](auto change) {
-        Inputs in = right;
-        change(in);
-        return kind.solve(task, in);
-    };
+    std::vector<Slip> slips = everySlip(task);
     const double tolerance = Tolerance(task);
-    const auto add = [&](SlipKind kind, double value, std::string said) {
-        // A copy is exact; a working with a slip in it is as near to its value as a right
-        // answer is to the right one.
-        // The double's residue is no part of a slip's value: 0, not 3,55·10⁻¹⁵.
-        if (std::isfinite(value))
-            value = page::Meaningful(value).value();
-        slips.push_back({ kind, value, kind == SlipKind::Copied ? 0.0 : toleranceAt(task, value),
-            "Схоже, " + std::move(said) });
-    };
-    const QuantityRow& sought = Describe(task.sought);
-    const bool temperatureSought = task.sought == Quantity::t1 || task.sought == Quantity::t2;
-    const bool cooling = Cools(task);
-    const std::size_t bodies = task.bodies.size();
-    const bool compare = task.kind == TaskKind::Compare;
 
-    // A value of the statement written as the answer: a given temperature for the one sought,
-    // the vessel's mass for its liquid's, one portion's for the other's.
-    const bool exchange = BeyondHeating(task.kind);
-    const auto whose = [&](Quantity quantity, int body) {
-        if (body == FuelBody && task.fuel)
-            return std::string(" палива");
-        const bool ofOne = quantity == Quantity::m || quantity == Quantity::V
-            || (exchange && quantity == Quantity::t1);
-        // Whose it is where a task has two bodies, or water and a fuel.
-        const bool several = bodies >= 2 || (task.fuel && bodies == 1 && quantity != Quantity::t1);
-        if (!ofOne || !several || body < 0 || std::size_t(body) >= bodies)
-            return std::string();
-        return " " + GenitiveOf(task, std::size_t(body));
-    };
-    const int soughtBody = task.fuel && task.of == 2 ? FuelBody
-        : task.of > 0                                ? task.of - 1
-                                                     : int(bodies) - 1;
-    for (const Stated& written : task.written) {
-        const std::string_view unit
-            = written.unit.empty() ? Describe(written.quantity).unit : written.unit;
-        if (!compare && unit == task.unit)
-            add(SlipKind::Copied, written.number.value(),
-                "це " + std::string(Describe(written.quantity).name)
-                    + whose(written.quantity, written.body) + " з умови (" + page::Written(written)
-                    + "), а потрібно знайти " + std::string(sought.accusative)
-                    + whose(task.sought, soughtBody) + ".");
-    }
-    // Given values not converted.
-    for (const Stated& written : task.written) {
-        const UnitRow* unit = FindUnit(written.unit);
-        if (!unit)
-            continue;
-        const std::string conversion = page::Written(written) + " = "
-            + page::Amount(page::InOwnUnit(written), written.quantity) + ".";
-        const std::size_t body = std::size_t(written.body);
-        switch (written.quantity) {
-        case Quantity::Q:
-            add(SlipKind::Kilojoules, with([&](Inputs& in) { in.Q /= powerOfTen(unit->power); }),
-                "ви підставили кількість теплоти " + In("теплоти", unit->units) + ": "
-                    + conversion);
-            break;
-        case Quantity::A:
-            add(SlipKind::Kilojoules, with([&](Inputs& in) { in.A /= powerOfTen(unit->power); }),
-                "ви підставили роботу " + In("роботу", unit->units) + ": " + conversion);
-            break;
-        case Quantity::m:
-            add(SlipKind::Grams, with([&](Inputs& in) { in.m[body] /= powerOfTen(unit->power); }),
-                "ви підставили масу " + In("масу", unit->units) + ": " + conversion);
-            break;
-        case Quantity::V: {
-            // Litres taken for cubic metres; millilitres for litres.
-            const UnitRow* litres = FindUnit("л");
-            const int power = unit == litres ? unit->power : unit->power - litres->power;
-            const std::string into = unit == litres ? std::string("у кубічні метри: ") + conversion
-                                                    : "у літри: " + page::Written(written) + " = "
-                    + page::Amount(written.number.scaled(power), litres->unit) + ".";
-            add(SlipKind::Litres, with([&](Inputs& in) { in.V[body] /= powerOfTen(power); }),
-                "ви не перевели об'єм " + into);
-            break;
+    // A temperature of the statement copied is told as a copy; where a heat (or a heat of
+    // combustion) left unconverted gives nearly that temperature too, that is told beside it.
+    if (inDegrees(task.sought))
+        for (Slip& copy : slips) {
+            if (copy.kind != SlipKind::Copied)
+                continue;
+            const auto near = std::find_if(slips.begin(), slips.end(), [&](const Slip& slip) {
+                return unconverted(slip.kind)
+                    && std::fabs(slip.value - copy.value) <= slip.tolerance;
+            });
+            const std::size_t conversion
+                = near == slips.end() ? std::string::npos : near->said.rfind(": ");
+            if (conversion != std::string::npos)
+                copy.said += " Або ви не перевели одиниці: " + near->said.substr(conversion + 2);
         }
-        default:
-            break;
-        }
-    }
-    // The kind's own slips: a liquid's density, the heat balance's, the fuel's and the heater's.
-    if (kind.slips)
-        kind.slips(task, right, SlipSink { add, [&](const std::function<void(Inputs&)>& change) {
-                                              Inputs in = right;
-                                              change(in);
-                                              return kind.solve(task, in);
-                                          } });
-
-    // The answer in another unit than the field's.
-    for (const UnitRow& unit : OtherUnits) {
-        const bool inLarger = unit.quantity == Quantity::Q && task.sought == Quantity::Q
-            && std::fabs(task.answer) >= powerOfTen(unit.power);
-        const bool inGrams = unit.quantity == Quantity::m && task.sought == Quantity::m;
-        if (inLarger || inGrams)
-            add(unit.quantity == Quantity::Q ? SlipKind::Kilojoules : SlipKind::Grams,
-                task.answer / powerOfTen(unit.power),
-                "це " + std::string(sought.name) + " " + In(sought.name, unit.units)
-                    + ", а відповідь потрібна " + In("потрібна", sought.units) + ".");
-    }
-    if (task.sought == Quantity::V)
-        add(SlipKind::Litres, task.answer / 1000,
-            "це " + std::string(sought.name) + " " + In(sought.name, sought.units)
-                + ", а відповідь потрібна " + In("потрібна", FindUnit(task.unit)->units) + ".");
-
-    // The slips of the heating paragraph's kinds.
-    if (!exchange) {
-        // A temperature for the change of temperature, or the other way round.
-        const bool withChange = !temperatureSought && task.kind != TaskKind::Change;
-        if (withChange && compare && task.comparison == Comparison::Changes) {
-            add(SlipKind::ForgottenChange, with([](Inputs& in) {
-                in.t1 = { 0, 0 };
-            }),
-                Phrase("ви поділили кінцеві температури, а кількість теплоти пропорційна зміні "
-                       "температури {t2} − {t1}."));
-        } else if (withChange && !compare) {
-            add(SlipKind::ForgottenChange, with([](Inputs& in) {
-                in.t1 = { 0, 0 };
-            }),
-                Phrase("ви підставили у формулу температуру {t2} замість зміни температури {t2} − "
-                       "{t1}."));
-            add(SlipKind::ForgottenChange, with([](Inputs& in) {
-                in.t2 = { 0, 0 };
-            }),
-                Phrase("ви підставили у формулу температуру {t1} замість зміни температури {t2} − "
-                       "{t1}."));
-        }
-        if (temperatureSought)
-            add(SlipKind::ChangeForTemperature, std::fabs(task.bodies[0].t2 - task.bodies[0].t1),
-                Phrase("це зміна температури {t2} − {t1}, а потрібно знайти ")
-                    + std::string(sought.accusative) + ".");
-        if (task.kind == TaskKind::Change
-            && std::any_of(task.written.begin(), task.written.end(),
-                [](const Stated& written) { return written.quantity == Quantity::t1; }))
-            add(SlipKind::TemperatureForChange, task.bodies[0].t2,
-                "це температура, якої набуде тіло, а питають, на скільки градусів вона зміниться.");
-
-        // The signs of a heating and a cooling.
-        if (withChange && !compare && !cooling)
-            add(SlipKind::Swapped, with([](Inputs& in) { std::swap(in.t1, in.t2); }),
-                Phrase(
-                    "ви поміняли місцями {t1} і {t2}: зміна температури — це {t2} − {t1}, кінцева "
-                    "температура мінус початкова."));
-        if (cooling && task.sought == Quantity::Q)
-            add(SlipKind::Sign, -task.answer,
-                "ви записали кількість теплоти зі знаком «−»: знак лише показує, що тіло віддає "
-                "теплоту, а питають, скільки її виділиться.");
-        else if (cooling && (task.sought == Quantity::m || task.sought == Quantity::c))
-            add(SlipKind::Sign, with([](Inputs& in) { in.Q = -in.Q; }),
-                Phrase("ви взяли кількість теплоти зі знаком «+», а тіло охолоджується: у формулі "
-                       "{Q} = {c}·{m}·({t2} − {t1}) вона від'ємна, бо тіло віддає теплоту."));
-        else if (cooling && task.kind == TaskKind::Change)
-            add(SlipKind::Sign, -task.answer,
-                "ви записали зміну температури зі знаком «−»: питають, на скільки градусів тіло "
-                "охолоне, а це додатне число.");
-        if (temperatureSought) {
-            const bool final = task.sought == Quantity::t2;
-            std::string said = final == cooling ? "ви додали зміну температури, а тіло "
-                                                : "ви відняли зміну температури, а тіло ";
-            said += cooling ? (final ? "охолоджується: кінцева температура нижча за початкову."
-                                     : "охолоджувалося: початкова температура вища за кінцеву.")
-                            : (final ? "нагрівається: кінцева температура вища за початкову."
-                                     : "нагрівалося: початкова температура нижча за кінцеву.");
-            add(SlipKind::Sign, with([](Inputs& in) { in.Q = -in.Q; }), said);
-        }
-
-        // A vessel heated with its liquid: one of them left out.
-        if (task.kind == TaskKind::TwoBodies) {
-            const tdani& vessel = SubstanceTable[task.bodies[0].substance];
-            const Body& vesselBody = vessel.bodies[task.bodies[0].body];
-            const tdani& liquid = SubstanceTable[task.bodies[1].substance];
-            const std::string sum = Phrase("{Q} = {Q1} + {Q2}.");
-            add(SlipKind::OneBody, with([](Inputs& in) { in.c[0] = 0; }),
-                "ви врахували лише " + std::string(liquid.bodies[0].accusative)
-                    + ", а нагрівається й " + std::string(vesselBody.nominative) + ": " + sum);
-            if (task.sought != Quantity::m)
-                add(SlipKind::OneBody, with([](Inputs& in) { in.c[1] = 0; }),
-                    "ви врахували лише " + std::string(vesselBody.accusative)
-                        + ", а нагрівається й " + InLowerCase(liquid.Name) + ": " + sum);
-        }
-        if (compare)
-            add(SlipKind::Inverse, 1 / task.answer,
-                "ви поділили менше значення на більше, а «у скільки разів більше» — це більше, "
-                "поділене на менше.");
-    }
-
     // A slip is said where its wrong answer is its own: not where it is as right as the
     // answer, nor where a likelier slip gives the same.
     std::vector<Slip> said;
@@ -746,6 +809,28 @@ std::vector<Slip> Slips(const PracticeTask& task)
         });
     });
     return said;
+}
+
+std::vector<SlipKind> WrongMethodsRight(const PracticeTask& task)
+{
+    std::vector<SlipKind> kinds;
+    const std::vector<double> answers = rightAnswers(task);
+    for (const Slip& slip : everySlip(task)) {
+        // The plain mean of two equal portions of water is no wrong method: it is the answer.
+        // Nor is a mass of 1 kg left out, nor a unit left unconverted where the units cancel
+        // (both portions in litres): those are no slips in that task.
+        const bool rightMethod = (slip.kind == SlipKind::Mean && task.kind == TaskKind::Mixing
+                                     && task.bodies[0].m == task.bodies[1].m)
+            || slip.kind == SlipKind::NoMass || slip.kind == SlipKind::Kilojoules
+            || slip.kind == SlipKind::Grams || slip.kind == SlipKind::Litres
+            || slip.kind == SlipKind::Density || slip.kind == SlipKind::HeatOfCombustion;
+        if (!rightMethod && std::isfinite(slip.value)
+            && std::any_of(answers.begin(), answers.end(), [&](double answer) {
+                   return std::fabs(slip.value - answer) <= toleranceAt(task, answer);
+               }))
+            kinds.push_back(slip.kind);
+    }
+    return kinds;
 }
 
 std::string RightSaid(const PracticeTask& task, std::size_t which)

@@ -96,6 +96,11 @@ struct Slip {
 // The slips of the task that give a wrong answer, the likelier first; an answer that two slips
 // give is said once, by the likelier.
 std::vector<Slip> Slips(const PracticeTask& task);
+// The slips whose wrong method gives the task's right answer (or one as right): a temperature
+// for the change where t₁ = 0 °C, t₁ for the change where t₂ = 2·t₁, a portion's volume copied
+// for the other's equal one, and the like (a mass of 1 kg left out, or a unit that cancels, is
+// no such method). The generator sets no such task.
+std::vector<SlipKind> WrongMethodsRight(const PracticeTask& task);
 
 // The values a pupil puts in, by body (a fuel's mass after the two bodies a task may have):
 // the task's, or those a slip changes.

@@ -121,10 +121,12 @@ bool twoBodies(Choices& pick, Draft& draft, const std::set<std::int32_t>& avoid)
         return false;
     const tdani& vesselRow = SubstanceTable[*vessel];
     const auto body = bodyFor(pick, vesselRow, isVessel);
-    // Water in a pot or a kettle; any liquid in a calorimeter.
+    // Water in a pot or a kettle; any liquid in a calorimeter but mercury, which eats into the
+    // metal of its vessel.
     const bool anyLiquid = vesselRow.bodies[*body].anyLiquid;
-    const auto liquid = substanceFor(pick, avoid,
-        [&](const tdani& row) { return IsLiquid(row) && (anyLiquid || row.density == 1000); });
+    const auto liquid = substanceFor(pick, avoid, [&](const tdani& row) {
+        return IsLiquid(row) && (anyLiquid ? row.Name != "Ртуть" : row.density == 1000);
+    });
     if (!liquid)
         return false;
     const tdani& liquidRow = SubstanceTable[*liquid];

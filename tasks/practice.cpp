@@ -6,6 +6,7 @@
 #include "physics/fuels.h"
 #include "physics/substances.h"
 #include "physics/textbook.h"
+#include "tasks/checking.h"
 #include "tasks/drafting.h"
 #include "tasks/task_pages.h"
 #include "tasks/wordings.h"
@@ -61,6 +62,10 @@ namespace {
         else if (task.symbol.empty())
             task.symbol = std::string(quantity.symbol);
         task.unit = sought == Quantity::V ? FindUnit("л")->unit : quantity.unit;
+        // No task whose common wrong method gives its right answer: the pupil would be told
+        // «Правильно!» for it.
+        if (!WrongMethodsRight(task).empty())
+            return std::nullopt;
         return task;
     }
 

@@ -376,8 +376,8 @@ constexpr Wording WordingRows[] = {
         "{h.on} з ККД {eta} спалили {f.amount}, нагріваючи {1.m} води з початковою температурою "
         "{1.t1}. До якої температури нагрілася вода?" },
     { K::Efficiency, Q::t2, Up, Liquid, None,
-        "Воду масою {1.m} за температури {1.t1} нагрівають {h.on}, ККД {h.gen} — {eta}. Якою "
-        "стане температура води, коли згорить {f.amount}?" },
+        "Воду масою {1.m} за температури {1.t1} нагрівають {h.on}, ККД {2:якого|якої} — {eta}. "
+        "Якою стане температура води, коли згорить {f.amount}?" },
     { K::Efficiency, Q::t2, Up, Liquid, None,
         "До якої температури можна нагріти {1.m} води, що має температуру {1.t1}, спаливши "
         "{f.amount} {h.on} з ККД {eta}?" },
@@ -643,7 +643,8 @@ namespace {
     }
 
     // The words "і"/"й" and "у"/"в" as the sounds around them ask: "ложка й алюмінієва",
-    // "брусок і алюмінієва"; "води в чайнику", "масою 2 кг у каструлі", "в алюмінієвій".
+    // "брусок і алюмінієва", "більше й у скільки"; "води в чайнику", "масою 2 кг у каструлі",
+    // "в алюмінієвій".
     std::string euphonic(const std::string& text)
     {
         std::string result;
@@ -658,12 +659,18 @@ namespace {
             }
             const std::size_t length
                 = join ? std::string_view("і").size() : std::string_view("у").size();
-            const char32_t before = at >= 2 ? letterBefore(text, at - 1) : 0;
+            // The letter before as already written: «й» turned from «і» is no vowel.
+            const char32_t before
+                = result.size() >= 2 ? letterBefore(result, result.size() - 1) : 0;
             const char32_t after = letterAt(text, at + length + 1);
             const bool vowelBefore = isVowel(before);
             if (join) {
-                const bool iotated
-                    = std::u32string_view(U"йєїюяів").find(after) != std::u32string_view::npos;
+                // Before the preposition «в» the conjunction is «й» after a vowel, and «в» turns
+                // into «у» after it: «більше й у скільки разів».
+                const std::string_view next = rest.substr(length + 1);
+                const bool preposition = next.starts_with("в ") || next.starts_with("у ");
+                const bool iotated = !preposition
+                    && std::u32string_view(U"йєїюяів").find(after) != std::u32string_view::npos;
                 result += vowelBefore && !iotated ? "й" : "і";
             } else {
                 const bool labial = after == U'в' || after == U'ф';

@@ -17,7 +17,8 @@
 // practice window with a task of the heat balance is Practice-balance.png, its page
 // Solution-practice-balance.png, with a task of melting Practice-melting.png, its page
 // Solution-practice-melting.png, with one of a body across its stages Practice-stages.png and
-// Solution-practice-stages.png; its dialog of variants for a class is Variants.png, and four
+// Solution-practice-stages.png, with one comparing two bodies checked with a slip
+// Practice-compare.png; its dialog of variants for a class is Variants.png, and four
 // variants of the heat balance with their key are written as Variants.pdf. «Зміна агрегатного
 // стану» with half a kilogram of ice made warm water is StateChange-result.png
 // (StateChange-time.png against the time of a 1 kW heater; steam cooled to water,
@@ -179,6 +180,15 @@ int main(int argc, char** argv)
             QStringLiteral("Solution-practice-%1.png").arg(QLatin1String(option)));
         windows.window(Window::Solution)->hide();
     }
+
+    // A task that compares two bodies («Яке з тіл нагріється більше й у скільки разів?»),
+    // checked with the ratio upside down, a slip it names.
+    const physics::Topic& compareTopic = *physics::FindTopic("compare");
+    practice->chooseTopic(std::size_t(&compareTopic - physics::Topics.data()));
+    for (int tries = 0; tries < 50 && practice->task().comparison != physics::Comparison::Heating;
+         ++tries)
+        practice->nextTask();
+    checked(1 / practice->task().answer, QStringLiteral("Practice-compare.png"));
 
     // Variants for a class: the dialog over the practice window, and four variants of the heat
     // balance, ten tasks each, with their key.

@@ -94,8 +94,7 @@ QuestionWindow::QuestionWindow(Navigator& navigator)
     for (const Choice& choice : choices) {
         auto* option = built.get<OptionButton>(choice.option);
         connect(option, &OptionButton::chosen, this, [this, &navigator, solver = choice.solver] {
-            navigator.open(solver);
-            close();
+            giveWayTo([&navigator, solver] { navigator.open(solver); });
         });
         for (const char* label : choice.labels) {
             QWidget* part = control<QWidget>(label);

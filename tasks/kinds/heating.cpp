@@ -2,9 +2,11 @@
 #include "tasks/kinds/heating.h"
 
 #include "physics/formulas.h"
+#include "physics/substances.h"
 #include "tasks/checking.h"
 #include "tasks/heating_tasks.h"
 #include "tasks/task_pages.h"
+#include "tasks/wordings.h"
 
 namespace physics {
 
@@ -17,6 +19,22 @@ namespace {
     bool draft(drafting::Choices& pick, drafting::Draft& draft, const drafting::Avoid& avoid)
     {
         return drafting::oneBody(pick, draft, avoid.capacities);
+    }
+
+    // «На скільки градусів нагріється вода…» with no starting temperature: the reader takes a
+    // room's, and the liquid stays liquid from it (no water heated by 90 degrees).
+    bool draftChange(drafting::Choices& pick, drafting::Draft& draft, const drafting::Avoid& avoid)
+    {
+        if (!drafting::oneBody(pick, draft, avoid.capacities))
+            return false;
+        const TaskBody& body = draft.task.bodies[0];
+        const tdani& substance = SubstanceTable[body.substance];
+        constexpr int Room = 20;
+        if (wording::Names(draft.wording->text, "t1") || !IsLiquid(substance)
+            || substance.lowest > Room || substance.highest < Room)
+            return true;
+        const double reached = Room + body.t2 - body.t1;
+        return reached >= substance.lowest && reached <= substance.highest;
     }
 
     Given givenOf(const TaskInputs& in) { return { in.Q, in.m[0], in.c[0], in.t1[0], in.t2[0] }; }
@@ -47,6 +65,6 @@ const KindRow HeatingKind { TaskKind::Heating, "Нагрівання", "heating"
 const KindRow CoolingKind { TaskKind::Cooling, "Охолодження", "cooling", "cooling", heatingSought,
     3, false, false, draft, solveHeating, nullptr, kind_pages::OneBody };
 const KindRow ChangeKind { TaskKind::Change, "На скільки градусів", "change", "change",
-    changeSought, 2, false, false, draft, solveChange, nullptr, kind_pages::OneBody };
+    changeSought, 2, false, false, draftChange, solveChange, nullptr, kind_pages::OneBody };
 
 } // namespace physics

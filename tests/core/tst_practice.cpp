@@ -724,6 +724,10 @@ private slots:
     void roundingInEveryKind();
     void slipIsNamedInEveryKind_data();
     void slipIsNamedInEveryKind();
+    void slipIsNamedWhereAnotherWasSaid_data();
+    void slipIsNamedWhereAnotherWasSaid();
+    void noWrongMethodGivesTheAnswer();
+    void statementsATeacherLeaves();
     void answerWithItsUnit_data();
     void answerWithItsUnit();
     void capacityHint();
@@ -744,8 +748,12 @@ void PracticeTest::wordsSoundAsUkrainianDoes_data()
                                       << true << u"Ложка й алюмінієва ложка."_s;
     QTest::newRow("і after a consonant")
         << u"{a} і {b}."_s << u"брусок"_s << u"вода"_s << false << u"Брусок і вода."_s;
-    QTest::newRow("і before в") << u"{a} і в скільки."_s << u"більше"_s << u""_s << false
-                                << u"Більше і в скільки."_s;
+    QTest::newRow("й and у after a vowel before the preposition в")
+        << u"{a} і в скільки."_s << u"більше"_s << u""_s << false << u"Більше й у скільки."_s;
+    QTest::newRow("і and в after a consonant before the preposition в")
+        << u"{a} і в скільки."_s << u"брусок"_s << u""_s << false << u"Брусок і в скільки."_s;
+    QTest::newRow("і before a word in в")
+        << u"{a} і {b}."_s << u"ртуті"_s << u"воді"_s << true << u"Ртуті і воді."_s;
     QTest::newRow("в after a vowel")
         << u"{a} у чайнику."_s << u"води"_s << u""_s << true << u"Води в чайнику."_s;
     QTest::newRow("у between consonants")
@@ -2018,6 +2026,223 @@ void PracticeTest::slipIsNamedInEveryKind()
             qPrintable(verdict + u" | "_s + fromUtf8(task.text)));
     }
     QVERIFY2(met > 0, "the slip is never named in this kind of task");
+}
+
+namespace {
+// A slip that another slip's verdict, or none, was given for: the tasks it occurs in (generated,
+// or one made where the generator sets no such task), the answer it gives, the words that name
+// it and those that named it wrongly.
+struct MisnamedCase {
+    const char* name;
+    std::function<std::vector<PracticeTask>()> tasks;
+    std::function<double(const PracticeTask&)> answer;
+    const char16_t* words;
+    const char16_t* notWords;
+    // The slip was misnamed for another's giving the same number: no task is passed over where
+    // another slip gives it too.
+    bool strict = false;
+};
+
+// The tasks of a kind for a quantity, of 300 seeds, where `when` holds.
+std::function<std::vector<PracticeTask>()> generated(
+    TaskKind kind, Quantity sought, std::function<bool(const PracticeTask&)> when)
+{
+    return [=] {
+        std::vector<PracticeTask> tasks;
+        for (int seed = 0; seed < 300; ++seed) {
+            PracticeTask task = physics::TaskGenerator(std::uint64_t(seed)).make(kind, sought);
+            if (when(task))
+                tasks.push_back(std::move(task));
+        }
+        return tasks;
+    };
+}
+// 200 g of water heated (or cooled) from t₁ to t₂, the heat 42 kJ where it is given.
+std::function<std::vector<PracticeTask>()> water(Quantity sought, double from, double to)
+{
+    return [=] {
+        PracticeTask task = waterTask(sought, from, to);
+        if (sought != Quantity::Q)
+            task.written.push_back({ Quantity::Q, physics::Decimal::Of(42), "кДж" });
+        if (sought != Quantity::t1)
+            task.written.push_back({ Quantity::t1, physics::Decimal::Of(from), "" });
+        if (sought != Quantity::t2)
+            task.written.push_back({ Quantity::t2, physics::Decimal::Of(to), "" });
+        return std::vector<PracticeTask> { task };
+    };
+}
+// A mass in kilograms, not 1 kg: a mass left out then gives a number of its own, not that of
+// grams not converted.
+bool notOneKilogram(const PracticeTask& task)
+{
+    return mass(task) != 1 && !writtenIn(task, Quantity::m, "г");
+}
+// The same, its mass written in kilograms.
+std::function<std::vector<PracticeTask>()> inKilograms(
+    std::function<std::vector<PracticeTask>()> tasks)
+{
+    return [=] {
+        std::vector<PracticeTask> made = tasks();
+        for (PracticeTask& task : made)
+            task.written[0] = { Quantity::m, physics::Decimal::Of(mass(task)), "" };
+        return made;
+    };
+}
+bool noZero(const PracticeTask& task) { return t1(task) != 0 && t2(task) != 0; }
+
+const MisnamedCase misnamedCases[] = {
+    { "volume V in cubic metres, the heat in kJ", generated(K::Volume, Q::V, heatInLarger),
+        [](auto& t) { return t.answer / 1000; }, u"у кубічних метрах", u"кілоджоулях", true },
+    { "heating Q without the mass", generated(K::Heating, Q::Q, notOneKilogram),
+        [](auto& t) { return capacity(t) * change(t); }, u"не врахували масу", nullptr },
+    { "heating c without the mass", generated(K::Heating, Q::c, notOneKilogram),
+        [](auto& t) { return heat(t) / change(t); }, u"не врахували масу", nullptr },
+    { "cooling Q without the mass", generated(K::Cooling, Q::Q, notOneKilogram),
+        [](auto& t) { return capacity(t) * -change(t); }, u"не врахували масу", nullptr },
+    { "change without the mass", generated(K::Change, Q::Dt, notOneKilogram),
+        [](auto& t) { return heat(t) / capacity(t); }, u"не врахували масу", nullptr },
+    { "cooling Q with t₂", generated(K::Cooling, Q::Q, noZero),
+        [](auto& t) { return capacity(t) * mass(t) * t2(t); }, u"температуру t₂ замість", nullptr },
+    { "cooling m with t₂", generated(K::Cooling, Q::m, noZero),
+        [](auto& t) { return heat(t) / (capacity(t) * t2(t)); }, u"температуру t₂ замість",
+        nullptr },
+    { "cooling c with t₂", generated(K::Cooling, Q::c, noZero),
+        [](auto& t) { return heat(t) / (mass(t) * t2(t)); }, u"температуру t₂ замість", nullptr },
+    { "heating Q with t₁", water(Q::Q, 20, 70), [](auto&) { return 4200 * 0.2 * 20.0; },
+        u"температуру t₁ замість", nullptr },
+    { "heating Q swapped where t₂ = 2·t₁", water(Q::Q, 20, 40),
+        [](auto&) { return -4200 * 0.2 * 20.0; }, u"поміняли місцями", u"температуру t₁", true },
+    { "heating m swapped where t₂ = 2·t₁", water(Q::m, 20, 40), [](auto&) { return -0.2; },
+        u"поміняли місцями", u"температуру t₁", true },
+    // 42 kJ left as 42 J moves the temperature by 0,05 °C: the number is the other
+    // temperature of the statement, and the unconverted heat is named beside the copy.
+    { "heating t1 kJ, the final temperature's number", water(Q::t1, 20, 70),
+        [](auto&) { return 70.0; }, u"не перевели одиниці: 42 кДж = 42 000 Дж", nullptr, true },
+    { "heating t2 kJ, the starting temperature's number", water(Q::t2, 20, 70),
+        [](auto&) { return 20.0; }, u"не перевели одиниці: 42 кДж = 42 000 Дж", nullptr, true },
+    { "heating t2 kJ as worked", inKilograms(water(Q::t2, 20, 70)), [](auto&) { return 20.05; },
+        u"в кілоджоулях", u"з умови", true },
+    { "fuel heating t2 MJ/kg, the starting temperature's number",
+        generated(K::FuelHeating, Q::t2, always), [](auto& t) { return t1(t); },
+        u"не перевели одиниці", nullptr, true },
+};
+} // namespace
+
+void PracticeTest::slipIsNamedWhereAnotherWasSaid_data()
+{
+    QTest::addColumn<int>("row");
+    for (std::size_t at = 0; at < std::size(misnamedCases); ++at)
+        QTest::newRow(misnamedCases[at].name) << int(at);
+}
+
+void PracticeTest::slipIsNamedWhereAnotherWasSaid()
+{
+    // In every task where the slip gives a wrong answer, the verdict names this slip: not the
+    // slip of another that gives a number near it, nor none.
+    QFETCH(int, row);
+    const MisnamedCase& slip = misnamedCases[row];
+    int met = 0;
+    for (const PracticeTask& task : slip.tasks()) {
+        const double wrong = slip.answer(task);
+        // Right, or told as rounded one digit too coarse (that is said before any slip); or
+        // where the numbers make another slip give exactly the same (m·t₂ = t₂ − t₁).
+        const std::vector<physics::Slip> slips = physics::Slips(task);
+        const bool coincides
+            = !slip.strict && std::any_of(slips.begin(), slips.end(), [&](const auto& other) {
+                  return std::fabs(other.value - wrong) <= 1e-9 * std::fabs(wrong)
+                      && !fromUtf8(other.said)
+                              .replace(QChar(0x00A0), u' ')
+                              .remove(QChar(0x2060))
+                              .contains(QString::fromUtf16(slip.words));
+              });
+        if (physics::IsRight(task, wrong)
+            || physics::Judge(task, physics::TypedAs(wrong)) != physics::Standing::Wrong
+            || coincides)
+            continue;
+        ++met;
+        const QString verdict = fromUtf8(physics::Verdict(task, wrong))
+                                    .replace(QChar(0x00A0), u' ')
+                                    .remove(QChar(0x2060));
+        const QString context = verdict + u" | "_s + fromUtf8(task.text);
+        QVERIFY2(verdict.startsWith(u"Неправильно. Схоже, "_s), qPrintable(context));
+        QVERIFY2(verdict.contains(QString::fromUtf16(slip.words)), qPrintable(context));
+        if (slip.notWords)
+            QVERIFY2(!verdict.contains(QString::fromUtf16(slip.notWords)), qPrintable(context));
+    }
+    QVERIFY2(met > 0, "the slip gives a wrong answer in none of its tasks");
+}
+
+void PracticeTest::noWrongMethodGivesTheAnswer()
+{
+    // Over 10 000 tasks of every kind, no common wrong method (a temperature for the change, the
+    // temperatures swapped, a value of the statement copied …) gives the right answer.
+    const physics::Topic& all = *physics::FindTopic("all");
+    std::set<TaskKind> kinds;
+    for (std::uint64_t seed = 0; seed < 10000; ++seed) {
+        const PracticeTask task = physics::TaskGenerator(seed).next(all);
+        kinds.insert(task.kind);
+        const std::vector<SlipKind> right = physics::WrongMethodsRight(task);
+        QVERIFY2(right.empty(), qPrintable(fromUtf8(task.text)));
+    }
+    QCOMPARE(kinds.size(), physics::Kinds.size());
+    // The check itself: t₁ = 0 °C makes t₂ the change, t₂ = 2·t₁ makes t₁ it.
+    QVERIFY(!physics::WrongMethodsRight(waterTask(Quantity::Q, 0, 70)).empty());
+    QVERIFY(!physics::WrongMethodsRight(waterTask(Quantity::Q, 20, 40)).empty());
+    QVERIFY(physics::WrongMethodsRight(waterTask(Quantity::Q, 20, 70)).empty());
+}
+
+void PracticeTest::statementsATeacherLeaves()
+{
+    // Over 10 000 statements of every kind: a heater named once («на газовому пальнику, ККД
+    // якого»), «більше й у скільки разів», freon-12 no colder than −60 °C, no mercury in a
+    // calorimeter's metal vessel, no kitchen vessel below 0 °C; and no water boiled by the
+    // degrees asked for.
+    const physics::Topic& all = *physics::FindTopic("all");
+    int heaters = 0;
+    int compared = 0;
+    for (std::uint64_t seed = 0; seed < 10000; ++seed) {
+        const PracticeTask task = physics::TaskGenerator(seed).next(all);
+        const QString text = fromUtf8(task.text).replace(QChar(0x00A0), u' ');
+        for (const physics::Heater& heater : physics::HeaterTable)
+            if (text.contains(fromUtf8(heater.on) + u", ККД"_s)) {
+                ++heaters;
+                QVERIFY2(!text.contains(u"ККД "_s + fromUtf8(heater.genitive)), qPrintable(text));
+            }
+        QVERIFY2(!text.contains(u"більше і в"_s), qPrintable(text));
+        compared += text.contains(u"більше й у скільки разів"_s) ? 1 : 0;
+        for (const physics::TaskBody& body : task.bodies) {
+            const physics::tdani& substance = substanceOf(body);
+            const physics::Body& shape = substance.bodies[body.body];
+            const double coldest = std::min(body.t1, body.t2);
+            if (substance.Name == "Фреон-12")
+                QVERIFY2(coldest >= -60, qPrintable(text));
+            // Where the statement gives temperatures.
+            if (!shape.inside.empty() && !shape.anyLiquid && text.contains(u"°C"_s))
+                QVERIFY2(coldest >= 0, qPrintable(text));
+        }
+        if (task.bodies.size() == 2
+            && !physics::SubstanceTable[task.bodies[0].substance]
+                    .bodies[task.bodies[0].body]
+                    .inside.empty())
+            QVERIFY2(substanceOf(task.bodies[1]).Name != "Ртуть", qPrintable(text));
+    }
+    QVERIFY(heaters > 0);
+    QVERIFY(compared > 0);
+    // «На скільки градусів» with no starting temperature: a liquid heated (or cooled) so much
+    // from a room's 20 °C stays liquid.
+    int unstated = 0;
+    for (std::uint64_t seed = 0; seed < 3000; ++seed) {
+        const PracticeTask task = physics::TaskGenerator(seed).make(TaskKind::Change, Quantity::Dt);
+        const physics::tdani& substance = substanceOf(task.bodies[0]);
+        if (written(task, Quantity::t1) || !physics::IsLiquid(substance) || substance.lowest > 20
+            || substance.highest < 20)
+            continue;
+        ++unstated;
+        const double reached = 20 + t2(task) - t1(task);
+        QVERIFY2(reached >= substance.lowest && reached <= substance.highest,
+            qPrintable(fromUtf8(task.text)));
+    }
+    QVERIFY(unstated > 0);
 }
 
 void PracticeTest::answerWithItsUnit_data()

@@ -364,6 +364,20 @@ void VariantsTest::moodleFileReadsBack()
     // Numbers as the program writes them: no residue of a double («3.55271e-15»), no exponent.
     QVERIFY(!QString::fromStdString(xml).contains(QRegularExpression(u"<text>-?[0-9.]+e"_s)));
     QVERIFY(!QString::fromStdString(xml).contains(QRegularExpression(u"<tolerance>-?[0-9.]+e"_s)));
+    // Nor a double's residue in its last digits («3.3200000000000003»): ten significant digits
+    // at most.
+    const QRegularExpression numberElement(
+        u"<(text|tolerance|multiplier)>-?([0-9]+(\\.[0-9]+)?)</"_s);
+    for (auto match = numberElement.globalMatch(QString::fromStdString(xml)); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        QString digits = found.captured(2);
+        digits.remove(u'.');
+        while (digits.startsWith(u'0'))
+            digits.remove(0, 1);
+        while (digits.endsWith(u'0'))
+            digits.chop(1);
+        QVERIFY2(digits.size() <= 10, qPrintable(found.captured(0)));
+    }
     const QList<Question> questions = readBack(xml);
     QCOMPARE(questions.size(), Tasks * Count);
     const QString root = u"$course$/Тальмера — %1, код 77/"_s.arg(fromUtf8(made.topic->name));
