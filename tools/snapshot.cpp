@@ -17,7 +17,8 @@
 // practice window with a task of the heat balance is Practice-balance.png, its page
 // Solution-practice-balance.png, with a task of melting Practice-melting.png, its page
 // Solution-practice-melting.png, with one of a body across its stages Practice-stages.png and
-// Solution-practice-stages.png, with one comparing two bodies checked with a slip
+// Solution-practice-stages.png, with one of a heat engine Practice-engines.png and
+// Solution-practice-engines.png, with one comparing two bodies checked with a slip
 // Practice-compare.png; its dialog of variants for a class is Variants.png, and four
 // variants of the heat balance with their key are written as Variants.pdf. «Зміна агрегатного
 // стану» with half a kilogram of ice made warm water is StateChange-result.png
@@ -170,8 +171,9 @@ int main(int argc, char** argv)
     shoot(windows.window(Window::Solution), QStringLiteral("Solution-practice-balance.png"));
     windows.window(Window::Solution)->hide();
 
-    // A task of melting and one of a body across its stages, and their pages.
-    for (const char* option : { "melting", "stages" }) {
+    // A task of melting, one of a body across its stages and one of a heat engine, and their
+    // pages.
+    for (const char* option : { "melting", "stages", "engines" }) {
         const physics::Topic& changeTopic = *physics::FindTopic(option);
         practice->chooseTopic(std::size_t(&changeTopic - physics::Topics.data()));
         shoot(practice, QStringLiteral("Practice-%1.png").arg(QLatin1String(option)));
