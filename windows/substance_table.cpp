@@ -214,6 +214,12 @@ QString headerOf(const ColumnDesign& design)
     return design.beside ? fromUtf8(design.beside) : symbolOf(design) + u", "_s + unitOf(design);
 }
 
+const QCollator& ukrainian()
+{
+    static const QCollator collator(QLocale(QLocale::Ukrainian, QLocale::Ukraine));
+    return collator;
+}
+
 // The rows of a table from the core's tables: each name with its values in the table's units.
 struct Row {
     QString name;
@@ -232,6 +238,11 @@ std::vector<Row> rowsOf(Table which)
                 = fromUtf8(listed ? physics::SubstanceTable[*listed].Name : row.matter->name);
             rows.push_back({ name, { row.point.at, row.point.heat / 1e3 } }); // J/kg in кДж/кг
         }
+        // In alphabetical order of the names shown, as the other tables list theirs: water's
+        // matter melts as «Лід».
+        std::sort(rows.begin(), rows.end(), [](const Row& one, const Row& other) {
+            return ukrainian().compare(one.name, other.name) < 0;
+        });
     };
     switch (which) {
     case Table::Capacities:
@@ -259,12 +270,6 @@ std::vector<Row> rowsOf(Table which)
         break;
     }
     return rows;
-}
-
-const QCollator& ukrainian()
-{
-    static const QCollator collator(QLocale(QLocale::Ukrainian, QLocale::Ukraine));
-    return collator;
 }
 
 // A name sorts in Ukrainian alphabetical order, not by its characters' codes.
